@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/ax_error.hpp"
+#include "platform/element.hpp"
+#include "platform/value.hpp"
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace orvik::platform {
+
+// The accessibility service: element handles, their attributes and actions,
+// hit testing, and whether this process is trusted to use the service.
+// Every call may be made from any thread.
+class Accessibility {
+  public:
+    virtual ~Accessibility() = default;
+
+    // Whether this process may use the service; never prompts the user.
+    virtual bool isProcessTrusted() = 0;
+    // Same check, showing the system's prompt when `prompt` is true and the
+    // process is not trusted yet.
+    virtual bool isProcessTrustedWithPrompt(bool prompt) = 0;
+
+    virtual Element systemWideElement() = 0;
+    virtual Element applicationElement(pid_t pid) = 0;
+
+    virtual AXResult<std::vector<std::string>> attributeNames(const Element& element) = 0;
+    virtual AXResult<Value> attributeValue(const Element& element, const std::string& name) = 0;
+    virtual AXResult<bool> isAttributeSettable(const Element& element, const std::string& name) = 0;
+    virtual AXError setAttributeValue(const Element& element, const std::string& name,
+                                      const Value& value) = 0;
+
+    virtual AXResult<std::vector<std::string>> actionNames(const Element& element) = 0;
+    virtual AXError performAction(const Element& element, const std::string& action) = 0;
+
+    virtual AXResult<pid_t> processIdentifier(const Element& element) = 0;
+    // The element at a global point, asked of `root` (an application or the system-wide element).
+    virtual AXResult<Element> elementAtPosition(const Element& root, Point point) = 0;
+};
+
+} // namespace orvik::platform

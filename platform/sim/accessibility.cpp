@@ -1,0 +1,220 @@
+#include "sim/services.hpp"
+#include "sim/state.hpp"
+
+#include <algorithm>
+#include <functional>
+
+namespace orvik::sim {
+
+using platform::AXError;
+using platform::AXResult;
+using platform::Element;
+using platform::Value;
+
+namespace {
+
+// What the service answers for an element it does not know.
+constexpr AXError unknownElementError = AXError::cannotComplete;
+
+std::optional<platform::Rect> frameOf(const SimElement& element) {
+    auto position = element.attributes.find("AXPosition");
+    auto size = element.attributes.find("AXSize");
+    if (position == element.attributes.end() || size == element.attributes.end())
+        return {};
+    auto point = position->second.value.get<platform::Point>();
+    auto extent = size->second.value.get<platform::Size>();
+    if (!point || !extent)
+        return {};
+    return platform::Rect{point->x, point->y, extent->width, extent->height};
+}
+
+bool contains(const platform::Rect& rect, platform::Point point) {
+    return point.x >= rect.x && point.y >= rect.y && point.x < rect.x + rect.width &&
+           point.y < rect.y + rect.height;
+}
+
+} // namespace
+
+bool SimAccessibility::isProcessTrusted() {
+    std::lock_guard lock(desktop_.mutex_);
+    return desktop_.state_->accessibilityGrant.check();
+}
+
+bool SimAccessibility::isProcessTrustedWithPrompt(bool) {
+    return isProcessTrusted();
+}
+
+Element SimAccessibility::systemWideElement() {
+    std::lock_guard lock(desktop_.mutex_);
+    return desktop_.handleLocked(systemWideId);
+}
+
+Element SimAccessibility::applicationElement(pid_t pid) {
+    std::lock_guard lock(desktop_.mutex_);
+    return desktop_.handleLocked(applicationElementId(pid));
+}
+
+AXResult<std::vector<std::string>> SimAccessibility::attributeNames(const Element& element) {
+    std::lock_guard lock(desktop_.mutex_);
+    auto id = elementIdOf(element);
+    desktop_.countLocked(id, CallKind::attributeNames, {});
+    auto it = desktop_.state_->elements.find(id);
+    if (it == desktop_.state_->elements.end())
+        return AXResult<std::vector<std::string>>::failed(unknownElementError);
+    const auto& sim = it->second;
+    if (sim.attributeNamesError != AXError::success)
+        return AXResult<std::vector<std::string>>::failed(sim.attributeNamesError);
+    if (sim.advertisedNames)
+        return AXResult<std::vector<std::string>>::ok(*sim.advertisedNames);
+    std::vector<std::string> names;
+    for (const auto& [name, attribute] : sim.attributes)
+        names.push_back(name);
+    return AXResult<std::vector<std::string>>::ok(std::move(names));
+}
+
+AXResult<Value> SimAccessibility::attributeValue(const Element& element, const std::string& name) {
+    std::lock_guard lock(desktop_.mutex_);
+    auto id = elementIdOf(element);
+    desktop_.countLocked(id, CallKind::attributeValue, name);
+    auto it = desktop_.state_->elements.find(id);
+    if (it == desktop_.state_->elements.end())
+        return AXResult<Value>::failed(unknownElementError);
+    auto attribute = it->second.attributes.find(name);
+    if (attribute == it->second.attributes.end())
+        return AXResult<Value>::failed(AXError::attributeUnsupported);
+    if (attribute->second.readError != AXError::success)
+        return AXResult<Value>::failed(attribute->second.readError);
+    return AXResult<Value>::ok(desktop_.readValueLocked(attribute->second));
+}
+
+AXResult<bool> SimAccessibility::isAttributeSettable(const Element& element,
+                                                     const std::string& name) {
+    std::lock_guard lock(desktop_.mutex_);
+    auto id = elementIdOf(element);
+    desktop_.countLocked(id, CallKind::isSettable, name);
+    auto it = desktop_.state_->elements.find(id);
+    if (it == desktop_.state_->elements.end())
+        return AXResult<bool>::failed(unknownElementError);
+    auto attribute = it->second.attributes.find(name);
+    if (attribute == it->second.attributes.end())
+        return AXResult<bool>::failed(AXError::attributeUnsupported);
+    return AXResult<bool>::ok(attribute->second.settable);
+}
+
+AXError SimAccessibility::setAttributeValue(const Element& element, const std::string& name,
+                                            const Value& value) {
+    std::lock_guard lock(desktop_.mutex_);
+    auto id = elementIdOf(element);
+    desktop_.countLocked(id, CallKind::setValue, name);
+    auto it = desktop_.state_->elements.find(id);
+    if (it == desktop_.state_->elements.end())
+        return unknownElementError;
+    auto attribute = it->second.attributes.find(name);
+    if (attribute == it->second.attributes.end() || !attribute->second.settable)
+        return AXError::attributeUnsupported;
+    if (attribute->second.writeError != AXError::success)
+        return attribute->second.writeError;
+    if (auto target = value.element()) {
+        attribute->second.elements = ElementRefs{{elementIdOf(*target)}, true};
+    } else {
+        attribute->second.elements.reset();
+        attribute->second.value = value;
+    }
+    attribute->second.readError = AXError::success;
+    desktop_.state_->attributeWrites.push_back({id, name, value});
+    return AXError::success;
+}
+
+AXResult<std::vector<std::string>> SimAccessibility::actionNames(const Element& element) {
+    std::lock_guard lock(desktop_.mutex_);
+    auto id = elementIdOf(element);
+    desktop_.countLocked(id, CallKind::actionNames, {});
+    auto it = desktop_.state_->elements.find(id);
+    if (it == desktop_.state_->elements.end())
+        return AXResult<std::vector<std::string>>::failed(unknownElementError);
+    if (it->second.actionNamesError != AXError::success)
+        return AXResult<std::vector<std::string>>::failed(it->second.actionNamesError);
+    return AXResult<std::vector<std::string>>::ok(it->second.actions);
+}
+
+AXError SimAccessibility::performAction(const Element& element, const std::string& action) {
+    std::lock_guard lock(desktop_.mutex_);
+    auto id = elementIdOf(element);
+    desktop_.countLocked(id, CallKind::performAction, action);
+    auto it = desktop_.state_->elements.find(id);
+    if (it == desktop_.state_->elements.end())
+        return unknownElementError;
+    const auto& sim = it->second;
+    if (auto error = sim.actionErrors.find(action); error != sim.actionErrors.end())
+        if (error->second != AXError::success)
+            return error->second;
+    if (std::find(sim.actions.begin(), sim.actions.end(), action) == sim.actions.end())
+        return AXError::actionUnsupported;
+    desktop_.state_->performedActions.push_back({id, action});
+    return AXError::success;
+}
+
+AXResult<pid_t> SimAccessibility::processIdentifier(const Element& element) {
+    std::lock_guard lock(desktop_.mutex_);
+    auto id = elementIdOf(element);
+    desktop_.countLocked(id, CallKind::processIdentifier, {});
+    auto it = desktop_.state_->elements.find(id);
+    if (it == desktop_.state_->elements.end())
+        return AXResult<pid_t>::failed(unknownElementError);
+    if (it->second.pidError != AXError::success)
+        return AXResult<pid_t>::failed(it->second.pidError);
+    if (it->second.pid <= 0)
+        return AXResult<pid_t>::failed(AXError::illegalArgument);
+    return AXResult<pid_t>::ok(it->second.pid);
+}
+
+// Hit testing: the system-wide element asks the frontmost window (in window-list
+// order) that contains the point; within an application the deepest element
+// whose frame contains the point wins, in walk order.
+AXResult<Element> SimAccessibility::elementAtPosition(const Element& root, platform::Point point) {
+    std::lock_guard lock(desktop_.mutex_);
+    auto& state = *desktop_.state_;
+    auto rootId = elementIdOf(root);
+    if (rootId == systemWideId) {
+        rootId.clear();
+        for (const auto& entry : state.windowList) {
+            auto owner = platform::find(entry, platform::window_key::ownerPid);
+            auto bounds = platform::find(entry, platform::window_key::bounds);
+            if (!owner || !bounds || !bounds->dictionary())
+                continue;
+            auto field = [&](const char* key) {
+                auto value = platform::find(*bounds->dictionary(), key);
+                return value ? value->number().value_or(0) : 0.0;
+            };
+            platform::Rect rect{field(platform::bounds_key::x), field(platform::bounds_key::y),
+                                field(platform::bounds_key::width),
+                                field(platform::bounds_key::height)};
+            if (contains(rect, point) && owner->number()) {
+                rootId = applicationElementId(static_cast<pid_t>(*owner->number()));
+                break;
+            }
+        }
+    }
+    if (state.elements.find(rootId) == state.elements.end())
+        return AXResult<Element>::failed(AXError::noValue);
+
+    std::optional<ElementId> hit;
+    std::function<void(const ElementId&, int)> walk = [&](const ElementId& id, int depth) {
+        auto it = state.elements.find(id);
+        if (it == state.elements.end() || depth > 64)
+            return;
+        if (auto frame = frameOf(it->second); frame && contains(*frame, point))
+            hit = id;
+        auto children = it->second.attributes.find("AXChildren");
+        if (children == it->second.attributes.end() || !children->second.elements)
+            return;
+        for (const auto& child : children->second.elements->ids)
+            walk(child, depth + 1);
+    };
+    walk(rootId, 0);
+    if (!hit)
+        return AXResult<Element>::failed(AXError::noValue);
+    return AXResult<Element>::ok(desktop_.handleLocked(*hit));
+}
+
+} // namespace orvik::sim

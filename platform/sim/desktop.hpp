@@ -1,0 +1,126 @@
+#pragma once
+
+#include "platform/platform.hpp"
+#include "sim/model.hpp"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+namespace orvik::sim {
+
+class SimAccessibility;
+class SimWindowServer;
+class SimEventSynthesis;
+class SimScreenCapture;
+class SimWorkspace;
+class SimScreens;
+class SimPasteboard;
+class VirtualClock;
+class RunLoop;
+
+// The id of the system-wide element.
+inline const ElementId systemWideId = "system-wide";
+// The id of an application's element.
+ElementId applicationElementId(pid_t pid);
+
+// A deterministic, in-memory desktop behind every platform service. Scenes
+// are built through the methods below (from C++ or by the scene loader);
+// tests then inspect the logs and counters. All methods are thread-safe.
+class SimDesktop {
+  public:
+    SimDesktop();
+    ~SimDesktop();
+    SimDesktop(const SimDesktop&) = delete;
+    SimDesktop& operator=(const SimDesktop&) = delete;
+
+    // The services, wired as one platform.
+    platform::Platform platform();
+    VirtualClock& clock();
+    RunLoop& runLoop();
+
+    // --- Building a scene ---
+    void addApplication(const platform::RunningApplication& app);
+    // Creates (or returns) the element with that id, owned by `pid`.
+    void addElement(const ElementId& id, pid_t pid);
+    void setAttribute(const ElementId& id, const std::string& name, platform::Value value,
+                      bool settable = false);
+    void setElementAttribute(const ElementId& id, const std::string& name, const ElementId& target);
+    void setElementListAttribute(const ElementId& id, const std::string& name,
+                                 const std::vector<ElementId>& targets);
+    void setAttributeReadError(const ElementId& id, const std::string& name,
+                               platform::AXError error);
+    void setAttributeWriteError(const ElementId& id, const std::string& name,
+                                platform::AXError error);
+    // Appends `child` to the parent's "AXChildren" and points the child's "AXParent" at it.
+    void appendChild(const ElementId& parent, const ElementId& child);
+    void setAdvertisedNames(const ElementId& id, std::optional<std::vector<std::string>> names);
+    void setAttributeNamesError(const ElementId& id, platform::AXError error);
+    void setActions(const ElementId& id, std::vector<std::string> actions);
+    void setActionNamesError(const ElementId& id, platform::AXError error);
+    void setActionError(const ElementId& id, const std::string& action, platform::AXError error);
+    void setProcessIdentifierError(const ElementId& id, platform::AXError error);
+    void forceHash(const ElementId& id, std::size_t hash);
+    // Focus as the accessibility service reports it: the system-wide focused
+    // application and window, and the application's focused window and element.
+    void setFocus(pid_t pid, const std::optional<ElementId>& window,
+                  const std::optional<ElementId>& element);
+
+    // Window list: raw entries, or a well-formed entry built from its fields.
+    void setWindowListAvailable(bool available);
+    void addWindowEntry(platform::Dictionary entry);
+    void setWindowImage(std::uint32_t windowId, platform::ImageRef image);
+    void setScreens(std::vector<platform::Screen> screens, std::optional<std::size_t> mainIndex);
+    void setMainDisplayBounds(platform::Rect bounds);
+    void setScreenCapture(ScreenCaptureModel model);
+
+    void setAccessibilityGrant(Grant grant);
+    void setScreenCaptureGrant(Grant grant);
+    void setFrontmost(std::optional<pid_t> pid);
+    void setMainBundlePath(std::string path);
+    void setPasteboardItems(std::optional<std::vector<platform::PasteboardItem>> items);
+    void setEventFailures(EventFailures failures);
+
+    // --- Inspecting ---
+    long callCount(const ElementId& id, CallKind kind, const std::string& name = {}) const;
+    long totalCalls() const;
+    long accessibilityChecks() const;
+    long screenCaptureChecks() const;
+    std::vector<PostedEvent> postedEvents() const;
+    std::vector<PerformedAction> performedActions() const;
+    std::vector<AttributeWrite> attributeWrites() const;
+    std::vector<WorkspaceCall> workspaceCalls() const;
+    std::vector<platform::PasteboardItem> pasteboardItems() const;
+    std::optional<platform::Value> attribute(const ElementId& id, const std::string& name) const;
+
+  private:
+    friend class SimAccessibility;
+    friend class SimWindowServer;
+    friend class SimEventSynthesis;
+    friend class SimScreenCapture;
+    friend class SimWorkspace;
+    friend class SimScreens;
+    friend class SimPasteboard;
+
+    struct State;
+    SimElement& elementLocked(const ElementId& id, pid_t pid);
+    platform::Element handleLocked(const ElementId& id);
+    platform::Value readValueLocked(const SimAttribute& attribute);
+    void countLocked(const ElementId& id, CallKind kind, const std::string& name);
+
+    mutable std::mutex mutex_;
+    std::unique_ptr<State> state_;
+    std::atomic<std::uint64_t> nextSerial_{1};
+
+    std::unique_ptr<SimAccessibility> accessibility_;
+    std::unique_ptr<SimWindowServer> windowServer_;
+    std::unique_ptr<SimEventSynthesis> events_;
+    std::unique_ptr<SimScreenCapture> screenCapture_;
+    std::unique_ptr<SimWorkspace> workspace_;
+    std::unique_ptr<SimScreens> screens_;
+    std::unique_ptr<SimPasteboard> pasteboard_;
+    std::unique_ptr<VirtualClock> clock_;
+    std::unique_ptr<RunLoop> runLoop_;
+};
+
+} // namespace orvik::sim

@@ -1,0 +1,102 @@
+#include "sim/services.hpp"
+#include "sim/state.hpp"
+
+namespace orvik::sim {
+
+using platform::Event;
+
+namespace {
+
+class SimEventSource final : public platform::EventSource {
+  public:
+    explicit SimEventSource(platform::EventSourceState state) : state_(state) {}
+    platform::EventSourceState state() const override { return state_; }
+
+  private:
+    platform::EventSourceState state_;
+};
+
+// Counts a creation and says whether it may succeed under the configured limit.
+bool mayCreate(long& created, const std::optional<long>& limit) {
+    if (limit && created >= *limit)
+        return false;
+    ++created;
+    return true;
+}
+
+std::optional<platform::EventSourceState> stateOf(const platform::EventSource* source) {
+    if (!source)
+        return std::nullopt;
+    return source->state();
+}
+
+} // namespace
+
+std::shared_ptr<platform::EventSource>
+SimEventSynthesis::createSource(platform::EventSourceState state) {
+    std::lock_guard lock(desktop_.mutex_);
+    if (desktop_.state_->eventFailures.source)
+        return nullptr;
+    return std::make_shared<SimEventSource>(state);
+}
+
+std::optional<Event> SimEventSynthesis::createMouseEvent(const platform::EventSource* source,
+                                                         platform::MouseEventType type,
+                                                         platform::Point location,
+                                                         platform::MouseButton button) {
+    std::lock_guard lock(desktop_.mutex_);
+    auto& state = *desktop_.state_;
+    if (!mayCreate(state.mouseEventsCreated, state.eventFailures.mouseAfter))
+        return std::nullopt;
+    Event event;
+    event.kind = platform::EventKind::mouse;
+    event.source = stateOf(source);
+    event.mouseType = type;
+    event.location = location;
+    event.button = button;
+    return event;
+}
+
+std::optional<Event> SimEventSynthesis::createKeyboardEvent(const platform::EventSource* source,
+                                                            std::uint16_t keyCode, bool keyDown) {
+    std::lock_guard lock(desktop_.mutex_);
+    auto& state = *desktop_.state_;
+    if (!mayCreate(state.keyboardEventsCreated, state.eventFailures.keyboardAfter))
+        return std::nullopt;
+    Event event;
+    event.kind = platform::EventKind::keyboard;
+    event.source = stateOf(source);
+    event.keyCode = keyCode;
+    event.keyDown = keyDown;
+    return event;
+}
+
+std::optional<Event> SimEventSynthesis::createScrollWheelEvent(
+    const platform::EventSource* source, platform::ScrollUnit unit, std::uint32_t wheelCount,
+    std::int32_t wheel1, std::int32_t wheel2, std::int32_t wheel3) {
+    std::lock_guard lock(desktop_.mutex_);
+    auto& state = *desktop_.state_;
+    if (!mayCreate(state.scrollEventsCreated, state.eventFailures.scrollAfter))
+        return std::nullopt;
+    Event event;
+    event.kind = platform::EventKind::scrollWheel;
+    event.source = stateOf(source);
+    event.scrollUnit = unit;
+    event.wheelCount = wheelCount;
+    event.wheel1 = wheel1;
+    event.wheel2 = wheel2;
+    event.wheel3 = wheel3;
+    return event;
+}
+
+void SimEventSynthesis::post(platform::EventTap tap, const Event& event) {
+    std::lock_guard lock(desktop_.mutex_);
+    desktop_.state_->postedEvents.push_back({tap, std::nullopt, event});
+}
+
+void SimEventSynthesis::postToPid(pid_t pid, const Event& event) {
+    std::lock_guard lock(desktop_.mutex_);
+    desktop_.state_->postedEvents.push_back({std::nullopt, pid, event});
+}
+
+} // namespace orvik::sim

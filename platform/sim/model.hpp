@@ -1,0 +1,127 @@
+#pragma once
+
+#include "platform/ax_error.hpp"
+#include "platform/events.hpp"
+#include "platform/image.hpp"
+#include "platform/pasteboard.hpp"
+#include "platform/screens.hpp"
+#include "platform/value.hpp"
+#include "platform/workspace.hpp"
+#include "sim/element_handle.hpp"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace orvik::sim {
+
+// A value in the model. Element references are kept as ids and turned into
+// fresh handles whenever the value is read.
+struct ElementRefs {
+    std::vector<ElementId> ids;
+    bool single = false; // one element rather than a list
+    bool operator==(const ElementRefs&) const = default;
+};
+
+struct SimAttribute {
+    platform::Value value;
+    std::optional<ElementRefs> elements; // replaces `value` when present
+    platform::AXError readError = platform::AXError::success;
+    bool settable = false;
+    // What setting the attribute answers when it is settable.
+    platform::AXError writeError = platform::AXError::success;
+};
+
+struct SimElement {
+    ElementId id;
+    pid_t pid = 0;
+    std::map<std::string, SimAttribute> attributes;
+    // Names the element advertises; absent means every attribute it has.
+    std::optional<std::vector<std::string>> advertisedNames;
+    platform::AXError attributeNamesError = platform::AXError::success;
+    std::vector<std::string> actions;
+    platform::AXError actionNamesError = platform::AXError::success;
+    // Result of performing an action, by name; success when not listed.
+    std::map<std::string, platform::AXError> actionErrors;
+    platform::AXError pidError = platform::AXError::success;
+    std::optional<std::size_t> forcedHash;
+};
+
+// A permission that the system reports late: the first `deniedChecks`
+// checks answer false, later ones true. Absent `deniedChecks` means never granted.
+struct Grant {
+    std::optional<long> deniedChecks = 0;
+    long checks = 0;
+    bool check() {
+        ++checks;
+        return deniedChecks && checks > *deniedChecks;
+    }
+};
+
+enum class CaptureBehaviour {
+    answers, // completes with a value
+    fails,   // completes with an error
+    hangs,   // never completes
+    empty,   // completes with neither a value nor an error
+};
+
+struct ScreenCaptureModel {
+    CaptureBehaviour content = CaptureBehaviour::answers;
+    CaptureBehaviour image = CaptureBehaviour::answers;
+    // Windows offered for capture; absent means every window with an image.
+    std::optional<std::vector<std::uint32_t>> shareableWindowIds;
+};
+
+// Which kinds of event creation fail, for the paths that must survive it.
+struct EventFailures {
+    bool source = false;
+    // Number of events of each kind created successfully before creation fails.
+    std::optional<long> mouseAfter;
+    std::optional<long> keyboardAfter;
+    std::optional<long> scrollAfter;
+};
+
+struct PostedEvent {
+    std::optional<platform::EventTap> tap; // absent when posted to a process
+    std::optional<pid_t> pid;
+    platform::Event event;
+};
+
+enum class CallKind {
+    attributeNames,
+    attributeValue,
+    isSettable,
+    setValue,
+    actionNames,
+    performAction,
+    processIdentifier,
+};
+
+struct CallKey {
+    ElementId element;
+    CallKind kind;
+    std::string name;
+    auto operator<=>(const CallKey&) const = default;
+};
+
+struct PerformedAction {
+    ElementId element;
+    std::string action;
+};
+
+struct AttributeWrite {
+    ElementId element;
+    std::string attribute;
+    platform::Value value;
+};
+
+struct WorkspaceCall {
+    std::string operation; // "unhide", "activate", "openURL"
+    std::string argument;
+};
+
+} // namespace orvik::sim
