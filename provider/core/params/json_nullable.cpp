@@ -1,0 +1,9 @@
+#include "core/params/json_nullable.hpp"
+
+namespace orvik::core {
+
+nlohmann::json jsonNullable(const std::optional<std::string>& value) {
+    return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
+}
+
+} // namespace orvik::core

@@ -1,0 +1,60 @@
+#include "core/params/required.hpp"
+
+#include "core/wire/int64_conversion.hpp"
+#include "core/wire/provider_error.hpp"
+
+#include <cmath>
+
+namespace orvik::core {
+
+namespace {
+
+// The value under `key` when it holds a T, otherwise nullptr.
+template <typename T> const T* lookup(const Params& params, std::string_view key) {
+    const auto found = params.find(std::string(key));
+    return found == params.end() ? nullptr : found->second.get<T>();
+}
+
+ProviderError missing(std::string_view key) {
+    return ProviderError::coded("invalid_argument", "missing " + std::string(key));
+}
+
+std::int64_t truncatedOrOutOfRange(double value, std::string_view key) {
+    const auto truncated = truncatedInt64(value);
+    if (!truncated) {
+        throw ProviderError::coded("invalid_argument", std::string(key) + " is out of range");
+    }
+    return *truncated;
+}
+
+} // namespace
+
+std::string requiredString(const Params& params, std::string_view key) {
+    const auto* value = lookup<std::string>(params, key);
+    if (value == nullptr || value->empty()) {
+        throw missing(key);
+    }
+    return *value;
+}
+
+double requiredNumber(const Params& params, std::string_view key) {
+    const auto* value = lookup<double>(params, key);
+    if (value == nullptr || !std::isfinite(*value)) {
+        throw missing(key);
+    }
+    return *value;
+}
+
+std::int64_t requiredInteger(const Params& params, std::string_view key) {
+    return truncatedOrOutOfRange(requiredNumber(params, key), key);
+}
+
+std::optional<std::int64_t> optionalInteger(const Params& params, std::string_view key) {
+    const auto* value = lookup<double>(params, key);
+    if (value == nullptr) {
+        return std::nullopt;
+    }
+    return truncatedOrOutOfRange(*value, key);
+}
+
+} // namespace orvik::core

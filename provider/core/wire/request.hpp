@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/wire/json_value.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvik::core {
+
+// One decoded request line.
+struct Request {
+    std::int64_t id = 0;
+    std::string method;
+    std::optional<Params> params;     // absent or JSON null: no parameters
+    std::optional<std::string> token; // absent or JSON null: no token
+
+    bool operator==(const Request&) const = default;
+};
+
+// Decodes one request line (without its line feed). Returns nullopt when the
+// line is not a single JSON object (an empty line, trailing text after the
+// object, a list, ...), when "id" is not a number with an integral value in
+// the signed 64-bit range, when "method" is not a string, when "params" is
+// neither absent, null nor an object, or when "token" is neither absent, null
+// nor a string. Other keys are ignored. Of duplicate keys the last one wins.
+//
+// "id" is judged by the number as parsed: integer literals exactly, literals
+// with a fraction or exponent by their double value. So 1.0 and 1e2 are
+// accepted, 1.5 and 9223372036854775807.0 (which is 2^63 as a double) are
+// not, and a literal that rounds onto -2^63 is accepted as -2^63.
+std::optional<Request> decodeRequest(std::string_view line);
+
+} // namespace orvik::core

@@ -1,0 +1,127 @@
+#include "core/wire/request.hpp"
+
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+
+namespace orvik::core {
+namespace {
+
+TEST(WireRequest, DecodesAllFieldsAndIgnoresOtherKeys) {
+    const auto request = decodeRequest(
+        R"({"id":7,"method":"click","params":{"x":1,"app":"Safari"},"token":"t0k","extra":[1]})");
+    ASSERT_TRUE(request.has_value());
+    EXPECT_EQ(request->id, 7);
+    EXPECT_EQ(request->method, "click");
+    EXPECT_EQ(request->params,
+              (Params{{"app", JSONValue{std::string("Safari")}}, {"x", JSONValue{1.0}}}));
+    EXPECT_EQ(request->token, "t0k");
+}
+
+TEST(WireRequest, NullAndAbsentOptionalKeysMeanNone) {
+    for (const char* line : {
+             R"({"id":1,"method":"m"})",
+             R"({"id":1,"method":"m","params":null,"token":null})",
+         }) {
+        SCOPED_TRACE(line);
+        const auto request = decodeRequest(line);
+        ASSERT_TRUE(request.has_value());
+        EXPECT_FALSE(request->params.has_value());
+        EXPECT_FALSE(request->token.has_value());
+    }
+    const auto emptyParams = decodeRequest(R"({"id":1,"method":"m","params":{},"token":""})");
+    ASSERT_TRUE(emptyParams.has_value());
+    EXPECT_EQ(emptyParams->params, Params{});
+    EXPECT_EQ(emptyParams->token, "");
+}
+
+TEST(WireRequest, AcceptsIdsWithAnIntegralValueInRange) {
+    constexpr auto lowest = std::numeric_limits<std::int64_t>::min();
+    constexpr auto highest = std::numeric_limits<std::int64_t>::max();
+    const struct {
+        const char* id;
+        std::int64_t expected;
+    } cases[] = {
+        {"0", 0},
+        {"-1", -1},
+        {"9223372036854775807", highest},
+        {"-9223372036854775808", lowest},
+        {"1.0", 1},
+        {"1e2", 100},
+        {"-0.0", 0},
+        {"-9223372036854775808.0", lowest},
+        // The largest double below 2^63.
+        {"9223372036854774784.0", 9223372036854774784},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto request = decodeRequest(std::string(R"({"method":"m","id":)") + c.id + "}");
+        ASSERT_TRUE(request.has_value());
+        EXPECT_EQ(request->id, c.expected);
+    }
+}
+
+TEST(WireRequest, RefusesLinesThatBreakARule) {
+    const char* lines[] = {
+        // Not one JSON object.
+        "",
+        "  ",
+        "not json",
+        "[]",
+        "42",
+        R"("{}")",
+        "null",
+        R"({"id":1,"method":"m"} x)",
+        R"({"id":1,"method":"m"}{"id":2,"method":"m"})",
+        R"({"id":1,"method":"m")",
+        // "id" missing, mistyped, fractional or out of range.
+        R"({"method":"m"})",
+        R"({"id":"1","method":"m"})",
+        R"({"id":null,"method":"m"})",
+        R"({"id":true,"method":"m"})",
+        R"({"id":1.5,"method":"m"})",
+        R"({"id":-0.5,"method":"m"})",
+        R"({"id":9223372036854775808,"method":"m"})",
+        R"({"id":9223372036854775807.0,"method":"m"})",
+        R"({"id":9.3e18,"method":"m"})",
+        R"({"id":-9.3e18,"method":"m"})",
+        R"({"id":1e400,"method":"m"})",
+        // "method" missing or not a string.
+        R"({"id":1})",
+        R"({"id":1,"method":null})",
+        R"({"id":1,"method":1})",
+        R"({"id":1,"method":["m"]})",
+        // "params" neither null nor an object.
+        R"({"id":1,"method":"m","params":[]})",
+        R"({"id":1,"method":"m","params":"x"})",
+        R"({"id":1,"method":"m","params":0})",
+        R"({"id":1,"method":"m","params":false})",
+        // "token" neither null nor a string.
+        R"({"id":1,"method":"m","token":1})",
+        R"({"id":1,"method":"m","token":false})",
+        R"({"id":1,"method":"m","token":{}})",
+    };
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        EXPECT_FALSE(decodeRequest(line).has_value());
+    }
+}
+
+TEST(WireRequest, RefusesParamsNestedTooDeeply) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    EXPECT_FALSE(decodeRequest(R"({"id":1,"method":"m","params":{"a":)" + deep + "}}").has_value());
+}
+
+TEST(WireRequest, LastDuplicateKeyWins) {
+    const auto request = decodeRequest(R"({"id":1,"method":"a","id":2,"method":"b"})");
+    ASSERT_TRUE(request.has_value());
+    EXPECT_EQ(request->id, 2);
+    EXPECT_EQ(request->method, "b");
+}
+
+TEST(WireRequest, ToleratesACarriageReturnBeforeTheLineFeed) {
+    EXPECT_TRUE(decodeRequest("{\"id\":1,\"method\":\"m\"}\r").has_value());
+}
+
+} // namespace
+} // namespace orvik::core

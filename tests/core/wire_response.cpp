@@ -1,0 +1,24 @@
+#include "core/wire/response.hpp"
+#include "core/wire/serialize.hpp"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace orvik::core {
+namespace {
+
+TEST(WireResponse, SuccessCarriesIdOkAndResult) {
+    const auto line = serializeResponse(successResponse(7, {{"ok", true}}));
+    EXPECT_EQ(line, R"({"id":7,"ok":true,"result":{"ok":true}})");
+}
+
+TEST(WireResponse, ErrorCarriesIdOkAndCodeWithMessage) {
+    const auto line = serializeResponse(errorResponse(std::numeric_limits<std::int64_t>::min(),
+                                                      "permission_denied", "invalid token"));
+    EXPECT_EQ(
+        line,
+        R"({"error":{"code":"permission_denied","message":"invalid token"},"id":-9223372036854775808,"ok":false})");
+}
+
+} // namespace
+} // namespace orvik::core
