@@ -1,0 +1,111 @@
+// How an element is named and which role words describe it.
+#include "core/render/sanitized_text.hpp"
+#include "core/render/snapshot_render_heuristics.hpp"
+#include "core/render/unicode_text.hpp"
+
+#include <algorithm>
+
+namespace orvik::core {
+
+namespace {
+
+// Backslashes and square brackets get a backslash in front, so that the text cannot close the
+// link early. One pass gives the same result as doubling backslashes before escaping brackets.
+std::string escapedLinkText(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        if (c == '\\' || c == '[' || c == ']') {
+            escaped += '\\';
+        }
+        escaped += c;
+    }
+    return escaped;
+}
+
+// "[text](url)" when the link has a non-empty URL and its first present text field is
+// non-empty once sanitized.
+std::optional<std::string> markdownLink(const SnapshotRenderNode& node) {
+    const std::optional<std::string> url = nonEmptySanitized(node.url);
+    if (!url) {
+        return std::nullopt;
+    }
+    const std::optional<std::string>& text = node.linkText ? node.linkText
+                                             : node.label  ? node.label
+                                                           : node.value;
+    const std::optional<std::string> shown = nonEmptySanitized(text);
+    if (!shown) {
+        return std::nullopt;
+    }
+    return "[" + escapedLinkText(*shown) + "](" + *url + ")";
+}
+
+} // namespace
+
+std::string SnapshotRenderHeuristics::sanitize(std::string_view text) {
+    // Both are single bytes that never occur inside a multi-byte UTF-8 sequence, so a "\r\n"
+    // pair becomes two spaces.
+    std::string sanitized(text);
+    std::ranges::replace(sanitized, '\n', ' ');
+    std::ranges::replace(sanitized, '\r', ' ');
+    return sanitized;
+}
+
+std::string SnapshotRenderHeuristics::splitCamelCase(std::string_view text) {
+    std::string split;
+    for (const std::string_view character : graphemeClusters(text)) {
+        if (!split.empty() && isUppercaseCharacter(character)) {
+            split += ' ';
+        }
+        split += character;
+    }
+    return split;
+}
+
+std::string SnapshotRenderHeuristics::roleText(const SnapshotRenderNode& node) {
+    const std::string& role = node.role;
+    if (role == "AXGroup" || role == "AXUnknown") {
+        return "container";
+    }
+    if (role == "AXLink") {
+        return "link";
+    }
+    const std::optional<std::string> description = nonEmptySanitized(node.roleDescription);
+    if (role == "AXWebArea") {
+        // A web area's description is often a page-given name, so its case is kept.
+        return description.value_or("html content");
+    }
+    if (role == "AXMenuBarItem") {
+        return "";
+    }
+    if (description) {
+        return lowercased(*description);
+    }
+    // The role is platform text too: sanitizing keeps the line single-line whatever it holds.
+    if (role.starts_with("AX")) {
+        return sanitize(lowercased(splitCamelCase(std::string_view(role).substr(2))));
+    }
+    return sanitize(role);
+}
+
+std::optional<std::string> SnapshotRenderHeuristics::displayName(const SnapshotRenderNode& node) {
+    if (std::optional<std::string> title = nonEmptySanitized(node.title)) {
+        return title;
+    }
+    const std::string& role = node.role;
+    if (role == "AXLink") {
+        if (std::optional<std::string> link = markdownLink(node)) {
+            return link;
+        }
+    } else if (role == "AXWebArea") {
+        // Browsers commonly put the page address in a web area's value.
+        if (std::optional<std::string> label = nonEmptySanitized(node.label)) {
+            return label;
+        }
+        return nonEmptySanitized(node.value);
+    } else if (role == "AXRow" || role == "AXCell" || role == "AXOutlineRow") {
+        return nonEmptySanitized(node.rowSummary);
+    }
+    return nonEmptySanitized(node.label);
+}
+
+} // namespace orvik::core

@@ -1,0 +1,64 @@
+// Whether an element gets a line, whether its children are walked, and which attributes are read.
+#include "core/render/sanitized_text.hpp"
+#include "core/render/snapshot_render_heuristics.hpp"
+#include "core/render/unicode_text.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace orvik::core {
+
+namespace {
+
+// Controls whose children only repeat what the control itself says.
+constexpr std::array<std::string_view, 10> compactControlRoles{
+    "AXButton",   "AXCheckBox",    "AXComboBox",    "AXDisclosureTriangle", "AXHeading",
+    "AXMenuItem", "AXPopUpButton", "AXRadioButton", "AXStaticText",         "AXTab",
+};
+
+constexpr std::array<std::string_view, 5> secureTextRoleWords{
+    "text", "field", "password", "search", "combo",
+};
+
+} // namespace
+
+bool SnapshotRenderHeuristics::shouldElide(const SnapshotRenderNode& node) {
+    // Inside web content, a wrapper around several children usually groups them meaningfully.
+    return (node.role == "AXGroup" || node.role == "AXUnknown") && !displayName(node) &&
+           node.traits.empty() && meaningfulActions(node.rawActions, node.role).empty() &&
+           !nonEmptySanitized(node.summary) && (!node.webAreaDepth || node.childCount < 2);
+}
+
+bool SnapshotRenderHeuristics::shouldSuppressChildren(const SnapshotRenderNode& node) {
+    // Menu bar menus are closed while the window is read; their contents are never walked.
+    if (node.role == "AXMenuBarItem") {
+        return true;
+    }
+    const std::optional<std::string> name = displayName(node);
+    // A link that reads as a Markdown link already carries its text.
+    if (node.role == "AXLink") {
+        return name && name->starts_with('[');
+    }
+    return std::ranges::find(compactControlRoles, node.role) != compactControlRoles.end() &&
+           (name || nonEmptySanitized(node.value) || nonEmptySanitized(node.summary));
+}
+
+bool SnapshotRenderHeuristics::shouldSuppressChildren(std::string_view role,
+                                                      const std::optional<std::string>& name) {
+    return shouldSuppressChildren(SnapshotRenderNode{.role = std::string(role), .title = name});
+}
+
+bool SnapshotRenderHeuristics::shouldProbeSecureTextMetadata(std::string_view role) {
+    const std::string lowered = lowercased(role);
+    return std::ranges::any_of(secureTextRoleWords, [&](std::string_view word) {
+        return lowered.find(word) != std::string::npos;
+    });
+}
+
+bool SnapshotRenderHeuristics::supportsAttribute(
+    const std::string& name,
+    const std::optional<std::unordered_set<std::string>>& advertisedAttributes) {
+    return !advertisedAttributes || advertisedAttributes->contains(name);
+}
+
+} // namespace orvik::core
