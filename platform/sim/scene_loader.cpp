@@ -191,7 +191,7 @@ class SceneLoader {
             desktop_.setAttribute(id, "AXRole", node["role"].string());
         if (node.has("attributes")) {
             auto attributes = node["attributes"];
-            attributes.requireObject({});
+            attributes.requireMap();
             for (const auto& [name, inner] : attributes.json().items()) {
                 std::optional<ElementRefs> refs;
                 auto v = value(attributes[name.c_str()], refs);
@@ -248,7 +248,7 @@ class SceneLoader {
         if (!node.has(key))
             return;
         auto map = node[key];
-        map.requireObject({});
+        map.requireMap();
         for (const auto& [name, inner] : map.json().items())
             apply(name, errorCode(map[name.c_str()]));
     }

@@ -44,6 +44,11 @@ void SceneNode::requireObject(std::initializer_list<const char*> allowed) const 
     }
 }
 
+void SceneNode::requireMap() const {
+    if (!json_.is_object())
+        fail("expected an object");
+}
+
 void SceneNode::requireArray() const {
     if (!json_.is_array())
         fail("expected an array");

@@ -26,6 +26,8 @@ class SceneNode {
 
     // Fails unless the node is an object whose keys are all among `allowed`.
     void requireObject(std::initializer_list<const char*> allowed) const;
+    // Fails unless the node is an object; any keys are allowed (a map).
+    void requireMap() const;
     void requireArray() const;
     std::string string() const;
     long long integer() const;

@@ -4,60 +4,67 @@ namespace orvik::core {
 
 namespace {
 
-// `depth` counts the containers enclosing `json`, the value itself excluded.
-std::optional<JSONValue> decodeAtDepth(const nlohmann::json& json, int depth) {
+// Decodes into `out`; false when the value cannot be decoded. `depth` counts
+// the containers enclosing `json`, the value itself excluded. Writing through
+// an out-parameter keeps the recursion free of optional<JSONValue> moves.
+bool decodeInto(const nlohmann::json& json, int depth, JSONValue& out) {
     using Type = nlohmann::json::value_t;
     switch (json.type()) {
     case Type::null:
-        return JSONValue{nullptr};
+        out.value = nullptr;
+        return true;
     case Type::boolean:
-        return JSONValue{json.get<bool>()};
+        out.value = json.get<bool>();
+        return true;
     case Type::number_integer:
     case Type::number_unsigned:
     case Type::number_float:
-        return JSONValue{json.get<double>()};
+        out.value = json.get<double>();
+        return true;
     case Type::string:
-        return JSONValue{json.get<std::string>()};
+        out.value = json.get<std::string>();
+        return true;
     case Type::array: {
         if (depth >= kMaxJSONNestingDepth) {
-            return std::nullopt;
+            return false;
         }
-        JSONValue::Array array;
-        array.reserve(json.size());
+        auto& array = out.value.emplace<JSONValue::Array>();
+        array.resize(json.size());
+        std::size_t index = 0;
         for (const auto& element : json) {
-            auto decoded = decodeAtDepth(element, depth + 1);
-            if (!decoded) {
-                return std::nullopt;
+            if (!decodeInto(element, depth + 1, array[index++])) {
+                return false;
             }
-            array.push_back(std::move(*decoded));
         }
-        return JSONValue{std::move(array)};
+        return true;
     }
     case Type::object: {
         if (depth >= kMaxJSONNestingDepth) {
-            return std::nullopt;
+            return false;
         }
-        JSONValue::Object object;
+        auto& object = out.value.emplace<JSONValue::Object>();
         for (const auto& [key, element] : json.items()) {
-            auto decoded = decodeAtDepth(element, depth + 1);
-            if (!decoded) {
-                return std::nullopt;
+            if (!decodeInto(element, depth + 1, object[key])) {
+                return false;
             }
-            object.emplace(key, std::move(*decoded));
         }
-        return JSONValue{std::move(object)};
+        return true;
     }
     case Type::binary:
     case Type::discarded:
         break;
     }
-    return std::nullopt;
+    return false;
 }
 
 } // namespace
 
 std::optional<JSONValue> decodeJSONValue(const nlohmann::json& json) {
-    return decodeAtDepth(json, 0);
+    JSONValue value;
+    if (!decodeInto(json, 0, value)) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 } // namespace orvik::core

@@ -1,0 +1,144 @@
+#include "sim/desktop.hpp"
+#include "sim/element_handle.hpp"
+#include "sim/scene_loader.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace orvik::sim {
+namespace {
+
+const char* const kScene = R"({
+  "applications": [
+    {"pid": 100, "name": "Notes", "bundleId": "com.example.notes", "active": true,
+     "element": {"role": "AXApplication", "children": [
+        {"id": "win", "role": "AXWindow",
+         "attributes": {"AXTitle": "Draft", "AXPosition": {"point": [0, 0]},
+                        "AXSize": {"size": [400, 300]}, "AXWindowNumber": 11,
+                        "AXURL": {"url": "file:///tmp/a"}, "AXMain": true,
+                        "AXDefault": {"element": "ok"}},
+         "errors": {"AXDescription": -25212},
+         "advertised": ["AXRole", "AXTitle"],
+         "actions": ["AXRaise"],
+         "children": [{"id": "ok", "role": "AXButton", "hash": 5, "settable": ["AXValue"]}]}
+     ]}},
+    {"pid": 200, "name": "Menu Extra", "activationPolicy": "accessory", "alive": false}
+  ],
+  "windows": [
+    {"id": 11, "pid": 100, "bounds": [0, 0, 400, 300], "title": "Draft",
+     "image": {"width": 8, "height": 6, "color": [0, 128, 255, 255], "pattern": "checker"}},
+    {"raw": {"kCGWindowOwnerPID": "100", "kCGWindowBounds": {"dictionary": {"X": 1}}}}
+  ],
+  "focus": {"pid": 100, "window": "win"},
+  "accessibility": {"deniedChecks": 1},
+  "screenRecording": false,
+  "screens": [{"frame": [0, 0, 1440, 900], "scale": 2, "number": 1}],
+  "screenCapture": {"content": "hangs"}
+})";
+
+TEST(SceneLoaderTest, BuildsTheDesktopTheSceneDescribes) {
+    SimDesktop desktop;
+    loadScene(desktop, nlohmann::json::parse(kScene));
+    auto p = desktop.platform();
+
+    auto apps = p.workspace.runningApplications();
+    ASSERT_EQ(apps.size(), 2u);
+    EXPECT_EQ(apps[0].bundleIdentifier, "com.example.notes");
+    EXPECT_TRUE(apps[0].isActive);
+    EXPECT_EQ(apps[1].activationPolicy, platform::ActivationPolicy::accessory);
+    EXPECT_FALSE(apps[1].isAlive);
+
+    auto window =
+        p.accessibility.attributeValue(p.accessibility.systemWideElement(), "AXFocusedWindow");
+    ASSERT_TRUE(window.succeeded());
+    auto win = *window.value->element();
+    EXPECT_EQ(elementIdOf(win), "win");
+    EXPECT_EQ(*p.accessibility.attributeValue(win, "AXWindowNumber").value->get<std::int64_t>(),
+              11);
+    EXPECT_EQ(p.accessibility.attributeValue(win, "AXURL").value->url()->absoluteString,
+              "file:///tmp/a");
+    EXPECT_EQ(p.accessibility.attributeValue(win, "AXDescription").error,
+              platform::AXError::noValue);
+    EXPECT_EQ(p.accessibility.attributeNames(win).value->size(), 2u);
+    auto button = *p.accessibility.attributeValue(win, "AXDefault").value->element();
+    EXPECT_EQ(button.hash(), 5u);
+    EXPECT_TRUE(*p.accessibility.isAttributeSettable(button, "AXValue").value);
+    EXPECT_EQ(*p.accessibility.processIdentifier(button).value, 100);
+
+    auto list = p.windowServer.onScreenWindowList();
+    ASSERT_EQ(list->size(), 2u);
+    EXPECT_EQ(*platform::find(list->at(0), platform::window_key::name)->string(), "Draft");
+    EXPECT_TRUE(platform::find(list->at(1), platform::window_key::ownerPid)->string());
+    EXPECT_EQ(p.windowServer.windowImage(11)->width, 8);
+
+    EXPECT_FALSE(p.accessibility.isProcessTrusted());
+    EXPECT_TRUE(p.accessibility.isProcessTrusted());
+    EXPECT_FALSE(p.windowServer.preflightScreenCaptureAccess());
+    EXPECT_EQ(p.screens.mainScreen()->backingScaleFactor, 2);
+}
+
+struct BadScene {
+    const char* json;
+    const char* message;
+};
+
+class SceneLoaderRefusal : public ::testing::TestWithParam<BadScene> {};
+
+TEST_P(SceneLoaderRefusal, NamesThePlaceAndTheProblem) {
+    SimDesktop desktop;
+    try {
+        loadScene(desktop, nlohmann::json::parse(GetParam().json));
+        FAIL() << "accepted a bad scene";
+    } catch (const SceneError& error) {
+        EXPECT_EQ(std::string(error.what()), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadShapes, SceneLoaderRefusal,
+    ::testing::Values(
+        BadScene{R"([])", "/: expected an object"},
+        BadScene{R"({"apps": []})", "/: unknown key 'apps'"},
+        BadScene{R"({"applications": [{"pid": "1"}]})", "/applications/0/pid: expected an integer"},
+        BadScene{R"({"applications": [{"name": "x"}]})",
+                 "/applications/0: an application needs a \"pid\""},
+        BadScene{
+            R"({"applications": [{"pid": 1, "element": {"children": [{"role": "AXButton"}]}}]})",
+            "/applications/0/element/children/0: a child needs an \"id\""},
+        BadScene{
+            R"({"applications": [{"pid": 1, "element": {"attributes": {"AXSize": {"size": [1]}}}}]})",
+            "/applications/0/element/attributes/AXSize/size: expected an array of 2 numbers"},
+        BadScene{
+            R"({"applications": [{"pid": 1, "element": {"attributes": {"AXX": {"color": 1}}}}]})",
+            "/applications/0/element/attributes/AXX: unknown value type 'color'"},
+        BadScene{R"({"applications": [{"pid": 1, "element": {"errors": {"AXTitle": 5}}}]})",
+                 "/applications/0/element/errors/AXTitle: not an accessibility error code (0 to "
+                 "-25214)"},
+        BadScene{R"({"focus": {"pid": 1, "window": "missing"}})",
+                 "/focus/window: no element has the id 'missing'"},
+        BadScene{R"({"windows": [{"id": 1, "pid": 1}]})", "/windows/0: a window needs \"bounds\""},
+        BadScene{R"({"windows": [{"id": -1, "pid": 1, "bounds": [0, 0, 1, 1]}]})",
+                 "/windows/0/id: window number out of range"},
+        BadScene{R"({"screenCapture": {"image": "slow"}})",
+                 "/screenCapture/image: expected \"answers\", \"fails\", \"hangs\" or \"empty\""},
+        BadScene{
+            R"({"applications": [{"pid": 1, "element": {"children": [{"id": "a"}, {"id": "a"}]}}]})",
+            "/applications/0/element/children/1: duplicate element id 'a'"}));
+
+TEST(SceneLoaderFileTest, PrefixesErrorsWithThePathAndReportsJsonSyntaxErrors) {
+    auto path = ::testing::TempDir() + "/scene-syntax.json";
+    std::ofstream(path) << "{\"applications\": [";
+    SimDesktop desktop;
+    try {
+        loadSceneFile(desktop, path);
+        FAIL();
+    } catch (const SceneError& error) {
+        EXPECT_EQ(std::string(error.what()).rfind(path + ": not valid JSON at byte", 0), 0u)
+            << error.what();
+    }
+    EXPECT_THROW(loadSceneFile(desktop, path + ".missing"), SceneError);
+}
+
+} // namespace
+} // namespace orvik::sim
