@@ -5,7 +5,7 @@ packages=(
   cmake ninja-build g++ pkg-config git
   nlohmann-json3-dev libicu-dev libpng-dev libpixman-1-dev uuid-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libxkbcommon-dev libxkbcommon-x11-dev libxcb1-dev xkb-data
+  libxkbcommon-dev libxkbcommon-x11-dev libxcb1-dev xkb-data xvfb x11-xkb-utils
   procps python3
 )
 missing=()
