@@ -1,0 +1,13 @@
+#include "app/entry/permission_window_unavailable.hpp"
+
+#include "app/diagnostics/standard_error.hpp"
+
+namespace orvik::app {
+
+int reportPermissionWindowUnavailable(std::optional<core::PermissionKind>) {
+    writeStandardErrorLine(
+        "orvik-computer-use-macos: the permission window is not available in this build");
+    return 1;
+}
+
+} // namespace orvik::app

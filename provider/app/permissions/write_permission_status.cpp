@@ -1,0 +1,87 @@
+#include "app/permissions/write_permission_status.hpp"
+
+#include "app/diagnostics/standard_error.hpp"
+#include "app/permissions/permission_status_probe.hpp"
+
+#include <cerrno>
+#include <cstdlib>
+#include <string_view>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace orvik::app {
+
+namespace {
+
+std::string failure(const std::string& what, int number) {
+    return what + ": " + std::system_category().message(number);
+}
+
+// The permissions a newly created file gets: read and write for everyone,
+// less what the process's file-creation mask takes away. Reading the mask
+// means setting it for a moment; the status modes write their file while no
+// other thread of theirs creates files.
+mode_t newFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool writeEverything(int descriptor, std::string_view data) {
+    while (!data.empty()) {
+        const auto written = ::write(descriptor, data.data(), data.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> writeFileAtomically(const std::string& path,
+                                               const std::string& content) {
+    const auto slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    std::string temporary = folder + ".permission-status-XXXXXX";
+    const int descriptor = ::mkstemp(temporary.data());
+    if (descriptor < 0)
+        return failure("cannot create a temporary file in " + folder, errno);
+    auto abandon = [&](const std::string& what) {
+        const int number = errno;
+        ::close(descriptor);
+        ::unlink(temporary.c_str());
+        return failure(what, number);
+    };
+    if (::fchmod(descriptor, newFileMode()) != 0)
+        return abandon("cannot set the permissions of " + temporary);
+    if (!writeEverything(descriptor, content))
+        return abandon("cannot write " + temporary);
+    if (::fsync(descriptor) != 0)
+        return abandon("cannot write " + temporary);
+    if (::close(descriptor) != 0) {
+        const int number = errno;
+        ::unlink(temporary.c_str());
+        return failure("cannot write " + temporary, number);
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int number = errno;
+        ::unlink(temporary.c_str());
+        return failure("cannot replace " + path, number);
+    }
+    return std::nullopt;
+}
+
+bool writePermissionStatus(const std::string& path, platform::Platform& platform) {
+    const auto text = core::permissionStatusText(permissionStatusSnapshotSettled(platform));
+    if (auto error = writeFileAtomically(path, text)) {
+        writeStandardErrorLine("failed to write permission status: " + *error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace orvik::app

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/server/handle_request.hpp"
+#include "core/session/agent_session_connection_id.hpp"
+#include "core/session/agent_session_ownership.hpp"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace orvik::app {
+
+// The agent-mode server: a local stream socket at the path the host gave,
+// an accept thread, and one thread per connection that reads request lines,
+// lets the first authenticated request make the connection an owner of the
+// agent session, answers every request through handleRequest and writes the
+// response lines back.
+class SocketListener : public std::enable_shared_from_this<SocketListener> {
+  public:
+    struct Configuration {
+        std::string socketPath;
+        std::string token; // never empty
+        std::function<void()> onSessionClaimed;
+        std::function<void()> onSessionClosed;
+        // Asks the main thread to terminate the application ("terminate").
+        std::function<void()> requestTermination;
+        MethodHandler provider;
+        // Decides once per connection, from its descriptor, whether the peer
+        // process is the host's sidecar.
+        std::function<bool(int connection)> isAuthorizedPeer;
+    };
+
+    static std::shared_ptr<SocketListener> create(Configuration configuration);
+
+    // Creates the socket, binds it at the path (mode 0600) and listens.
+    // Throws ProviderError. Called once, before start().
+    void bindSocket();
+    // Starts the accept thread.
+    void start();
+    // Stops accepting and closes the listening socket; the socket file stays.
+    void stop();
+
+    int socketFd() const { return socketFd_.load(); }
+
+  private:
+    explicit SocketListener(Configuration configuration);
+    void acceptLoop();
+    void handleConnection(int descriptor, core::AgentSessionConnectionID id);
+    void disconnect(core::AgentSessionConnectionID id);
+
+    Configuration configuration_;
+    std::mutex providerLock_;
+    std::mutex sessionLock_;
+    core::AgentSessionOwnership sessionOwnership_;
+    std::uint64_t lastConnectionID_ = 0;
+    std::atomic<int> socketFd_{-1};
+    std::atomic<bool> isStopped_{false};
+};
+
+} // namespace orvik::app

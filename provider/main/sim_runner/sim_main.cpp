@@ -1,0 +1,51 @@
+// Runs the real provider on a simulated desktop loaded from a scene file:
+//   orvik-computer-use-sim --scene FILE [--trust PID=BUNDLE_ID]... -- <provider arguments>
+// --trust lists a real process as a running application with that bundle
+// identifier, so that a real client process can pass the host check.
+#include "app/entry/entry_point.hpp"
+#include "sim/desktop.hpp"
+#include "sim/scene_loader.hpp"
+#include "sim_options.hpp"
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+constexpr int usageStatus = 2;
+
+int refuse(const std::string& problem) {
+    std::cerr << "orvik-computer-use-sim: " << problem << "\n" << orvik::simexe::usage << "\n";
+    return usageStatus;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace orvik;
+    const auto parsed = simexe::parseSimOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (auto problem = std::get_if<std::string>(&parsed))
+        return refuse(*problem);
+    if (std::holds_alternative<simexe::HelpRequested>(parsed)) {
+        std::cout << simexe::usage << "\n";
+        return 0;
+    }
+    const auto& options = std::get<simexe::SimOptions>(parsed);
+
+    sim::SimDesktop desktop;
+    try {
+        sim::loadSceneFile(desktop, options.scenePath);
+    } catch (const sim::SceneError& error) {
+        std::cerr << error.what() << "\n";
+        return usageStatus;
+    }
+    for (const auto& trusted : options.trusted) {
+        platform::RunningApplication application;
+        application.pid = trusted.pid;
+        application.bundleIdentifier = trusted.bundleIdentifier;
+        desktop.addApplication(application);
+    }
+    // exit() rather than return: connection threads may still be using the
+    // desktop, which must not be destroyed under them.
+    std::exit(app::runProvider(options.providerArguments, desktop.platform()));
+}
