@@ -38,6 +38,10 @@ TEST(RenderLine, ReadsTheDocumentedExamples) {
          {.role = "AXScrollArea",
           .rawActions = {"AXScrollUpByPage", "AXScrollLeftByPage", "AXScrollDownByPage"}},
          "3 scroll area, Secondary Actions: scroll up, scroll down"},
+        {"scroll area with horizontal paging only",
+         3,
+         {.role = "AXScrollArea", .rawActions = {"AXScrollLeftByPage", "AXScrollRightByPage"}},
+         "3 scroll area, Secondary Actions: scroll left, scroll right"},
         {"selected tab", 5, {.role = "AXTab", .traits = {"selected"}}, "5 tab (selected)"},
         {"secure text field",
          6,
@@ -107,6 +111,12 @@ TEST(RenderLine, SanitizesEveryInsertedText) {
          "4 Web Page"},
         // Role names and custom action names come from the application too.
         {"role", 5, {.role = "Custom\nRole"}, "5 Custom Role"},
+        {"split role", 5, {.role = "AXCustom\rRole"}, "5 custom  role"},
+        // The value separator follows the role text as reported, not as shown.
+        {"role reading like a bare-value role",
+         5,
+         {.role = "text\nentry area", .value = "Body"},
+         "5 text entry area, Value: Body"},
         {"custom action",
          6,
          {.role = "AXButton", .title = "Mail", .rawActions = {"Name:Archive\nTarget:0x1"}},

@@ -87,6 +87,7 @@ TEST(RenderTabStripCompaction, RecognisesTabStripContainers) {
          false},
         {"tab group", {.role = "AXTabGroup"}, false},
         {"padded title", {.role = "AXGroup", .title = " tab bar"}, false},
+        {"role reading scroll area only once sanitized", {.role = "scroll\narea"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

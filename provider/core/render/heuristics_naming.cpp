@@ -80,11 +80,12 @@ std::string SnapshotRenderHeuristics::roleText(const SnapshotRenderNode& node) {
     if (description) {
         return lowercased(*description);
     }
-    // The role is platform text too: sanitizing keeps the line single-line whatever it holds.
+    // Not sanitized here: the role-text comparisons see the role as reported, and the line
+    // sanitizes this text where it inserts it.
     if (role.starts_with("AX")) {
-        return sanitize(lowercased(splitCamelCase(std::string_view(role).substr(2))));
+        return lowercased(splitCamelCase(std::string_view(role).substr(2)));
     }
-    return sanitize(role);
+    return role;
 }
 
 std::optional<std::string> SnapshotRenderHeuristics::displayName(const SnapshotRenderNode& node) {

@@ -23,6 +23,7 @@ class SnapshotRenderHeuristics {
     static std::string sanitize(std::string_view text);
 
     // The role words shown after the index ("button", "scroll area", "container"); may be empty.
+    // Text derived from the role itself is not sanitized: the line sanitizes it when showing it.
     static std::string roleText(const SnapshotRenderNode& node);
 
     // The element's name: its title, a Markdown link, a web area's description or address, a
