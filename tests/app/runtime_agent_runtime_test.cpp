@@ -1,0 +1,109 @@
+#include "app/runtime/agent_runtime.hpp"
+
+#include "sim/desktop.hpp"
+#include "sim/run_loop.hpp"
+#include "support/sidecar_helper.hpp"
+#include "support/temporary_folder.hpp"
+
+#include <deque>
+#include <filesystem>
+#include <future>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace orvik::app {
+namespace {
+
+using orvik::testing::generousWait;
+using namespace std::chrono_literals;
+
+const std::string token = "runtime-token";
+
+// Connection threads of a runtime can outlive a test by a moment, and they
+// use the desktop; so desktops live until the test program ends.
+sim::SimDesktop& desktopForTheRestOfTheRun() {
+    static std::mutex mutex;
+    static std::deque<sim::SimDesktop> desktops;
+    std::lock_guard lock(mutex);
+    return desktops.emplace_back();
+}
+
+struct RuntimeTest : ::testing::Test {
+    orvik::testing::TemporaryFolder folder;
+    std::string socketPath = folder.file("agent.sock");
+    sim::SimDesktop& desktop = desktopForTheRestOfTheRun();
+    std::shared_ptr<AgentRuntime> runtime;
+    std::future<int> exitStatus;
+
+    // Runs the main loop on a thread of its own, as the process's main thread would.
+    void launch(std::chrono::nanoseconds deadline, const std::string& path) {
+        runtime = std::make_shared<AgentRuntime>(desktop.platform(), path, token, deadline);
+        desktop.runLoop().setDelegate(runtime);
+        exitStatus = std::async(std::launch::async, [this] { return desktop.runLoop().run(); });
+    }
+    void launch(std::chrono::nanoseconds deadline) { launch(deadline, socketPath); }
+    bool ended(std::chrono::milliseconds patience = generousWait) {
+        return exitStatus.wait_for(patience) == std::future_status::ready;
+    }
+    void TearDown() override {
+        if (exitStatus.valid() && !ended(0ms)) {
+            desktop.runLoop().postToMain([this] { desktop.runLoop().terminate(); });
+            ended();
+        }
+    }
+};
+
+std::string handshake(int id) {
+    return nlohmann::json{{"id", id}, {"method", "handshake"}, {"token", token}}.dump() + "\n";
+}
+
+TEST_F(RuntimeTest, EndsAtTheDeadlineWhenNobodyClaimsTheSession) {
+    launch(200ms);
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(exitStatus.get(), 0);
+    EXPECT_TRUE(std::filesystem::is_socket(socketPath)) << "the socket file stays on disk";
+}
+
+TEST_F(RuntimeTest, ClaimDisarmsTheDeadlineAndTheSessionsEndEndsTheProcess) {
+    platform::RunningApplication host;
+    host.pid = ::getpid();
+    host.bundleIdentifier = "app.orviktenzel.desktop";
+    desktop.addApplication(host);
+    launch(300ms);
+    orvik::testing::SidecarHelper sidecar;
+    auto connections = sidecar.connect(socketPath);
+    connections[0].send(handshake(1));
+    const auto answer = connections[0].readLine();
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(nlohmann::json::parse(*answer)["ok"], true) << *answer;
+    EXPECT_FALSE(ended(1s)) << "the claim disarmed the deadline";
+    connections[0].close();
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(exitStatus.get(), 0);
+}
+
+TEST_F(RuntimeTest, ABindFailureEndsAtOnceWithoutWaitingForTheDeadline) {
+    launch(1h, folder.file(std::string(104 - folder.path().string().size() - 1, 'p')));
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(exitStatus.get(), 0);
+}
+
+TEST_F(RuntimeTest, TerminateStopsTheListenerAndLeavesTheSocketFile) {
+    platform::RunningApplication host;
+    host.pid = ::getpid();
+    host.bundleIdentifier = "app.orviktenzel.desktop";
+    desktop.addApplication(host);
+    launch(1h);
+    orvik::testing::SidecarHelper sidecar;
+    auto connections = sidecar.connect(socketPath);
+    connections[0].send(
+        nlohmann::json{{"id", 9}, {"method", "terminate"}, {"token", token}}.dump() + "\n");
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(exitStatus.get(), 0);
+    EXPECT_TRUE(std::filesystem::is_socket(socketPath));
+    EXPECT_THROW(orvik::testing::connectTo(socketPath, 0ms), std::runtime_error)
+        << "nobody listens on it any more";
+}
+
+} // namespace
+} // namespace orvik::app

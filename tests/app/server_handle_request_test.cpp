@@ -1,0 +1,95 @@
+#include "app/server/handle_request.hpp"
+
+#include "core/wire/provider_error.hpp"
+
+#include <future>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace orvik::app {
+namespace {
+
+const std::string token = "the-Token";
+
+core::Request request(std::string method, std::optional<std::string> withToken = token,
+                      std::optional<core::Params> params = std::nullopt) {
+    return core::Request{42, std::move(method), std::move(params), std::move(withToken)};
+}
+
+nlohmann::json errorEnvelope(const std::string& code, const std::string& message) {
+    return {{"id", 42}, {"ok", false}, {"error", {{"code", code}, {"message", message}}}};
+}
+
+struct HandleRequestTest : ::testing::Test {
+    std::mutex providerLock;
+    int terminations = 0;
+    std::vector<std::pair<std::string, core::Params>> calls;
+    MethodHandler provider = [this](const std::string& method, const core::Params& params) {
+        calls.emplace_back(method, params);
+        if (method == "fails")
+            throw core::ProviderError::coded("window_not_found", "no such window");
+        if (method == "breaks")
+            throw std::runtime_error("the accessibility service went away");
+        return nlohmann::json{{"echo", method}};
+    };
+
+    nlohmann::json handle(const core::Request& r, bool authorizedPeer = true) {
+        return handleRequest(provider, providerLock, r, token, authorizedPeer,
+                             [this] { ++terminations; });
+    }
+};
+
+TEST_F(HandleRequestTest, EveryRequestNeedsTheExactToken) {
+    for (const auto& given : std::vector<std::optional<std::string>>{
+             std::nullopt, "the-token", "the-Token ", " the-Token", "", "the-Toke"}) {
+        SCOPED_TRACE(given.value_or("(none)"));
+        EXPECT_EQ(handle(request("handshake", given)),
+                  errorEnvelope("permission_denied", "invalid computer-use agent token"));
+        EXPECT_EQ(handle(request("terminate", given)),
+                  errorEnvelope("permission_denied", "invalid computer-use agent token"));
+    }
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(terminations, 0);
+}
+
+TEST_F(HandleRequestTest, TheTokenIsCheckedBeforeThePeer) {
+    EXPECT_EQ(handle(request("handshake", "wrong"), false),
+              errorEnvelope("permission_denied", "invalid computer-use agent token"));
+    EXPECT_EQ(handle(request("handshake"), false),
+              errorEnvelope("permission_denied", "computer-use agent peer is not authorized"));
+    EXPECT_EQ(handle(request("terminate"), false),
+              errorEnvelope("permission_denied", "computer-use agent peer is not authorized"));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(terminations, 0);
+}
+
+TEST_F(HandleRequestTest, PassesMethodAndParametersAndWrapsTheResult) {
+    EXPECT_EQ(handle(request("handshake")),
+              (nlohmann::json{{"id", 42}, {"ok", true}, {"result", {{"echo", "handshake"}}}}));
+    const core::Params params{{"app", core::JSONValue{std::string("Notes")}}};
+    handle(request("listWindows", token, params));
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].second, core::Params{}) << "no parameters arrive as an empty map";
+    EXPECT_EQ(calls[1], std::make_pair(std::string("listWindows"), params));
+}
+
+TEST_F(HandleRequestTest, FailuresBecomeErrorEnvelopes) {
+    EXPECT_EQ(handle(request("fails")), errorEnvelope("window_not_found", "no such window"));
+    EXPECT_EQ(handle(request("breaks")),
+              errorEnvelope("accessibility_error", "the accessibility service went away"));
+    // The lock is released after a failure.
+    EXPECT_TRUE(providerLock.try_lock());
+    providerLock.unlock();
+}
+
+TEST_F(HandleRequestTest, TerminateIsAnsweredWithoutTheProviderLock) {
+    std::lock_guard busy(providerLock); // another connection is inside the provider
+    auto answer = std::async(std::launch::async, [&] { return handle(request("terminate")); });
+    ASSERT_EQ(answer.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_EQ(answer.get(), (nlohmann::json{{"id", 42}, {"ok", true}, {"result", {{"ok", true}}}}));
+    EXPECT_EQ(terminations, 1);
+    EXPECT_TRUE(calls.empty());
+}
+
+} // namespace
+} // namespace orvik::app

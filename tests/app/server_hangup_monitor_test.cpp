@@ -1,0 +1,169 @@
+#include "app/dispatch/serial_queue.hpp"
+#include "app/server/authenticated_connection_hangup_monitor.hpp"
+
+#include <atomic>
+#include <fcntl.h>
+#include <future>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <sys/epoll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace orvik::app {
+namespace {
+
+constexpr auto generousWait = std::chrono::seconds(30);
+using Monitor = AuthenticatedConnectionHangupMonitor;
+
+// A connected socket pair: `connection` is what the monitor watches, `peer`
+// is the client's end.
+struct HangupMonitorTest : ::testing::Test {
+    int connection = -1;
+    int peer = -1;
+    std::shared_ptr<SerialQueue> queue = std::make_shared<SerialQueue>("test.owner-hangup");
+    std::atomic<int> hangups{0};
+    std::promise<void> hungUp;
+    std::mutex closedMutex;
+    std::vector<int> closed;
+
+    void SetUp() override {
+        int pair[2];
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair), 0);
+        connection = pair[0];
+        peer = pair[1];
+    }
+    void TearDown() override {
+        ::close(connection);
+        if (peer >= 0)
+            ::close(peer);
+    }
+    void closePeer() {
+        ::close(peer);
+        peer = -1;
+    }
+
+    Monitor::CloseDescriptor recordingClose() {
+        return [this](int descriptor) {
+            {
+                std::lock_guard lock(closedMutex);
+                closed.push_back(descriptor);
+            }
+            ::close(descriptor);
+        };
+    }
+    std::size_t closedCount() {
+        std::lock_guard lock(closedMutex);
+        return closed.size();
+    }
+
+    std::shared_ptr<Monitor>
+    makeMonitor(Monitor::RegisterEvents registerEvents = Monitor::defaultRegisterEvents()) {
+        return Monitor::create(
+            connection, queue, std::move(registerEvents), recordingClose(), [] {},
+            [this] {
+                if (++hangups == 1)
+                    hungUp.set_value();
+            });
+    }
+};
+
+TEST_F(HangupMonitorTest, ReportsThePeerHangingUpOnceAndReleasesItsDescriptors) {
+    auto monitor = makeMonitor();
+    monitor->start();
+    monitor->start();
+    closePeer();
+    ASSERT_EQ(hungUp.get_future().wait_for(generousWait), std::future_status::ready);
+    monitor->cancel();
+    // The wait closes its descriptors when it finishes; both are released once.
+    for (int i = 0; i < 3000 && closedCount() < 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(closedCount(), 2u);
+    monitor.reset();
+    EXPECT_EQ(closedCount(), 2u);
+    EXPECT_EQ(hangups.load(), 1);
+    // The watched connection itself is neither read nor closed.
+    EXPECT_EQ(::fcntl(connection, F_GETFD), FD_CLOEXEC);
+}
+
+TEST_F(HangupMonitorTest, RequestBytesNeverTriggerItAndAreLeftForTheReader) {
+    std::atomic<int> events{0};
+    auto monitor = Monitor::create(
+        connection, queue, Monitor::defaultRegisterEvents(), recordingClose(), [&] { ++events; },
+        [this] { ++hangups; });
+    monitor->start();
+    for (int i = 0; i < 20; ++i)
+        ASSERT_EQ(::write(peer, "{\"id\":1}\n", 9), 9);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(events.load(), 0);
+    EXPECT_EQ(hangups.load(), 0);
+    char buffer[256];
+    EXPECT_EQ(::read(connection, buffer, sizeof buffer), 180);
+    // Cancelling wakes the wait, which then finishes without a report.
+    monitor->cancel();
+    for (int i = 0; i < 3000 && closedCount() < 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(closedCount(), 2u);
+    EXPECT_EQ(events.load(), 1) << "only the wake-up event";
+    closePeer();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(hangups.load(), 0);
+}
+
+TEST_F(HangupMonitorTest, CancelledBeforeStartReleasesAtOnceAndNeverStarts) {
+    auto monitor = makeMonitor();
+    monitor->cancel();
+    EXPECT_EQ(closedCount(), 2u);
+    monitor->start();
+    monitor->cancel();
+    closePeer();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(hangups.load(), 0);
+    monitor.reset();
+    EXPECT_EQ(closedCount(), 2u);
+}
+
+TEST_F(HangupMonitorTest, DroppedMonitorReleasesItsDescriptors) {
+    makeMonitor().reset();
+    EXPECT_EQ(closedCount(), 2u);
+}
+
+TEST_F(HangupMonitorTest, HangupAlreadyPendingAtStartIsReported) {
+    auto monitor = makeMonitor();
+    closePeer();
+    monitor->start();
+    EXPECT_EQ(hungUp.get_future().wait_for(generousWait), std::future_status::ready);
+}
+
+TEST_F(HangupMonitorTest, FailsWithTheRegistrationErrorAndClosesWhatItOpened) {
+    std::vector<Monitor::EventRegistration> registered;
+    try {
+        makeMonitor([&](int, const std::vector<Monitor::EventRegistration>& registrations) {
+            registered = registrations;
+            return std::make_error_code(std::errc::too_many_files_open);
+        });
+        FAIL() << "expected a failure";
+    } catch (const std::system_error& error) {
+        EXPECT_EQ(error.code(), std::make_error_code(std::errc::too_many_files_open));
+    }
+    EXPECT_EQ(closedCount(), 2u);
+    ASSERT_EQ(registered.size(), 2u);
+    EXPECT_EQ(registered[0].descriptor, connection);
+    EXPECT_EQ(registered[0].events & EPOLLIN, 0u) << "readable data must never wake the wait";
+    EXPECT_NE(registered[0].events & EPOLLRDHUP, 0u);
+}
+
+TEST_F(HangupMonitorTest, RefusesANegativeDescriptorWithEBADF) {
+    try {
+        Monitor::create(
+            -1, queue, Monitor::defaultRegisterEvents(), recordingClose(), [] {}, [] {});
+        FAIL() << "expected a failure";
+    } catch (const std::system_error& error) {
+        EXPECT_EQ(error.code(), std::make_error_code(std::errc::bad_file_descriptor));
+    }
+    EXPECT_EQ(closedCount(), 1u) << "the event queue it had created";
+}
+
+} // namespace
+} // namespace orvik::app

@@ -1,0 +1,195 @@
+#include "app/server/socket_listener.hpp"
+
+#include "core/wire/provider_error.hpp"
+#include "support/socket_client.hpp"
+#include "support/temporary_folder.hpp"
+
+#include <condition_variable>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace orvik::app {
+namespace {
+
+using orvik::testing::ClientSocket;
+using orvik::testing::connectTo;
+using orvik::testing::generousWait;
+
+// What the listener's callbacks and the stand-in provider saw. Shared with
+// the listener's threads, which may outlive a test by a moment.
+struct Observed {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int claimed = 0;
+    int closed = 0;
+    int terminations = 0;
+    bool slowRequestEntered = false;
+    bool slowRequestReleased = false;
+
+    template <typename Predicate> bool waitFor(Predicate predicate) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, generousWait, [&] { return predicate(*this); });
+    }
+    template <typename Change> void update(Change change) {
+        {
+            std::lock_guard lock(mutex);
+            change(*this);
+        }
+        changed.notify_all();
+    }
+    int get(int Observed::*field) {
+        std::lock_guard lock(mutex);
+        return this->*field;
+    }
+};
+
+const std::string token = "listener-token";
+
+std::string requestLine(int id, const std::string& method, const std::string& withToken = token) {
+    return nlohmann::json{{"id", id}, {"method", method}, {"token", withToken}}.dump() + "\n";
+}
+
+struct ListenerTest : ::testing::Test {
+    orvik::testing::TemporaryFolder folder;
+    std::string socketPath = folder.file("agent.sock");
+    std::shared_ptr<Observed> observed = std::make_shared<Observed>();
+    bool authorizePeers = true;
+    std::shared_ptr<SocketListener> listener;
+
+    void startListener() {
+        listener = SocketListener::create({
+            .socketPath = socketPath,
+            .token = token,
+            .onSessionClaimed = [o = observed] { o->update([](Observed& s) { ++s.claimed; }); },
+            .onSessionClosed = [o = observed] { o->update([](Observed& s) { ++s.closed; }); },
+            .requestTermination =
+                [o = observed] { o->update([](Observed& s) { ++s.terminations; }); },
+            .provider = [o = observed](const std::string& method,
+                                       const core::Params&) -> nlohmann::json {
+                if (method == "slow") {
+                    // Blocks inside the provider until the test lets it go.
+                    o->update([](Observed& s) { s.slowRequestEntered = true; });
+                    o->waitFor([](Observed& s) { return s.slowRequestReleased; });
+                    return {{"slow", true}};
+                }
+                if (method != "handshake")
+                    throw core::ProviderError::coded("invalid_argument",
+                                                     "unknown method '" + method + "'");
+                return {{"provider", "stand-in"}};
+            },
+            .isAuthorizedPeer = [authorized = authorizePeers](int) { return authorized; },
+        });
+        listener->bindSocket();
+        listener->start();
+    }
+    void TearDown() override {
+        observed->update([](Observed& s) { s.slowRequestReleased = true; });
+        if (listener)
+            listener->stop();
+    }
+
+    nlohmann::json exchange(ClientSocket& client, const std::string& line) {
+        client.send(line);
+        auto answer = client.readLine();
+        if (!answer)
+            return nullptr;
+        return nlohmann::json::parse(*answer);
+    }
+};
+
+TEST_F(ListenerTest, HangupOfTheOnlyOwnerClosesTheSessionWhileItsRequestStillRuns) {
+    startListener();
+    auto owner = connectTo(socketPath);
+    owner.send(requestLine(1, "slow"));
+    ASSERT_TRUE(observed->waitFor([](Observed& s) { return s.slowRequestEntered; }));
+    EXPECT_EQ(observed->get(&Observed::claimed), 1);
+    owner.close();
+    ASSERT_TRUE(observed->waitFor([](Observed& s) { return s.closed == 1; }));
+    std::lock_guard lock(observed->mutex);
+    EXPECT_FALSE(observed->slowRequestReleased) << "the request was still inside the provider";
+}
+
+TEST_F(ListenerTest, SessionIsClaimedOnceAndClosesWithItsLastOwner) {
+    startListener();
+    auto first = connectTo(socketPath);
+    auto second = connectTo(socketPath);
+    EXPECT_EQ(exchange(first, requestLine(1, "handshake"))["ok"], true);
+    EXPECT_EQ(exchange(second, requestLine(1, "handshake"))["ok"], true);
+    // Later requests of an owner neither claim nor register again.
+    EXPECT_EQ(exchange(first, requestLine(2, "handshake"))["ok"], true);
+    EXPECT_EQ(observed->get(&Observed::claimed), 1);
+    first.close();
+    // The second owner keeps the session: it is still served and nothing closed.
+    EXPECT_EQ(exchange(second, requestLine(2, "handshake"))["ok"], true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(observed->get(&Observed::closed), 0);
+    second.close();
+    EXPECT_TRUE(observed->waitFor([](Observed& s) { return s.closed == 1; }));
+}
+
+TEST_F(ListenerTest, AClosedSessionTurnsNewOwnersAwayWithoutAReply) {
+    startListener();
+    {
+        auto owner = connectTo(socketPath);
+        EXPECT_EQ(exchange(owner, requestLine(1, "handshake"))["ok"], true);
+    }
+    ASSERT_TRUE(observed->waitFor([](Observed& s) { return s.closed == 1; }));
+    auto late = connectTo(socketPath);
+    late.send(requestLine(1, "handshake"));
+    std::string unexpected;
+    EXPECT_TRUE(late.waitForEndOfInput(&unexpected));
+    EXPECT_EQ(unexpected, "");
+    EXPECT_EQ(observed->get(&Observed::claimed), 1);
+}
+
+TEST_F(ListenerTest, UnauthorizedPeerIsAnsweredButNeverOwnsTheSession) {
+    authorizePeers = false;
+    startListener();
+    auto stranger = connectTo(socketPath);
+    EXPECT_EQ(exchange(stranger, requestLine(1, "handshake"))["error"]["message"],
+              "computer-use agent peer is not authorized");
+    EXPECT_EQ(exchange(stranger, requestLine(2, "handshake", "wrong"))["error"]["message"],
+              "invalid computer-use agent token");
+    EXPECT_EQ(exchange(stranger, requestLine(3, "terminate"))["error"]["message"],
+              "computer-use agent peer is not authorized");
+    stranger.close();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(observed->get(&Observed::claimed), 0);
+    EXPECT_EQ(observed->get(&Observed::closed), 0);
+    EXPECT_EQ(observed->get(&Observed::terminations), 0);
+}
+
+TEST_F(ListenerTest, WrongTokenLeavesTheConnectionUnauthenticatedButServed) {
+    startListener();
+    auto client = connectTo(socketPath);
+    EXPECT_EQ(exchange(client, requestLine(1, "handshake", "nope"))["error"]["code"],
+              "permission_denied");
+    EXPECT_EQ(observed->get(&Observed::claimed), 0);
+    // A later request with the token authenticates the same connection.
+    EXPECT_EQ(exchange(client, requestLine(2, "handshake"))["ok"], true);
+    EXPECT_EQ(observed->get(&Observed::claimed), 1);
+}
+
+TEST_F(ListenerTest, TerminateAsksForTerminationAndAnswers) {
+    startListener();
+    auto client = connectTo(socketPath);
+    EXPECT_EQ(exchange(client, requestLine(5, "terminate")),
+              (nlohmann::json{{"id", 5}, {"ok", true}, {"result", {{"ok", true}}}}));
+    EXPECT_EQ(observed->get(&Observed::terminations), 1);
+}
+
+TEST_F(ListenerTest, StoppingClosesTheListeningSocketAndLeavesTheFile) {
+    startListener();
+    auto before = connectTo(socketPath);
+    EXPECT_EQ(exchange(before, requestLine(1, "handshake"))["ok"], true) << "accepted";
+    listener->stop();
+    EXPECT_EQ(listener->socketFd(), -1);
+    EXPECT_THROW(connectTo(socketPath, std::chrono::milliseconds(0)), std::runtime_error);
+    EXPECT_TRUE(std::filesystem::is_socket(socketPath));
+    // Connections that were accepted before the stop are still served.
+    EXPECT_EQ(exchange(before, requestLine(2, "handshake"))["ok"], true);
+}
+
+} // namespace
+} // namespace orvik::app
