@@ -1,22 +1,17 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
 
-// Unicode text rules on UTF-8 strings, backed by ICU.
-namespace orvik::core::text {
-
-// The text without leading and trailing Unicode white space (spaces, tabs,
-// line and paragraph breaks, no-break spaces, ...). Bytes that are not
-// well-formed UTF-8 count as text, not as white space.
-std::string_view trimmedWhiteSpace(std::string_view text);
+// How application names and bundle identifiers are compared, on UTF-8 text,
+// backed by ICU.
+namespace orvik::core {
 
 // Equality under Unicode case folding, the same in every locale.
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
-// Compares names the way the user's language sorts them, ignoring letter
-// case but not accents. Built once per listing; not thread-safe.
+// Orders names the way the user's language sorts them, ignoring letter case
+// but not accents. Built once per listing; not thread-safe.
 class LocalizedCaseInsensitiveOrder {
   public:
     LocalizedCaseInsensitiveOrder();
@@ -32,4 +27,4 @@ class LocalizedCaseInsensitiveOrder {
     std::unique_ptr<Collation> collation_;
 };
 
-} // namespace orvik::core::text
+} // namespace orvik::core
