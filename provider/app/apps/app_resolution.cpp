@@ -1,0 +1,110 @@
+#include "app/apps/app_resolution.hpp"
+
+#include "app/apps/app_listing.hpp"
+#include "core/text/name_comparison.hpp"
+#include "core/text/unicode_whitespace.hpp"
+#include "core/wire/provider_error.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace orvik::app {
+
+namespace {
+
+constexpr std::array<std::string_view, 8> blockedBundleIds = {
+    "com.1password.1password",         "com.1password.safari",   "com.bitwarden.desktop",
+    "com.dashlane.dashlanephonefinal", "com.lastpass.LastPass",  "com.nordsec.nordpass",
+    "me.proton.pass.electron",         "me.proton.pass.catalyst"};
+
+constexpr std::string_view pidPrefix = "pid:";
+
+[[noreturn]] void throwBlocked(std::string_view what) {
+    throw core::ProviderError::coded("app_blocked",
+                                     "app '" + std::string(what) + "' is blocked for safety");
+}
+
+[[noreturn]] void throwNotFound(std::string_view query) {
+    throw core::ProviderError::coded("app_not_found", "app '" + std::string(query) + "' not found");
+}
+
+// Base-10 signed 32-bit integer parsing of the whole text: an optional sign,
+// then one or more ASCII digits and nothing else.
+std::optional<std::int32_t> parseInt32(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty())
+        return std::nullopt;
+    std::int64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1)
+            return std::nullopt;
+    }
+    value = negative ? -value : value;
+    if (value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+// The process identifier of a "pid:<n>" query when n is a positive 32-bit
+// integer; other queries are names.
+std::optional<pid_t> queriedPid(std::string_view query) {
+    if (!query.starts_with(pidPrefix))
+        return std::nullopt;
+    auto pid = parseInt32(query.substr(pidPrefix.size()));
+    if (!pid || *pid < 1)
+        return std::nullopt;
+    return *pid;
+}
+
+AppDescriptor resolvePid(platform::Workspace& workspace, pid_t pid, std::string_view query) {
+    auto record = workspace.runningApplication(pid);
+    if (!record || record->isTerminated || !record->localizedName)
+        throwNotFound(query);
+    auto app = describe(*record);
+    rejectBlockedApp(app);
+    return app;
+}
+
+} // namespace
+
+bool isBlockedBundleId(std::string_view bundleId) {
+    return std::find(blockedBundleIds.begin(), blockedBundleIds.end(), bundleId) !=
+           blockedBundleIds.end();
+}
+
+void rejectBlockedApp(const AppDescriptor& app) {
+    if (app.bundleId && isBlockedBundleId(*app.bundleId))
+        throwBlocked(*app.bundleId);
+}
+
+AppDescriptor resolveApp(platform::Workspace& workspace, std::string_view rawQuery) {
+    const std::string_view query = core::trimUnicodeWhitespace(rawQuery);
+    if (query.empty())
+        throw core::ProviderError::coded("invalid_argument", "app query must not be empty");
+    if (auto pid = queriedPid(query))
+        return resolvePid(workspace, *pid, query);
+    if (isBlockedBundleId(query))
+        throwBlocked(query);
+    for (auto& app : listApps(workspace)) {
+        const bool matches = core::equalsIgnoringCase(app.name, query) ||
+                             (app.bundleId && core::equalsIgnoringCase(*app.bundleId, query));
+        if (matches) {
+            rejectBlockedApp(app);
+            return app;
+        }
+    }
+    throwNotFound(query);
+}
+
+} // namespace orvik::app
