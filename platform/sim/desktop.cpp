@@ -312,6 +312,11 @@ std::vector<WorkspaceCall> SimDesktop::workspaceCalls() const {
     return state_->workspaceCalls;
 }
 
+std::vector<CaptureRequest> SimDesktop::screenCaptureRequests() const {
+    std::lock_guard lock(mutex_);
+    return state_->captureRequests;
+}
+
 std::vector<platform::PasteboardItem> SimDesktop::pasteboardItems() const {
     std::lock_guard lock(mutex_);
     return state_->pasteboard.value_or(std::vector<platform::PasteboardItem>{});

@@ -90,6 +90,7 @@ class SimDesktop {
     std::vector<PerformedAction> performedActions() const;
     std::vector<AttributeWrite> attributeWrites() const;
     std::vector<WorkspaceCall> workspaceCalls() const;
+    std::vector<CaptureRequest> screenCaptureRequests() const;
     std::vector<platform::PasteboardItem> pasteboardItems() const;
     std::optional<platform::Value> attribute(const ElementId& id, const std::string& name) const;
 

@@ -4,6 +4,7 @@
 #include "platform/events.hpp"
 #include "platform/image.hpp"
 #include "platform/pasteboard.hpp"
+#include "platform/screen_capture.hpp"
 #include "platform/screens.hpp"
 #include "platform/value.hpp"
 #include "platform/workspace.hpp"
@@ -74,6 +75,12 @@ struct ScreenCaptureModel {
     CaptureBehaviour image = CaptureBehaviour::answers;
     // Windows offered for capture; absent means every window with an image.
     std::optional<std::vector<std::uint32_t>> shareableWindowIds;
+};
+
+// One single-image capture asked of the screen-capture framework.
+struct CaptureRequest {
+    std::uint32_t windowId = 0;
+    platform::StreamConfiguration configuration;
 };
 
 // Which kinds of event creation fail, for the paths that must survive it.

@@ -48,13 +48,14 @@ void SimScreenCapture::getShareableContent(ContentCompletion completion) {
 }
 
 void SimScreenCapture::captureImage(const platform::ContentFilter& filter,
-                                    const platform::StreamConfiguration&,
+                                    const platform::StreamConfiguration& configuration,
                                     ImageCompletion completion) {
     platform::ImageRef image;
     CaptureBehaviour behaviour;
     {
         std::lock_guard lock(desktop_.mutex_);
-        const auto& state = *desktop_.state_;
+        auto& state = *desktop_.state_;
+        state.captureRequests.push_back({filter.window.windowId, configuration});
         behaviour = state.screenCapture.image;
         auto it = state.windowImages.find(filter.window.windowId);
         if (it != state.windowImages.end())

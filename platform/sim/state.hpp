@@ -13,6 +13,7 @@ struct SimDesktop::State {
     std::vector<platform::Dictionary> windowList;
     std::map<std::uint32_t, platform::ImageRef> windowImages;
     ScreenCaptureModel screenCapture;
+    std::vector<CaptureRequest> captureRequests;
 
     std::vector<platform::Screen> screens;
     std::optional<std::size_t> mainScreen;
