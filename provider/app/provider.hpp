@@ -27,6 +27,8 @@ class Provider {
     static const std::vector<std::pair<std::string_view, Operation>>& methodTable();
 
     nlohmann::json handshake(const core::Params& params);
+    nlohmann::json listApps(const core::Params& params);
+    nlohmann::json listWindows(const core::Params& params);
 
     platform::Platform platform_;
 };

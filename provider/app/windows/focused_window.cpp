@@ -1,0 +1,59 @@
+#include "app/windows/focused_window.hpp"
+
+#include "app/windows/usable_window.hpp"
+#include "app/windows/window_recovery.hpp"
+#include "core/permissions/permission_trust_settling.hpp"
+#include "core/wire/provider_error.hpp"
+
+#include <chrono>
+#include <string>
+
+namespace orvik::app {
+
+namespace {
+
+// The accessibility service may lag behind a window that has just appeared.
+constexpr long windowWaitTimeoutMs = 1500;
+constexpr long windowWaitIntervalMs = 100;
+
+} // namespace
+
+platform::Element focusedWindow(const platform::Platform& platform, BundleLauncher& launcher,
+                                const platform::Element& appElement, const AppDescriptor& app,
+                                std::size_t visibleWindowCount, bool allowRecovery) {
+    auto& ax = platform.accessibility;
+    const auto systemWide = ax.systemWideElement();
+    auto lookup = [&] { return lookupUsableWindow(ax, systemWide, appElement, app); };
+    if (auto window = lookup())
+        return *window;
+    if (allowRecovery) {
+        recoverWindow(platform, launcher, app, std::nullopt, std::nullopt);
+        if (auto window = lookup())
+            return *window;
+    }
+    if (visibleWindowCount < 1)
+        throw core::ProviderError::coded(
+            "window_not_found", "app '" + app.name +
+                                    "' has no accessibility window; make sure the app has a "
+                                    "visible window, then retry with --restore-window.");
+    std::optional<platform::Element> found;
+    const auto outcome = core::PermissionTrustSettling::settle(
+        windowWaitTimeoutMs, windowWaitIntervalMs,
+        [&](long ms) { platform.clock.sleep(std::chrono::milliseconds(ms)); },
+        [&] {
+            found = lookup();
+            return found.has_value();
+        });
+    if (outcome.settled && found)
+        return *found;
+    throw core::ProviderError::coded(
+        "permission_denied",
+        "app '" + app.name +
+            "' has visible windows but no accessibility window (AX reads stayed "
+            "blocked for " +
+            std::to_string(outcome.waitedMs) +
+            "ms after retries). macOS Accessibility may need OrvikTenzel Computer Use toggled "
+            "off and on again in System Settings.");
+}
+
+} // namespace orvik::app

@@ -1,0 +1,90 @@
+#include "app/windows/window_recovery.hpp"
+
+#include "app/windows/ax_attributes.hpp"
+#include "core/windows/window_geometry.hpp"
+
+#include <algorithm>
+
+namespace orvik::app {
+
+namespace {
+
+// The application's window list, read at most once and only when needed; an
+// unreadable list counts as empty.
+class LazyWindowList {
+  public:
+    LazyWindowList(platform::Accessibility& ax, platform::Element appElement)
+        : ax_(ax), appElement_(std::move(appElement)) {}
+
+    const std::vector<platform::Element>& windows() {
+        if (!windows_)
+            windows_ =
+                copyArray(ax_, appElement_, "AXWindows").value_or(std::vector<platform::Element>{});
+        return *windows_;
+    }
+
+    template <typename Predicate>
+    std::optional<platform::Element> firstWhere(Predicate&& predicate) {
+        const auto& list = windows();
+        auto found = std::find_if(list.begin(), list.end(), predicate);
+        return found == list.end() ? std::nullopt : std::optional(*found);
+    }
+
+  private:
+    platform::Accessibility& ax_;
+    platform::Element appElement_;
+    std::optional<std::vector<platform::Element>> windows_;
+};
+
+std::optional<platform::Element> recoveryTarget(platform::Accessibility& ax,
+                                                const platform::Element& appElement,
+                                                std::optional<std::uint32_t> windowId,
+                                                const std::optional<core::Rect>& bounds) {
+    const auto focused = elementAttribute(ax, appElement, "AXFocusedWindow");
+    LazyWindowList list(ax, appElement);
+    auto matchesBounds = [&](const platform::Element& window) {
+        auto frame = absoluteFrame(ax, window);
+        return frame && core::windowFramesMatch(*frame, *bounds);
+    };
+    if (focused) {
+        const bool fits = (!windowId && !bounds) ||
+                          (windowId && carriesWindowNumber(ax, *focused, *windowId)) ||
+                          (bounds && matchesBounds(*focused));
+        if (fits)
+            return focused;
+    }
+    if (windowId) {
+        if (auto window = list.firstWhere(
+                [&](const platform::Element& w) { return carriesWindowNumber(ax, w, *windowId); }))
+            return window;
+    }
+    if (bounds) {
+        if (auto window = list.firstWhere(matchesBounds))
+            return window;
+    }
+    if (focused)
+        return focused;
+    return list.firstWhere([](const platform::Element&) { return true; });
+}
+
+} // namespace
+
+void recoverWindow(const platform::Platform& platform, BundleLauncher& launcher,
+                   const AppDescriptor& app, std::optional<std::uint32_t> windowId,
+                   const std::optional<core::Rect>& windowBounds) {
+    platform.workspace.unhide(app.pid);
+    platform.workspace.activate(app.pid, platform::activation_option::allWindows);
+    if (app.bundleId)
+        launcher.openBundle(*app.bundleId);
+    auto& ax = platform.accessibility;
+    const auto appElement = ax.applicationElement(app.pid);
+    if (auto target = recoveryTarget(ax, appElement, windowId, windowBounds)) {
+        ax.setAttributeValue(*target, "AXMinimized", platform::Value(false));
+        ax.performAction(*target, "AXRaise");
+        ax.setAttributeValue(*target, "AXMain", platform::Value(true));
+        ax.setAttributeValue(*target, "AXFocused", platform::Value(true));
+    }
+    platform.clock.sleep(windowRecoverySettleTime);
+}
+
+} // namespace orvik::app

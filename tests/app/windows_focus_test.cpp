@@ -1,0 +1,136 @@
+#include "app/windows/focused_window.hpp"
+#include "app/windows/window_recovery.hpp"
+#include "sim/element_handle.hpp"
+#include "windows_accessibility_fixture.hpp"
+
+namespace orvik::app {
+namespace {
+
+using namespace std::chrono_literals;
+using sim::CallKind;
+using testing::expectProviderError;
+
+class WindowsFocusTest : public testing::AccessibilityWindowsTest {
+  protected:
+    std::string focused(std::size_t visibleWindows, bool allowRecovery) {
+        return sim::elementIdOf(focusedWindow(desktop.platform(), launcher, appElement(), app(),
+                                              visibleWindows, allowRecovery));
+    }
+    std::string recover(std::optional<std::uint32_t> windowId,
+                        std::optional<core::Rect> bounds = std::nullopt) {
+        recoverWindow(desktop.platform(), launcher, app(), windowId, bounds);
+        std::string raised;
+        for (const auto& action : desktop.performedActions())
+            if (action.action == "AXRaise")
+                raised += (raised.empty() ? "" : ",") + action.element;
+        return raised.empty() ? "(none)" : raised;
+    }
+    void raisable(const std::string& id) {
+        desktop.setActions(id, {"AXRaise"});
+        desktop.setAttribute(id, "AXMain", false, true);
+        desktop.setAttribute(id, "AXFocused", false, true);
+    }
+    long focusedApplicationReads() {
+        return desktop.callCount(sim::systemWideId, CallKind::attributeValue,
+                                 "AXFocusedApplication");
+    }
+};
+
+TEST_F(WindowsFocusTest, PrefersTheSystemWideFocusThenTheApplicationsOwnWindows) {
+    addWindow("first", {0, 0, 500, 400});
+    addWindow("second", {0, 0, 500, 400});
+    EXPECT_EQ(focused(1, false), "first");
+    desktop.setFocus(pid, "second", std::nullopt);
+    EXPECT_EQ(focused(1, false), "second");
+    // A minimized focused window is passed over for the first usable one.
+    minimize("second");
+    EXPECT_EQ(focused(1, false), "first");
+    EXPECT_EQ(slept(), 0ms);
+}
+
+TEST_F(WindowsFocusTest, FocusOfAnotherApplicationIsIgnored) {
+    addWindow("mine", {0, 0, 500, 400});
+    desktop.addApplication(testing::runningApp(701, "Other"));
+    desktop.addElement("theirs", 701);
+    desktop.setAttribute("theirs", "AXRole", "AXWindow");
+    desktop.setFocus(701, "theirs", std::nullopt);
+    EXPECT_EQ(focused(1, false), "mine");
+}
+
+TEST_F(WindowsFocusTest, GivesUpAfterSixteenProbesOverOneAndAHalfSeconds) {
+    desktop.setAttributeReadError(appId(), "AXWindows", platform::AXError::cannotComplete);
+    desktop.setAttributeReadError(appId(), "AXFocusedWindow", platform::AXError::cannotComplete);
+    expectProviderError([&] { focused(2, false); }, "permission_denied",
+                        "app 'Editor' has visible windows but no accessibility window (AX reads "
+                        "stayed blocked for 1500ms after retries). macOS Accessibility may need "
+                        "OrvikTenzel Computer Use toggled off and on again in System Settings.");
+    // One look, then sixteen probes with fifteen 100 ms sleeps between them.
+    EXPECT_EQ(desktop.callCount(appId(), CallKind::attributeValue, "AXWindows"), 17);
+    EXPECT_EQ(slept(), 1500ms);
+    EXPECT_EQ(desktop.clock().sleepCalls(), 15);
+}
+
+TEST_F(WindowsFocusTest, WithoutWindowServerWindowsFailsAtOnce) {
+    addWindow("minimized", {0, 0, 500, 400});
+    minimize("minimized");
+    expectProviderError([&] { focused(0, false); }, "window_not_found",
+                        "app 'Editor' has no accessibility window; make sure the app has a "
+                        "visible window, then retry with --restore-window.");
+    EXPECT_EQ(slept(), 0ms);
+}
+
+TEST_F(WindowsFocusTest, RecoveryUnminimizesTheWindowBeforeLookingAgain) {
+    addWindow("minimized", {0, 0, 500, 400});
+    minimize("minimized");
+    raisable("minimized");
+    EXPECT_EQ(focused(0, true), "minimized");
+    EXPECT_EQ(launcher.opened, std::vector<std::string>{"com.example.editor"});
+    EXPECT_EQ(slept(), 400ms);
+}
+
+TEST_F(WindowsFocusTest, RecoveryBringsTheApplicationForwardThenActsOnTheTarget) {
+    addWindow("target", {0, 0, 500, 400}, 9);
+    raisable("target");
+    minimize("target");
+    EXPECT_EQ(recover(std::nullopt), "target");
+    std::vector<std::pair<std::string, std::string>> calls;
+    for (const auto& call : desktop.workspaceCalls())
+        calls.emplace_back(call.operation, call.argument);
+    EXPECT_EQ(calls, (std::vector<std::pair<std::string, std::string>>{
+                         {"unhide", "700"}, {"activate", "700 options 1"}}));
+    std::vector<std::string> writes;
+    for (const auto& write : desktop.attributeWrites())
+        writes.push_back(write.attribute + "=" + (*write.value.boolean() ? "true" : "false"));
+    EXPECT_EQ(writes,
+              (std::vector<std::string>{"AXMinimized=false", "AXMain=true", "AXFocused=true"}));
+    EXPECT_EQ(slept(), 400ms);
+}
+
+TEST_F(WindowsFocusTest, RecoveryTargetFollowsTheIdOrBoundsBeforeTheFocusedWindow) {
+    for (const char* id : {"focused", "numbered", "framed"}) {
+        addWindow(id, {0, 0, 100, 100});
+        raisable(id);
+    }
+    desktop.setAttribute("numbered", "AXWindowNumber", std::int64_t{5});
+    desktop.setAttribute("framed", "AXPosition", platform::Point{301, 199});
+    desktop.setFocus(pid, "focused", std::nullopt);
+    EXPECT_EQ(recover(5), "numbered");
+    EXPECT_EQ(recover(std::nullopt, core::Rect{300, 200, 101, 98}), "numbered,framed");
+    // Neither id nor bounds found: the focused window.
+    EXPECT_EQ(recover(77, core::Rect{900, 900, 100, 100}), "numbered,framed,focused");
+    // The focused window itself fits: the list is never read.
+    const long listReads = desktop.callCount(appId(), CallKind::attributeValue, "AXWindows");
+    EXPECT_EQ(recover(std::nullopt), "numbered,framed,focused,focused");
+    EXPECT_EQ(desktop.callCount(appId(), CallKind::attributeValue, "AXWindows"), listReads);
+}
+
+TEST_F(WindowsFocusTest, RecoveryWithoutIdentifierOrWindowsStillSleeps) {
+    record.bundleIdentifier.reset();
+    EXPECT_EQ(recover(std::nullopt), "(none)");
+    EXPECT_TRUE(launcher.opened.empty());
+    EXPECT_EQ(slept(), 400ms);
+    EXPECT_EQ(desktop.callCount(appId(), CallKind::attributeValue, "AXWindows"), 1);
+}
+
+} // namespace
+} // namespace orvik::app
