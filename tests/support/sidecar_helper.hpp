@@ -43,15 +43,24 @@ class SidecarHelper {
         channel_ = channel[0];
         input_ = input[1];
 
-        static constexpr const char* script = R"(import socket, sys
+        // Connecting is retried for a while: the provider may still be starting.
+        static constexpr const char* script = R"(import socket, sys, time
+def connect(path):
+    give_up = time.monotonic() + 20
+    while True:
+        s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        try:
+            s.connect(path)
+            return s
+        except OSError:
+            s.close()
+            if time.monotonic() > give_up:
+                raise
+            time.sleep(0.01)
 channel = socket.socket(fileno=3)
 for line in sys.stdin:
     path, count = line.split()
-    sockets = []
-    for _ in range(int(count)):
-        s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        s.connect(path)
-        sockets.append(s)
+    sockets = [connect(path) for _ in range(int(count))]
     socket.send_fds(channel, [b"c"], [s.fileno() for s in sockets])
     for s in sockets:
         s.close()

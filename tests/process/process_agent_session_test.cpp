@@ -1,0 +1,205 @@
+#include "process/process_support.hpp"
+#include "support/sidecar_helper.hpp"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+namespace orvik::testing {
+namespace {
+
+using nlohmann::json;
+
+const std::string token = "Session-Token-123";
+
+std::string line(const json& request) {
+    return request.dump() + "\n";
+}
+json request(int id, const std::string& method,
+             const std::optional<std::string>& withToken = token) {
+    json r = {{"id", id}, {"method", method}};
+    if (withToken)
+        r["token"] = *withToken;
+    return r;
+}
+json errorReply(int id, const std::string& code, const std::string& message) {
+    return {{"id", id}, {"ok", false}, {"error", {{"code", code}, {"message", message}}}};
+}
+const std::string peerError = "computer-use agent peer is not authorized";
+const std::string tokenError = "invalid computer-use agent token";
+
+// The provider on the simulated desktop, with this test process listed as
+// the host application, so that a SidecarHelper child passes the host check.
+struct AgentSessionTest : ::testing::Test {
+    TemporaryFolder folder;
+    std::string socketPath = folder.file("agent.sock");
+    std::string tokenPath = folder.file("token");
+    std::unique_ptr<ChildProcess> provider;
+
+    void SetUp() override {
+        writeFile(tokenPath, token + "\n");
+        provider = std::make_unique<ChildProcess>(
+            executable("orvik-computer-use-sim"),
+            std::vector<std::string>{"--scene", sourceFile("scripts/demo-scene.json"), "--trust",
+                                     std::to_string(::getpid()) + "=app.orviktenzel.desktop", "--",
+                                     "--agent", socketPath, "--token-file", tokenPath});
+        ASSERT_TRUE(waitForSocketFile(socketPath));
+    }
+
+    json exchange(ClientSocket& client, const std::string& bytes) {
+        client.send(bytes);
+        const auto reply = client.readLine();
+        return reply ? json::parse(*reply) : json("no reply");
+    }
+};
+
+TEST_F(AgentSessionTest, AuthorizedSidecarGetsTheHandshakeAndItsHangupEndsTheProcess) {
+    SidecarHelper sidecar;
+    auto connections = sidecar.connect(socketPath);
+    const auto reply = exchange(connections[0], line(request(41, "handshake")));
+    EXPECT_EQ(reply["id"], 41);
+    EXPECT_EQ(reply["ok"], true);
+    EXPECT_EQ(reply["result"]["provider"], "orvik-computer-use-macos");
+    EXPECT_EQ(reply["result"]["protocolVersion"], 1);
+    EXPECT_EQ(exchange(connections[0], line(request(42, "Handshake"))),
+              errorReply(42, "invalid_argument", "unknown method 'Handshake'"));
+    EXPECT_EQ(exchange(connections[0], line(request(43, "handshake", "session-token-123"))),
+              errorReply(43, "permission_denied", tokenError));
+    EXPECT_TRUE(provider->isRunning());
+    connections[0].close();
+    EXPECT_EQ(provider->waitForExit(), 0);
+    EXPECT_EQ(provider->standardError(), "");
+    EXPECT_TRUE(std::filesystem::is_socket(socketPath)) << "the socket file stays";
+}
+
+TEST_F(AgentSessionTest, TerminateEndsTheProcessWithStatusZero) {
+    SidecarHelper sidecar;
+    auto connections = sidecar.connect(socketPath);
+    connections[0].send(line(request(7, "terminate")));
+    // The reply races with the process ending; when it comes, it is success.
+    if (const auto reply = connections[0].readLine()) {
+        EXPECT_EQ(json::parse(*reply), json({{"id", 7}, {"ok", true}, {"result", {{"ok", true}}}}));
+    }
+    EXPECT_EQ(provider->waitForExit(), 0);
+}
+
+TEST_F(AgentSessionTest, UnauthorizedPeersAreAnsweredButNeverRegistered) {
+    {
+        auto stranger = connectTo(socketPath); // this test process: no sidecar marker
+        EXPECT_EQ(exchange(stranger, line(request(1, "handshake"))),
+                  errorReply(1, "permission_denied", peerError));
+        EXPECT_EQ(exchange(stranger, line(request(2, "handshake", "wrong"))),
+                  errorReply(2, "permission_denied", tokenError));
+        EXPECT_EQ(exchange(stranger, line(request(3, "handshake", std::nullopt))),
+                  errorReply(3, "permission_denied", tokenError));
+        EXPECT_EQ(exchange(stranger, line(request(4, "terminate"))),
+                  errorReply(4, "permission_denied", peerError));
+        SidecarHelper unmarked(SidecarHelper::CommandLine::withoutSidecarMarker);
+        auto child = unmarked.connect(socketPath);
+        EXPECT_EQ(exchange(child[0], line(request(5, "handshake"))),
+                  errorReply(5, "permission_denied", peerError));
+    }
+    // Had either registered, its hang-up would have closed the session.
+    SidecarHelper sidecar;
+    auto connections = sidecar.connect(socketPath);
+    EXPECT_EQ(exchange(connections[0], line(request(6, "handshake")))["ok"], true);
+    EXPECT_TRUE(provider->isRunning());
+}
+
+TEST_F(AgentSessionTest, FramingOfRequestLines) {
+    auto client = connectTo(socketPath);
+    // Lines that do not decode get no reply and the connection goes on.
+    client.send("not json\n"
+                "\n"
+                "[1,2]\n"
+                R"({"id":"1","method":"handshake"})"
+                "\n"
+                R"({"id":1.5,"method":"handshake"})"
+                "\n"
+                R"({"method":"handshake"})"
+                "\n"
+                R"({"id":1,"method":"handshake","params":[1]})"
+                "\n"
+                R"({"id":1,"method":"handshake","token":5})"
+                "\n");
+    // Two requests in one write are answered in order.
+    client.send(line(request(10, "handshake", "x")) + line(request(11, "handshake")));
+    EXPECT_EQ(json::parse(client.readLine().value_or("null"))["id"], 10);
+    EXPECT_EQ(json::parse(client.readLine().value_or("null"))["id"], 11);
+    // A carriage return before the line feed is harmless.
+    EXPECT_EQ(exchange(client, request(12, "handshake").dump() + "\r\n")["id"], 12);
+
+    // A last request without a line feed, then a half-close, is still answered.
+    client.send(request(13, "handshake").dump());
+    client.shutdownSending();
+    EXPECT_EQ(json::parse(client.readLine().value_or("null")),
+              errorReply(13, "permission_denied", peerError));
+    EXPECT_TRUE(client.waitForEndOfInput());
+}
+
+TEST_F(AgentSessionTest, InvalidUtf8EndsTheConnectionWithoutAReply) {
+    auto client = connectTo(socketPath);
+    client.send("{\"id\":1,\"method\":\"handshake\",\"token\":\"\xff\"}\n" +
+                line(request(2, "handshake")));
+    std::string unexpected;
+    EXPECT_TRUE(client.waitForEndOfInput(&unexpected));
+    EXPECT_EQ(unexpected, "");
+    // Only that connection ended.
+    auto next = connectTo(socketPath);
+    EXPECT_EQ(exchange(next, line(request(3, "handshake")))["id"], 3);
+}
+
+TEST_F(AgentSessionTest, ClientsThatLeaveBeforeTheirReplyDoNotHurtTheProcess) {
+    for (int i = 0; i < 20; ++i) {
+        auto client = connectTo(socketPath);
+        std::string burst;
+        for (int id = 0; id < 50; ++id)
+            burst += line(request(id, "handshake"));
+        client.send(burst);
+    } // closed with replies still being written
+    auto client = connectTo(socketPath);
+    EXPECT_EQ(exchange(client, line(request(99, "handshake")))["id"], 99);
+    EXPECT_TRUE(provider->isRunning());
+}
+
+TEST_F(AgentSessionTest, ManyConcurrentClientsEachGetTheirOwnAnswersInOrder) {
+    constexpr int clients = 64;
+    constexpr int requestsPerClient = 25;
+    SidecarHelper sidecar;
+    auto connections = sidecar.connect(socketPath, clients);
+    std::vector<std::thread> threads;
+    std::vector<std::string> problems(clients);
+    for (int c = 0; c < clients; ++c)
+        threads.emplace_back([&, c] {
+            auto& connection = connections[static_cast<std::size_t>(c)];
+            // Half the requests are sent in one burst, the rest one by one.
+            std::string burst;
+            for (int r = 0; r < requestsPerClient / 2; ++r)
+                burst += line(request(c * 1000 + r, "handshake"));
+            connection.send(burst);
+            for (int r = requestsPerClient / 2; r < requestsPerClient; ++r)
+                connection.send(line(request(c * 1000 + r, r % 5 ? "handshake" : "unknownMethod")));
+            for (int r = 0; r < requestsPerClient; ++r) {
+                const auto reply = connection.readLine();
+                if (!reply) {
+                    problems[static_cast<std::size_t>(c)] = "no reply " + std::to_string(r);
+                    return;
+                }
+                const auto parsed = json::parse(*reply);
+                const bool expectOk = r < requestsPerClient / 2 || r % 5 != 0;
+                if (parsed["id"] != c * 1000 + r || parsed["ok"] != expectOk) {
+                    problems[static_cast<std::size_t>(c)] = "reply " + *reply;
+                    return;
+                }
+            }
+        });
+    for (auto& thread : threads)
+        thread.join();
+    for (int c = 0; c < clients; ++c)
+        EXPECT_EQ(problems[static_cast<std::size_t>(c)], "") << "client " << c;
+    EXPECT_TRUE(provider->isRunning());
+}
+
+} // namespace
+} // namespace orvik::testing
