@@ -3,6 +3,7 @@
 #include "app/entry/entry_point.hpp"
 #include "sim/desktop.hpp"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -10,7 +11,10 @@
 int main(int argc, char** argv) {
     orvik::sim::SimDesktop desktop;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    // exit() rather than return: connection threads may still be using the
-    // desktop, which must not be destroyed under them.
-    std::exit(orvik::app::runProvider(arguments, desktop.platform()));
+    // Ends the process at once, as the application object's termination does:
+    // connection threads may still be running and must not see the desktop or
+    // any static object destroyed under them.
+    const int status = orvik::app::runProvider(arguments, desktop.platform());
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

@@ -7,6 +7,7 @@
 #include "sim/scene_loader.hpp"
 #include "sim_options.hpp"
 
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
@@ -45,7 +46,10 @@ int main(int argc, char** argv) {
         application.bundleIdentifier = trusted.bundleIdentifier;
         desktop.addApplication(application);
     }
-    // exit() rather than return: connection threads may still be using the
-    // desktop, which must not be destroyed under them.
-    std::exit(app::runProvider(options.providerArguments, desktop.platform()));
+    // Ends the process at once, as the application object's termination does:
+    // connection threads may still be running and must not see the desktop or
+    // any static object destroyed under them.
+    const int status = app::runProvider(options.providerArguments, desktop.platform());
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
