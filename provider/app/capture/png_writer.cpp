@@ -104,8 +104,15 @@ class WriteStruct {
 
 } // namespace
 
+// Measured on a 2880 x 1800 screenshot-like image against libpng's defaults
+// (every filter tried per row, level 6): the Sub filter alone at level 3
+// takes about a sixth of the time for 8% more bytes; on a variant with a
+// photo-like area, a fifth of the time for 1.5% more. Run-length matching
+// loses the repeats of text and doubles the size; Paeth and adaptive
+// filtering cost time without making text smaller; no filter at all is as
+// fast but half again as large on photo-like areas.
 PngSettings screenshotPngSettings() {
-    return {PNG_FILTER_SUB, 2, Z_RLE};
+    return {PNG_FILTER_SUB, 3, Z_DEFAULT_STRATEGY};
 }
 
 std::optional<std::vector<std::uint8_t>> writePng(const PixelRows& rows,
