@@ -69,14 +69,18 @@ TEST_F(RuntimeTest, ClaimDisarmsTheDeadlineAndTheSessionsEndEndsTheProcess) {
     host.pid = ::getpid();
     host.bundleIdentifier = "app.orviktenzel.desktop";
     desktop.addApplication(host);
-    launch(300ms);
     orvik::testing::SidecarHelper sidecar;
+    // Long enough for the claim to arrive first even on a busy machine.
+    const auto deadline = 5s;
+    const auto launched = std::chrono::steady_clock::now();
+    launch(deadline);
     auto connections = sidecar.connect(socketPath);
     connections[0].send(handshake(1));
     const auto answer = connections[0].readLine();
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(nlohmann::json::parse(*answer)["ok"], true) << *answer;
-    EXPECT_FALSE(ended(1s)) << "the claim disarmed the deadline";
+    EXPECT_EQ(exitStatus.wait_until(launched + deadline + 1s), std::future_status::timeout)
+        << "the claim disarmed the deadline";
     connections[0].close();
     ASSERT_TRUE(ended());
     EXPECT_EQ(exitStatus.get(), 0);
