@@ -32,7 +32,12 @@ std::string executable(const std::string& name) {
 }
 
 std::string sourceFile(const std::string& relativePath) {
-    return environmentPath("ORVIK_SOURCE_DIR") + "/" + relativePath;
+    // ctest does not always pass ORVIK_SOURCE_DIR through; this file's own
+    // place in the tree (tests/process/) tells the same.
+    const char* configured = std::getenv("ORVIK_SOURCE_DIR");
+    const auto root = configured ? std::filesystem::path(configured)
+                                 : std::filesystem::path(__FILE__).parent_path() / "../..";
+    return (root / relativePath).lexically_normal().string();
 }
 
 void writeFile(const std::string& path, const std::string& bytes) {

@@ -13,7 +13,7 @@ namespace orvik::testing {
 
 // The path of one of the project's executables (ORVIK_BIN_DIR).
 std::string executable(const std::string& name);
-// A file of the source tree (ORVIK_SOURCE_DIR).
+// A file of the source tree.
 std::string sourceFile(const std::string& relativePath);
 
 // A started executable whose standard output and error go to files. A child
