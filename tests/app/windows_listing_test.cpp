@@ -1,6 +1,8 @@
 #include "app/windows/window_capture.hpp"
 #include "app_test_support.hpp"
 
+#include <limits>
+
 namespace orvik::app {
 namespace {
 
@@ -50,6 +52,11 @@ TEST_F(WindowsListingTest, CandidatesKeepOnlyWellFormedVisibleWindowsOfTheApplic
     addWith(11, key::layer, 0.5);                   // layer not an integer
     addWith(12, key::bounds, std::nullopt);         // no bounds
     addWith(13, key::bounds, platform::Dictionary{{"X", 0}, {"Y", 0}, {"Width", 100}});
+    addWith(17, key::bounds, // bounds results could not carry
+            platform::Dictionary{{"X", 0.0},
+                                 {"Y", 0.0},
+                                 {"Width", std::numeric_limits<double>::infinity()},
+                                 {"Height", 100.0}});
     addWith(14, key::alpha, 0.011);                 // kept: more than 0.01
     addWith(15, key::ownerPid, 500.0);              // kept: an integral floating number
     addWith(16, key::layer, std::int64_t{1} << 40); // kept on a high layer

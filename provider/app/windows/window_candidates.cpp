@@ -12,10 +12,6 @@ namespace key = platform::window_key;
 constexpr double smallestSide = 48;
 constexpr double mostTransparentAlpha = 0.01;
 
-const platform::Value* lookup(const platform::Dictionary& entry, const char* name) {
-    return platform::find(entry, name);
-}
-
 std::optional<double> numberOf(const platform::Value* value) {
     return value ? numberValue(*value) : std::nullopt;
 }
@@ -29,7 +25,7 @@ std::optional<core::Rect> rectFrom(const platform::Value* value) {
     const char* names[4] = {platform::bounds_key::x, platform::bounds_key::y,
                             platform::bounds_key::width, platform::bounds_key::height};
     for (int i = 0; i < 4; ++i) {
-        auto number = numberOf(lookup(*bounds, names[i]));
+        auto number = numberOf(platform::find(*bounds, names[i]));
         if (!number || !std::isfinite(*number))
             return std::nullopt;
         sides[i] = *number;
@@ -38,36 +34,37 @@ std::optional<core::Rect> rectFrom(const platform::Value* value) {
 }
 
 std::optional<core::WindowCandidate> candidateFrom(const platform::Dictionary& entry, pid_t pid) {
-    const auto* owner = lookup(entry, key::ownerPid);
+    const auto* owner = platform::find(entry, key::ownerPid);
     if (!owner || int32Value(*owner) != pid)
         return std::nullopt;
-    const auto* number = lookup(entry, key::number);
+    const auto* number = platform::find(entry, key::number);
     auto windowId = number ? uint32Value(*number) : std::nullopt;
     if (!windowId)
         return std::nullopt;
-    const auto* layerValue = lookup(entry, key::layer);
+    const auto* layerValue = platform::find(entry, key::layer);
     auto layer = layerValue ? integerValue(*layerValue) : std::nullopt;
     if (!layer)
         return std::nullopt;
-    auto bounds = rectFrom(lookup(entry, key::bounds));
+    auto bounds = rectFrom(platform::find(entry, key::bounds));
     if (!bounds || !(bounds->width >= smallestSide && bounds->height >= smallestSide))
         return std::nullopt;
 
     core::WindowCandidate candidate{*windowId, *layer, *bounds, {}, 1.0, true, {}};
     // A non-finite alpha counts as not reported: results could not carry it.
-    if (auto alpha = numberOf(lookup(entry, key::alpha)); alpha && std::isfinite(*alpha)) {
+    if (auto alpha = numberOf(platform::find(entry, key::alpha)); alpha && std::isfinite(*alpha)) {
         if (!(*alpha > mostTransparentAlpha))
             return std::nullopt;
         candidate.alpha = *alpha;
     }
-    if (const auto* sharing = lookup(entry, key::sharingState)) {
+    if (const auto* sharing = platform::find(entry, key::sharingState)) {
         candidate.sharingState = integerValue(*sharing);
         if (candidate.sharingState == 0)
             return std::nullopt;
     }
-    if (const auto* onScreen = lookup(entry, key::isOnscreen); onScreen && onScreen->boolean())
+    if (const auto* onScreen = platform::find(entry, key::isOnscreen);
+        onScreen && onScreen->boolean())
         candidate.isOnScreen = *onScreen->boolean();
-    if (const auto* name = lookup(entry, key::name); name && name->string())
+    if (const auto* name = platform::find(entry, key::name); name && name->string())
         candidate.title = *name->string();
     return candidate;
 }
