@@ -66,6 +66,9 @@ TEST_F(AgentSocketTest, RefusedBindsEndTheProcessAtOnceLeavingThePathAlone) {
                        R"(computer-use socket path"))"},
              {stale, R"(coded("accessibility_error", "failed to bind computer-use socket: )"
                      R"(Address already in use"))"},
+             // Empty: refused like any empty path name, never an abstract socket.
+             {"", R"(coded("accessibility_error", "failed to bind computer-use socket: )"
+                  R"(No such file or directory"))"},
              {folder.file("no/such/folder/agent.sock"),
               R"(coded("accessibility_error", "failed to bind computer-use socket: )"
               R"(No such file or directory"))"},
