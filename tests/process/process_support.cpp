@@ -32,12 +32,8 @@ std::string executable(const std::string& name) {
 }
 
 std::string sourceFile(const std::string& relativePath) {
-    // ctest does not always pass ORVIK_SOURCE_DIR through; this file's own
-    // place in the tree (tests/process/) tells the same.
-    const char* configured = std::getenv("ORVIK_SOURCE_DIR");
-    const auto root = configured ? std::filesystem::path(configured)
-                                 : std::filesystem::path(__FILE__).parent_path() / "../..";
-    return (root / relativePath).lexically_normal().string();
+    // The build names the source tree it was configured from.
+    return (std::filesystem::path(ORVIK_SOURCE_DIR) / relativePath).lexically_normal().string();
 }
 
 void writeFile(const std::string& path, const std::string& bytes) {
