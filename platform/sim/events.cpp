@@ -40,52 +40,66 @@ SimEventSynthesis::createSource(platform::EventSourceState state) {
     return std::make_shared<SimEventSource>(state);
 }
 
+// Creates an event of one kind unless the configured limit for that kind is reached.
+std::optional<Event> SimEventSynthesis::createEvent(platform::EventKind kind,
+                                                    const platform::EventSource* source) {
+    std::lock_guard lock(desktop_.mutex_);
+    auto& state = *desktop_.state_;
+    const auto& failures = state.eventFailures;
+    bool created = false;
+    switch (kind) {
+    case platform::EventKind::mouse:
+        created = mayCreate(state.mouseEventsCreated, failures.mouseAfter);
+        break;
+    case platform::EventKind::keyboard:
+        created = mayCreate(state.keyboardEventsCreated, failures.keyboardAfter);
+        break;
+    case platform::EventKind::scrollWheel:
+        created = mayCreate(state.scrollEventsCreated, failures.scrollAfter);
+        break;
+    }
+    if (!created)
+        return std::nullopt;
+    Event event;
+    event.kind = kind;
+    event.source = stateOf(source);
+    return event;
+}
+
 std::optional<Event> SimEventSynthesis::createMouseEvent(const platform::EventSource* source,
                                                          platform::MouseEventType type,
                                                          platform::Point location,
                                                          platform::MouseButton button) {
-    std::lock_guard lock(desktop_.mutex_);
-    auto& state = *desktop_.state_;
-    if (!mayCreate(state.mouseEventsCreated, state.eventFailures.mouseAfter))
-        return std::nullopt;
-    Event event;
-    event.kind = platform::EventKind::mouse;
-    event.source = stateOf(source);
-    event.mouseType = type;
-    event.location = location;
-    event.button = button;
+    auto event = createEvent(platform::EventKind::mouse, source);
+    if (event) {
+        event->mouseType = type;
+        event->location = location;
+        event->button = button;
+    }
     return event;
 }
 
 std::optional<Event> SimEventSynthesis::createKeyboardEvent(const platform::EventSource* source,
                                                             std::uint16_t keyCode, bool keyDown) {
-    std::lock_guard lock(desktop_.mutex_);
-    auto& state = *desktop_.state_;
-    if (!mayCreate(state.keyboardEventsCreated, state.eventFailures.keyboardAfter))
-        return std::nullopt;
-    Event event;
-    event.kind = platform::EventKind::keyboard;
-    event.source = stateOf(source);
-    event.keyCode = keyCode;
-    event.keyDown = keyDown;
+    auto event = createEvent(platform::EventKind::keyboard, source);
+    if (event) {
+        event->keyCode = keyCode;
+        event->keyDown = keyDown;
+    }
     return event;
 }
 
 std::optional<Event> SimEventSynthesis::createScrollWheelEvent(
     const platform::EventSource* source, platform::ScrollUnit unit, std::uint32_t wheelCount,
     std::int32_t wheel1, std::int32_t wheel2, std::int32_t wheel3) {
-    std::lock_guard lock(desktop_.mutex_);
-    auto& state = *desktop_.state_;
-    if (!mayCreate(state.scrollEventsCreated, state.eventFailures.scrollAfter))
-        return std::nullopt;
-    Event event;
-    event.kind = platform::EventKind::scrollWheel;
-    event.source = stateOf(source);
-    event.scrollUnit = unit;
-    event.wheelCount = wheelCount;
-    event.wheel1 = wheel1;
-    event.wheel2 = wheel2;
-    event.wheel3 = wheel3;
+    auto event = createEvent(platform::EventKind::scrollWheel, source);
+    if (event) {
+        event->scrollUnit = unit;
+        event->wheelCount = wheelCount;
+        event->wheel1 = wheel1;
+        event->wheel2 = wheel2;
+        event->wheel3 = wheel3;
+    }
     return event;
 }
 

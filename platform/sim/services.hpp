@@ -66,6 +66,8 @@ class SimEventSynthesis final : public platform::EventSynthesis {
     void postToPid(pid_t pid, const platform::Event& event) override;
 
   private:
+    std::optional<platform::Event> createEvent(platform::EventKind kind,
+                                               const platform::EventSource* source);
     SimDesktop& desktop_;
 };
 

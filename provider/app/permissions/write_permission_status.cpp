@@ -1,6 +1,7 @@
 #include "app/permissions/write_permission_status.hpp"
 
 #include "app/diagnostics/standard_error.hpp"
+#include "app/io/write_fully.hpp"
 #include "app/permissions/permission_status_probe.hpp"
 
 #include <cerrno>
@@ -29,15 +30,9 @@ mode_t newFileMode() {
 }
 
 bool writeEverything(int descriptor, std::string_view data) {
-    while (!data.empty()) {
-        const auto written = ::write(descriptor, data.data(), data.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
+    return writeFully(data, [descriptor](const char* bytes, std::size_t size) {
+        return ::write(descriptor, bytes, size);
+    });
 }
 
 } // namespace

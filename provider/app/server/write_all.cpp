@@ -1,20 +1,15 @@
 #include "app/server/write_all.hpp"
 
-#include <cerrno>
+#include "app/io/write_fully.hpp"
+
 #include <sys/socket.h>
 
 namespace orvik::app {
 
 bool writeAll(std::string_view data, int descriptor) {
-    while (!data.empty()) {
-        const auto written = ::send(descriptor, data.data(), data.size(), MSG_NOSIGNAL);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
+    return writeFully(data, [descriptor](const char* bytes, std::size_t size) {
+        return ::send(descriptor, bytes, size, MSG_NOSIGNAL);
+    });
 }
 
 } // namespace orvik::app

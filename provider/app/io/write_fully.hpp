@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cerrno>
+#include <string_view>
+#include <sys/types.h>
+
+namespace orvik::app {
+
+// Writes every byte through `writeSome` (a write-like call taking a pointer
+// and a length), repeating calls that a signal interrupted. False when a call
+// fails or writes nothing.
+template <typename WriteSome> bool writeFully(std::string_view data, WriteSome&& writeSome) {
+    while (!data.empty()) {
+        const ssize_t written = writeSome(data.data(), data.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+} // namespace orvik::app
