@@ -57,6 +57,8 @@ TEST_F(WindowsListingTest, CandidatesKeepOnlyWellFormedVisibleWindowsOfTheApplic
                                  {"Y", 0.0},
                                  {"Width", std::numeric_limits<double>::infinity()},
                                  {"Height", 100.0}});
+    addWith(18, key::alpha, std::numeric_limits<double>::quiet_NaN()); // not above 0.01
+    addWith(19, key::alpha, -std::numeric_limits<double>::infinity());
     addWith(14, key::alpha, 0.011);                 // kept: more than 0.01
     addWith(15, key::ownerPid, 500.0);              // kept: an integral floating number
     addWith(16, key::layer, std::int64_t{1} << 40); // kept on a high layer
@@ -72,8 +74,9 @@ TEST_F(WindowsListingTest, MissingOptionalKeysGiveOpaqueOnScreenUntitledCandidat
     addWith(2, key::alpha, "0.001"); // not a number: counts as missing
     addWith(3, key::isOnscreen, 0);  // not a boolean: on screen
     addWith(4, key::name, 42);       // not a string: no title
+    addWith(5, key::alpha, std::numeric_limits<double>::infinity()); // results show it opaque
     auto candidates = WindowCapture::candidates(desktop.platform().windowServer, pid);
-    ASSERT_EQ(candidates.size(), 4u);
+    ASSERT_EQ(candidates.size(), 5u);
     for (const auto& c : candidates) {
         SCOPED_TRACE(c.windowId);
         EXPECT_EQ(c.alpha, 1.0);

@@ -50,11 +50,13 @@ std::optional<core::WindowCandidate> candidateFrom(const platform::Dictionary& e
         return std::nullopt;
 
     core::WindowCandidate candidate{*windowId, *layer, *bounds, {}, 1.0, true, {}};
-    // A non-finite alpha counts as not reported: results could not carry it.
-    if (auto alpha = numberOf(platform::find(entry, key::alpha)); alpha && std::isfinite(*alpha)) {
+    if (auto alpha = numberOf(platform::find(entry, key::alpha))) {
+        // NaN and negative infinity are not more opaque than the threshold.
         if (!(*alpha > mostTransparentAlpha))
             return std::nullopt;
-        candidate.alpha = *alpha;
+        // Results cannot carry an infinite alpha; it stays fully opaque.
+        if (std::isfinite(*alpha))
+            candidate.alpha = *alpha;
     }
     if (const auto* sharing = platform::find(entry, key::sharingState)) {
         candidate.sharingState = integerValue(*sharing);
