@@ -1,9 +1,11 @@
+#include "app/capture/blocking_async.hpp"
 #include "app/capture/window_image_capture.hpp"
 #include "app/windows/window_capture.hpp"
 #include "app_test_support.hpp"
 #include "sim/scene_image.hpp"
 
 #include <cstdlib>
+#include <stdexcept>
 
 namespace orvik::app {
 namespace {
@@ -100,6 +102,20 @@ TEST_F(CaptureWindowImageTest, AHangingFrameworkTimesOutToTheWindowServer) {
     frameworkBehaves(CaptureBehaviour::answers, CaptureBehaviour::hangs);
     EXPECT_EQ(engine(), "cgWindowList");
     ASSERT_EQ(desktop.screenCaptureRequests().size(), 1u);
+}
+
+TEST(CaptureBlockingAsyncTest, AnswersTheValueRethrowsTheErrorOrTimesOut) {
+    using namespace std::chrono_literals;
+    EXPECT_EQ(BlockingAsync::run<int>(1s, [](const auto& box) { box->succeed(7); }), 7);
+    EXPECT_THROW(BlockingAsync::run<int>(1s,
+                                         [](const auto& box) {
+                                             box->fail(std::make_exception_ptr(
+                                                 std::runtime_error("capture failed")));
+                                         }),
+                 std::runtime_error);
+    // An operation that never completes its box.
+    testing::expectProviderError([] { BlockingAsync::run<int>(50ms, [](const auto&) {}); },
+                                 "action_timeout", "screenshot capture timed out");
 }
 
 TEST_F(CaptureWindowImageTest, ResolveCapturesOnlyWhenAskedAndSurvivesNoImage) {
