@@ -4,6 +4,7 @@
 #include "support/sidecar_helper.hpp"
 #include "support/temporary_folder.hpp"
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -52,6 +53,26 @@ TEST_F(PeerAuthorizationTest, SidecarIsAuthorizedThroughItsTrustedParent) {
     EXPECT_FALSE(isAuthorizedPeerProcess(workspace, sidecar.pid())) << "parent not yet trusted";
     desktop.addApplication(application(::getpid(), "app.orviktenzel.desktop"));
     EXPECT_TRUE(isAuthorizedPeerProcess(workspace, sidecar.pid()));
+}
+
+// A display width in the environment makes the status tool cut long command
+// lines short, even into a pipe; the sidecar's marker comes last on its line.
+TEST_F(PeerAuthorizationTest, AWidthInTheEnvironmentDoesNotCutTheCommandLineShort) {
+    SidecarHelper sidecar;
+    desktop.addApplication(application(::getpid(), "app.orviktenzel.desktop"));
+    const char* inherited = std::getenv("COLUMNS");
+    const std::optional<std::string> saved =
+        inherited ? std::optional<std::string>(inherited) : std::nullopt;
+    ::setenv("COLUMNS", "40", 1);
+    const auto command = processField(sidecar.pid(), "command=");
+    const bool authorized = isAuthorizedPeerProcess(workspace, sidecar.pid());
+    if (saved)
+        ::setenv("COLUMNS", saved->c_str(), 1);
+    else
+        ::unsetenv("COLUMNS");
+    ASSERT_TRUE(command.has_value());
+    EXPECT_NE(command->find("/out/main/computer-sidecar.js"), std::string::npos) << *command;
+    EXPECT_TRUE(authorized);
 }
 
 TEST_F(PeerAuthorizationTest, ParentMustCarryAHostBundleIdentifier) {

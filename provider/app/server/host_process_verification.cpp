@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <spawn.h>
+#include <string_view>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -31,6 +33,18 @@ std::string readToEnd(int descriptor) {
     }
 }
 
+// This process's environment without COLUMNS: the status tool cuts its
+// lines to that width even when writing into a pipe, which would hide the
+// end of a long command line.
+std::vector<char*> environmentForTheStatusTool() {
+    std::vector<char*> environment;
+    for (char** entry = environ; entry && *entry; ++entry)
+        if (!std::string_view(*entry).starts_with("COLUMNS="))
+            environment.push_back(*entry);
+    environment.push_back(nullptr);
+    return environment;
+}
+
 } // namespace
 
 std::optional<std::string> processField(pid_t pid, const std::string& field) {
@@ -50,7 +64,8 @@ std::optional<std::string> processField(pid_t pid, const std::string& field) {
                                  const_cast<char*>(pidText.c_str()), const_cast<char*>("-o"),
                                  const_cast<char*>(field.c_str()),   nullptr};
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, "/bin/ps", &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&child, "/bin/ps", &actions, nullptr, argv.data(),
+                                    environmentForTheStatusTool().data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(output[1]);
     if (spawned != 0) {
