@@ -10,6 +10,7 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 namespace orvik::app {
 namespace {
@@ -70,17 +71,30 @@ TEST_F(RuntimeTest, ClaimDisarmsTheDeadlineAndTheSessionsEndEndsTheProcess) {
     host.bundleIdentifier = "app.orviktenzel.desktop";
     desktop.addApplication(host);
     orvik::testing::SidecarHelper sidecar;
-    // Long enough for the claim to arrive first even on a busy machine.
     const auto deadline = 5s;
-    const auto launched = std::chrono::steady_clock::now();
     launch(deadline);
+    // The deadline runs on the main thread: holding that thread until the
+    // claim is in keeps the deadline from running first, however slowly the
+    // sidecar and the host check come up.
+    std::promise<void> claimIsIn;
+    desktop.runLoop().postToMain([held = claimIsIn.get_future().share()] { held.wait(); });
     auto connections = sidecar.connect(socketPath);
     connections[0].send(handshake(1));
     const auto answer = connections[0].readLine();
+    // The deadline was armed before the reply could be written; once this
+    // much time has passed it is due.
+    std::this_thread::sleep_until(std::chrono::steady_clock::now() + deadline + 100ms);
+    claimIsIn.set_value();
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(nlohmann::json::parse(*answer)["ok"], true) << *answer;
-    EXPECT_EQ(exitStatus.wait_until(launched + deadline + 1s), std::future_status::timeout)
+    // Due timed work runs before posted work, so when this runs the deadline
+    // has had its turn.
+    auto afterTheDeadline = std::make_shared<std::promise<void>>();
+    auto reached = afterTheDeadline->get_future();
+    desktop.runLoop().postToMain([afterTheDeadline] { afterTheDeadline->set_value(); });
+    EXPECT_EQ(reached.wait_for(generousWait), std::future_status::ready)
         << "the claim disarmed the deadline";
+    EXPECT_FALSE(ended(0ms));
     connections[0].close();
     ASSERT_TRUE(ended());
     EXPECT_EQ(exitStatus.get(), 0);
