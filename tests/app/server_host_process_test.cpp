@@ -57,7 +57,7 @@ TEST_F(PeerAuthorizationTest, SidecarIsAuthorizedThroughItsTrustedParent) {
 
 // A display width in the environment makes the status tool cut long command
 // lines short, even into a pipe; the sidecar's marker comes last on its line.
-TEST_F(PeerAuthorizationTest, AWidthInTheEnvironmentDoesNotCutTheCommandLineShort) {
+TEST_F(PeerAuthorizationTest, AWidthInTheEnvironmentDoesNotCutTheHostCheckShort) {
     SidecarHelper sidecar;
     desktop.addApplication(application(::getpid(), "app.orviktenzel.desktop"));
     const char* inherited = std::getenv("COLUMNS");
