@@ -134,6 +134,11 @@ TEST_F(HangupMonitorTest, HangupAlreadyPendingAtStartIsReported) {
     closePeer();
     monitor->start();
     EXPECT_EQ(hungUp.get_future().wait_for(generousWait), std::future_status::ready);
+    // The wait goes on to release its descriptors through this fixture's recorder;
+    // let it finish before the fixture goes away.
+    for (int i = 0; i < 3000 && closedCount() < 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(closedCount(), 2u);
 }
 
 TEST_F(HangupMonitorTest, FailsWithTheRegistrationErrorAndClosesWhatItOpened) {

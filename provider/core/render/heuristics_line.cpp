@@ -73,7 +73,8 @@ std::string SnapshotRenderHeuristics::line(std::int64_t index, const SnapshotRen
     std::string line = std::to_string(index);
     if (!role.empty()) {
         // A role without a description is shown as reported and may hold line breaks.
-        line += " " + sanitize(role);
+        line += ' ';
+        line += sanitize(role);
     }
     if (!node.traits.empty()) {
         line += " (" + joined(node.traits, ", ") + ")";

@@ -36,7 +36,12 @@ std::optional<std::string> markdownLink(const SnapshotRenderNode& node) {
     if (!shown) {
         return std::nullopt;
     }
-    return "[" + escapedLinkText(*shown) + "](" + *url + ")";
+    std::string link = "[";
+    link += escapedLinkText(*shown);
+    link += "](";
+    link += *url;
+    link += ')';
+    return link;
 }
 
 } // namespace
