@@ -331,9 +331,9 @@ class SceneLoader {
             entry[key::ownerName] = node["ownerName"].string();
         desktop_.addWindowEntry(std::move(entry));
         if (node.has("image")) {
-            auto spec = node["image"];
-            spec.requireObject({"width", "height", "color", "pattern", "seed"});
-            desktop_.setWindowImage(id, image(spec));
+            auto imageNode = node["image"];
+            imageNode.requireObject({"width", "height", "color", "pattern", "seed"});
+            desktop_.setWindowImage(id, image(imageNode));
         }
     }
 
