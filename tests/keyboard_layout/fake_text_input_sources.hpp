@@ -5,6 +5,7 @@
 // input methods over a layout, failed translations and layout switches that
 // happen while the keys are being read.
 
+#include "layer/fixed_input_source.hpp"
 #include "layer/text_input_sources.hpp"
 
 #include <functional>
@@ -51,19 +52,8 @@ class FakeKeyLayout final : public KeyLayoutData {
     std::map<std::pair<VirtualKeyCode, ModifierKeyState>, Outcome> keys_;
 };
 
-class FakeInputSource final : public InputSource {
-  public:
-    FakeInputSource(std::optional<std::string> identifier,
-                    std::shared_ptr<const KeyLayoutData> layout)
-        : identifier_(std::move(identifier)), layout_(std::move(layout)) {}
-
-    std::optional<std::string> identifier() const override { return identifier_; }
-    std::shared_ptr<const KeyLayoutData> unicodeKeyLayoutData() const override { return layout_; }
-
-  private:
-    std::optional<std::string> identifier_;
-    std::shared_ptr<const KeyLayoutData> layout_;
-};
+// Fake sources are plain fixed ones.
+using FakeInputSource = FixedInputSource;
 
 // The user's current selection: an input source and the layout it types through.
 struct FakeSelection {
