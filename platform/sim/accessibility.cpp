@@ -56,31 +56,26 @@ Element SimAccessibility::applicationElement(pid_t pid) {
 
 AXResult<std::vector<std::string>> SimAccessibility::attributeNames(const Element& element) {
     std::lock_guard lock(desktop_.mutex_);
-    auto id = elementIdOf(element);
-    desktop_.countLocked(id, CallKind::attributeNames, {});
-    auto it = desktop_.state_->elements.find(id);
-    if (it == desktop_.state_->elements.end())
+    SimElement* sim = desktop_.countedElementLocked(element, CallKind::attributeNames, {});
+    if (!sim)
         return AXResult<std::vector<std::string>>::failed(unknownElementError);
-    const auto& sim = it->second;
-    if (sim.attributeNamesError != AXError::success)
-        return AXResult<std::vector<std::string>>::failed(sim.attributeNamesError);
-    if (sim.advertisedNames)
-        return AXResult<std::vector<std::string>>::ok(*sim.advertisedNames);
+    if (sim->attributeNamesError != AXError::success)
+        return AXResult<std::vector<std::string>>::failed(sim->attributeNamesError);
+    if (sim->advertisedNames)
+        return AXResult<std::vector<std::string>>::ok(*sim->advertisedNames);
     std::vector<std::string> names;
-    for (const auto& [name, attribute] : sim.attributes)
+    for (const auto& [name, attribute] : sim->attributes)
         names.push_back(name);
     return AXResult<std::vector<std::string>>::ok(std::move(names));
 }
 
 AXResult<Value> SimAccessibility::attributeValue(const Element& element, const std::string& name) {
     std::lock_guard lock(desktop_.mutex_);
-    auto id = elementIdOf(element);
-    desktop_.countLocked(id, CallKind::attributeValue, name);
-    auto it = desktop_.state_->elements.find(id);
-    if (it == desktop_.state_->elements.end())
+    SimElement* sim = desktop_.countedElementLocked(element, CallKind::attributeValue, name);
+    if (!sim)
         return AXResult<Value>::failed(unknownElementError);
-    auto attribute = it->second.attributes.find(name);
-    if (attribute == it->second.attributes.end())
+    auto attribute = sim->attributes.find(name);
+    if (attribute == sim->attributes.end())
         return AXResult<Value>::failed(AXError::attributeUnsupported);
     if (attribute->second.readError != AXError::success)
         return AXResult<Value>::failed(attribute->second.readError);
@@ -90,13 +85,11 @@ AXResult<Value> SimAccessibility::attributeValue(const Element& element, const s
 AXResult<bool> SimAccessibility::isAttributeSettable(const Element& element,
                                                      const std::string& name) {
     std::lock_guard lock(desktop_.mutex_);
-    auto id = elementIdOf(element);
-    desktop_.countLocked(id, CallKind::isSettable, name);
-    auto it = desktop_.state_->elements.find(id);
-    if (it == desktop_.state_->elements.end())
+    SimElement* sim = desktop_.countedElementLocked(element, CallKind::isSettable, name);
+    if (!sim)
         return AXResult<bool>::failed(unknownElementError);
-    auto attribute = it->second.attributes.find(name);
-    if (attribute == it->second.attributes.end())
+    auto attribute = sim->attributes.find(name);
+    if (attribute == sim->attributes.end())
         return AXResult<bool>::failed(AXError::attributeUnsupported);
     return AXResult<bool>::ok(attribute->second.settable);
 }
@@ -104,13 +97,11 @@ AXResult<bool> SimAccessibility::isAttributeSettable(const Element& element,
 AXError SimAccessibility::setAttributeValue(const Element& element, const std::string& name,
                                             const Value& value) {
     std::lock_guard lock(desktop_.mutex_);
-    auto id = elementIdOf(element);
-    desktop_.countLocked(id, CallKind::setValue, name);
-    auto it = desktop_.state_->elements.find(id);
-    if (it == desktop_.state_->elements.end())
+    SimElement* sim = desktop_.countedElementLocked(element, CallKind::setValue, name);
+    if (!sim)
         return unknownElementError;
-    auto attribute = it->second.attributes.find(name);
-    if (attribute == it->second.attributes.end() || !attribute->second.settable)
+    auto attribute = sim->attributes.find(name);
+    if (attribute == sim->attributes.end() || !attribute->second.settable)
         return AXError::attributeUnsupported;
     if (attribute->second.writeError != AXError::success)
         return attribute->second.writeError;
@@ -121,51 +112,44 @@ AXError SimAccessibility::setAttributeValue(const Element& element, const std::s
         attribute->second.value = value;
     }
     attribute->second.readError = AXError::success;
-    desktop_.state_->attributeWrites.push_back({id, name, value});
+    desktop_.state_->attributeWrites.push_back({sim->id, name, value});
     return AXError::success;
 }
 
 AXResult<std::vector<std::string>> SimAccessibility::actionNames(const Element& element) {
     std::lock_guard lock(desktop_.mutex_);
-    auto id = elementIdOf(element);
-    desktop_.countLocked(id, CallKind::actionNames, {});
-    auto it = desktop_.state_->elements.find(id);
-    if (it == desktop_.state_->elements.end())
+    SimElement* sim = desktop_.countedElementLocked(element, CallKind::actionNames, {});
+    if (!sim)
         return AXResult<std::vector<std::string>>::failed(unknownElementError);
-    if (it->second.actionNamesError != AXError::success)
-        return AXResult<std::vector<std::string>>::failed(it->second.actionNamesError);
-    return AXResult<std::vector<std::string>>::ok(it->second.actions);
+    if (sim->actionNamesError != AXError::success)
+        return AXResult<std::vector<std::string>>::failed(sim->actionNamesError);
+    return AXResult<std::vector<std::string>>::ok(sim->actions);
 }
 
 AXError SimAccessibility::performAction(const Element& element, const std::string& action) {
     std::lock_guard lock(desktop_.mutex_);
-    auto id = elementIdOf(element);
-    desktop_.countLocked(id, CallKind::performAction, action);
-    auto it = desktop_.state_->elements.find(id);
-    if (it == desktop_.state_->elements.end())
+    SimElement* sim = desktop_.countedElementLocked(element, CallKind::performAction, action);
+    if (!sim)
         return unknownElementError;
-    const auto& sim = it->second;
-    if (auto error = sim.actionErrors.find(action); error != sim.actionErrors.end())
+    if (auto error = sim->actionErrors.find(action); error != sim->actionErrors.end())
         if (error->second != AXError::success)
             return error->second;
-    if (std::find(sim.actions.begin(), sim.actions.end(), action) == sim.actions.end())
+    if (std::find(sim->actions.begin(), sim->actions.end(), action) == sim->actions.end())
         return AXError::actionUnsupported;
-    desktop_.state_->performedActions.push_back({id, action});
+    desktop_.state_->performedActions.push_back({sim->id, action});
     return AXError::success;
 }
 
 AXResult<pid_t> SimAccessibility::processIdentifier(const Element& element) {
     std::lock_guard lock(desktop_.mutex_);
-    auto id = elementIdOf(element);
-    desktop_.countLocked(id, CallKind::processIdentifier, {});
-    auto it = desktop_.state_->elements.find(id);
-    if (it == desktop_.state_->elements.end())
+    SimElement* sim = desktop_.countedElementLocked(element, CallKind::processIdentifier, {});
+    if (!sim)
         return AXResult<pid_t>::failed(unknownElementError);
-    if (it->second.pidError != AXError::success)
-        return AXResult<pid_t>::failed(it->second.pidError);
-    if (it->second.pid <= 0)
+    if (sim->pidError != AXError::success)
+        return AXResult<pid_t>::failed(sim->pidError);
+    if (sim->pid <= 0)
         return AXResult<pid_t>::failed(AXError::illegalArgument);
-    return AXResult<pid_t>::ok(it->second.pid);
+    return AXResult<pid_t>::ok(sim->pid);
 }
 
 // Hit testing: the system-wide element asks the frontmost window (in window-list

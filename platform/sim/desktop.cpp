@@ -75,6 +75,14 @@ void SimDesktop::countLocked(const ElementId& id, CallKind kind, const std::stri
     ++state_->calls[CallKey{id, kind, name}];
 }
 
+SimElement* SimDesktop::countedElementLocked(const platform::Element& element, CallKind kind,
+                                             const std::string& name) {
+    auto id = elementIdOf(element);
+    countLocked(id, kind, name);
+    auto it = state_->elements.find(id);
+    return it == state_->elements.end() ? nullptr : &it->second;
+}
+
 void SimDesktop::addApplication(const platform::RunningApplication& app) {
     std::lock_guard lock(mutex_);
     state_->applications.push_back(app);

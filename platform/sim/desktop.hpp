@@ -108,6 +108,10 @@ class SimDesktop {
     platform::Element handleLocked(const ElementId& id);
     platform::Value readValueLocked(const SimAttribute& attribute);
     void countLocked(const ElementId& id, CallKind kind, const std::string& name);
+    // Counts a call on the element behind `element` and returns it; null when
+    // the simulation has no such element (the call is counted all the same).
+    SimElement* countedElementLocked(const platform::Element& element, CallKind kind,
+                                     const std::string& name);
 
     mutable std::mutex mutex_;
     std::unique_ptr<State> state_;
