@@ -20,7 +20,8 @@ nlohmann::json Provider::handle(const std::string& method, const core::Params& p
     for (const auto& [name, operation] : methodTable())
         if (name == method)
             return (this->*operation)(params);
-    throw core::ProviderError::coded("invalid_argument", "unknown method '" + method + "'");
+    throw core::ProviderError::coded(core::ErrorCode::invalidArgument,
+                                     "unknown method '" + method + "'");
 }
 
 nlohmann::json Provider::handshake(const core::Params&) {

@@ -68,7 +68,7 @@ void expectProviderError(Body&& body, const std::string& code, const std::string
         body();
         ADD_FAILURE() << "expected " << code << ": " << message;
     } catch (const core::ProviderError& error) {
-        EXPECT_EQ(error.code(), code);
+        EXPECT_EQ(core::wireText(error.code()), code);
         EXPECT_EQ(error.message(), message);
     }
 }

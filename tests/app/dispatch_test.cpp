@@ -37,7 +37,7 @@ TEST_F(DispatchTest, UnknownMethodsFailQuotingTheNameAsSent) {
             provider.handle(method, {});
             ADD_FAILURE() << "accepted '" << method << "'";
         } catch (const core::ProviderError& error) {
-            EXPECT_EQ(error.code(), "invalid_argument");
+            EXPECT_EQ(error.code(), core::ErrorCode::invalidArgument);
             EXPECT_EQ(error.message(), "unknown method '" + method + "'");
         }
     }

@@ -27,7 +27,7 @@ struct HandleRequestTest : ::testing::Test {
     MethodHandler provider = [this](const std::string& method, const core::Params& params) {
         calls.emplace_back(method, params);
         if (method == "fails")
-            throw core::ProviderError::coded("window_not_found", "no such window");
+            throw core::ProviderError::coded(core::ErrorCode::windowNotFound, "no such window");
         if (method == "breaks")
             throw std::runtime_error("the accessibility service went away");
         return nlohmann::json{{"echo", method}};

@@ -74,7 +74,7 @@ struct ListenerTest : ::testing::Test {
                     return {{"slow", true}};
                 }
                 if (method != "handshake")
-                    throw core::ProviderError::coded("invalid_argument",
+                    throw core::ProviderError::coded(core::ErrorCode::invalidArgument,
                                                      "unknown method '" + method + "'");
                 return {{"provider", "stand-in"}};
             },

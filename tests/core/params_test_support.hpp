@@ -23,7 +23,7 @@ template <typename Read> void expectInvalidArgument(Read read, const std::string
         read();
         ADD_FAILURE() << "expected the failure \"" << message << "\"";
     } catch (const ProviderError& error) {
-        EXPECT_EQ(error.code(), "invalid_argument");
+        EXPECT_EQ(error.code(), ErrorCode::invalidArgument);
         EXPECT_EQ(error.message(), message);
     }
 }

@@ -13,8 +13,8 @@ TEST(WireResponse, SuccessCarriesIdOkAndResult) {
 }
 
 TEST(WireResponse, ErrorCarriesIdOkAndCodeWithMessage) {
-    const auto line = serializeResponse(errorResponse(std::numeric_limits<std::int64_t>::min(),
-                                                      "permission_denied", "invalid token"));
+    const auto line = serializeResponse(errorResponse(
+        std::numeric_limits<std::int64_t>::min(), ErrorCode::permissionDenied, "invalid token"));
     EXPECT_EQ(
         line,
         R"({"error":{"code":"permission_denied","message":"invalid token"},"id":-9223372036854775808,"ok":false})");

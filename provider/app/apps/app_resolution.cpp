@@ -24,12 +24,13 @@ constexpr std::array<std::string_view, 8> blockedBundleIds = {
 constexpr std::string_view pidPrefix = "pid:";
 
 [[noreturn]] void throwBlocked(std::string_view what) {
-    throw core::ProviderError::coded("app_blocked",
+    throw core::ProviderError::coded(core::ErrorCode::appBlocked,
                                      "app '" + std::string(what) + "' is blocked for safety");
 }
 
 [[noreturn]] void throwNotFound(std::string_view query) {
-    throw core::ProviderError::coded("app_not_found", "app '" + std::string(query) + "' not found");
+    throw core::ProviderError::coded(core::ErrorCode::appNotFound,
+                                     "app '" + std::string(query) + "' not found");
 }
 
 // Base-10 signed 32-bit integer parsing of the whole text: an optional sign,
@@ -91,7 +92,8 @@ void rejectBlockedApp(const AppDescriptor& app) {
 AppDescriptor resolveApp(platform::Workspace& workspace, std::string_view rawQuery) {
     const std::string_view query = core::trimUnicodeWhitespace(rawQuery);
     if (query.empty())
-        throw core::ProviderError::coded("invalid_argument", "app query must not be empty");
+        throw core::ProviderError::coded(core::ErrorCode::invalidArgument,
+                                         "app query must not be empty");
     if (auto pid = queriedPid(query))
         return resolvePid(workspace, *pid, query);
     if (isBlockedBundleId(query))

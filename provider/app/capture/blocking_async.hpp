@@ -66,7 +66,8 @@ struct BlockingAsync {
         }).detach();
         if (!box->done_.try_acquire_for(timeout)) {
             box->cancelled_ = true;
-            throw core::ProviderError::coded("action_timeout", "screenshot capture timed out");
+            throw core::ProviderError::coded(core::ErrorCode::actionTimeout,
+                                             "screenshot capture timed out");
         }
         if (box->error_)
             std::rethrow_exception(box->error_);

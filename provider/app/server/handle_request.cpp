@@ -12,10 +12,10 @@ nlohmann::json handleRequest(const MethodHandler& provider, std::mutex& provider
                              const core::Request& request, const std::string& expectedToken,
                              bool authorizedPeer, const std::function<void()>& requestTermination) {
     if (!request.token || !core::tokensMatch(expectedToken, *request.token))
-        return core::errorResponse(request.id, "permission_denied",
+        return core::errorResponse(request.id, core::ErrorCode::permissionDenied,
                                    "invalid computer-use agent token");
     if (!authorizedPeer)
-        return core::errorResponse(request.id, "permission_denied",
+        return core::errorResponse(request.id, core::ErrorCode::permissionDenied,
                                    "computer-use agent peer is not authorized");
     if (request.method == "terminate") {
         requestTermination();
@@ -28,9 +28,10 @@ nlohmann::json handleRequest(const MethodHandler& provider, std::mutex& provider
     } catch (const core::ProviderError& error) {
         return core::errorResponse(request.id, error.code(), error.message());
     } catch (const std::exception& error) {
-        return core::errorResponse(request.id, "accessibility_error", error.what());
+        return core::errorResponse(request.id, core::ErrorCode::accessibilityError, error.what());
     } catch (...) {
-        return core::errorResponse(request.id, "accessibility_error", "unknown failure");
+        return core::errorResponse(request.id, core::ErrorCode::accessibilityError,
+                                   "unknown failure");
     }
     return core::successResponse(request.id, std::move(result));
 }

@@ -51,15 +51,16 @@ void SocketListener::bindSocket() {
     const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     socketFd_ = descriptor;
     if (descriptor < 0)
-        throw ProviderError::coded("accessibility_error", "failed to create computer-use socket");
+        throw ProviderError::coded(core::ErrorCode::accessibilityError,
+                                   "failed to create computer-use socket");
     auto fail = [&](const ProviderError& error) {
         ::close(descriptor);
         socketFd_ = -1;
         return error;
     };
     if (path.size() > maximumSocketPathBytes)
-        throw fail(
-            ProviderError::coded("invalid_argument", "computer-use socket path is too long"));
+        throw fail(ProviderError::coded(core::ErrorCode::invalidArgument,
+                                        "computer-use socket path is too long"));
 
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -80,15 +81,16 @@ void SocketListener::bindSocket() {
         if (core::UnixSocketPathSafety::shouldRejectExistingPathAfterBindFailure(bindError,
                                                                                  existingMode))
             throw fail(ProviderError::coded(
-                "invalid_argument",
+                core::ErrorCode::invalidArgument,
                 "refusing to replace non-socket file at computer-use socket path"));
-        throw fail(ProviderError::coded(
-            "accessibility_error", "failed to bind computer-use socket: " + errorText(bindError)));
+        throw fail(
+            ProviderError::coded(core::ErrorCode::accessibilityError,
+                                 "failed to bind computer-use socket: " + errorText(bindError)));
     }
     ::chmod(path.c_str(), S_IRUSR | S_IWUSR);
     if (::listen(descriptor, listenBacklog) != 0) {
         const int listenError = errno;
-        throw fail(ProviderError::coded("accessibility_error",
+        throw fail(ProviderError::coded(core::ErrorCode::accessibilityError,
                                         "failed to listen on computer-use socket: " +
                                             errorText(listenError)));
     }

@@ -33,9 +33,10 @@ platform::Element focusedWindow(const platform::Platform& platform, BundleLaunch
     }
     if (visibleWindowCount < 1)
         throw core::ProviderError::coded(
-            "window_not_found", "app '" + app.name +
-                                    "' has no accessibility window; make sure the app has a "
-                                    "visible window, then retry with --restore-window.");
+            core::ErrorCode::windowNotFound,
+            "app '" + app.name +
+                "' has no accessibility window; make sure the app has a "
+                "visible window, then retry with --restore-window.");
     std::optional<platform::Element> found;
     const auto outcome = core::PermissionTrustSettling::settle(
         windowWaitTimeoutMs, windowWaitIntervalMs,
@@ -47,7 +48,7 @@ platform::Element focusedWindow(const platform::Platform& platform, BundleLaunch
     if (outcome.settled && found)
         return *found;
     throw core::ProviderError::coded(
-        "permission_denied",
+        core::ErrorCode::permissionDenied,
         "app '" + app.name +
             "' has visible windows but no accessibility window (AX reads stayed "
             "blocked for " +

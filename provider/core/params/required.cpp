@@ -16,13 +16,14 @@ template <typename T> const T* lookup(const Params& params, std::string_view key
 }
 
 ProviderError missing(std::string_view key) {
-    return ProviderError::coded("invalid_argument", "missing " + std::string(key));
+    return ProviderError::coded(ErrorCode::invalidArgument, "missing " + std::string(key));
 }
 
 std::int64_t truncatedOrOutOfRange(double value, std::string_view key) {
     const auto truncated = truncatedInt64(value);
     if (!truncated) {
-        throw ProviderError::coded("invalid_argument", std::string(key) + " is out of range");
+        throw ProviderError::coded(ErrorCode::invalidArgument,
+                                   std::string(key) + " is out of range");
     }
     return *truncated;
 }

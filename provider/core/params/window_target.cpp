@@ -26,7 +26,7 @@ std::optional<std::int64_t> nonNegativeInteger(const Params& params, const std::
             return truncated;
         }
     }
-    throw ProviderError::coded("invalid_argument", key + " is out of range");
+    throw ProviderError::coded(ErrorCode::invalidArgument, key + " is out of range");
 }
 
 } // namespace

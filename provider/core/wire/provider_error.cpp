@@ -6,18 +6,17 @@ namespace orvik::core {
 
 namespace {
 
-std::string codedForm(const std::string& code, const std::string& message) {
-    return "coded(\"" + code + "\", \"" + message + "\")";
+std::string codedForm(ErrorCode code, const std::string& message) {
+    return "coded(\"" + std::string(wireText(code)) + "\", \"" + message + "\")";
 }
 
 } // namespace
 
-ProviderError::ProviderError(std::string code, std::string message)
-    : std::runtime_error(codedForm(code, message)), code_(std::move(code)),
-      message_(std::move(message)) {}
+ProviderError::ProviderError(ErrorCode code, std::string message)
+    : std::runtime_error(codedForm(code, message)), code_(code), message_(std::move(message)) {}
 
-ProviderError ProviderError::coded(std::string code, std::string message) {
-    return ProviderError(std::move(code), std::move(message));
+ProviderError ProviderError::coded(ErrorCode code, std::string message) {
+    return ProviderError(code, std::move(message));
 }
 
 } // namespace orvik::core

@@ -1,18 +1,19 @@
 #pragma once
 
+#include "core/wire/error_code.hpp"
+
 #include <stdexcept>
 #include <string>
 
 namespace orvik::core {
 
-// The failure every provider operation throws: a snake_case code such as
-// "invalid_argument" and a message for the agent. It travels to the client
-// inside the error envelope.
+// The failure every provider operation throws: a protocol error code and a
+// message for the agent. It travels to the client inside the error envelope.
 class ProviderError : public std::runtime_error {
   public:
-    static ProviderError coded(std::string code, std::string message);
+    static ProviderError coded(ErrorCode code, std::string message);
 
-    const std::string& code() const noexcept { return code_; }
+    ErrorCode code() const noexcept { return code_; }
     const std::string& message() const noexcept { return message_; }
 
     // The printed form, also returned by what():
@@ -23,9 +24,9 @@ class ProviderError : public std::runtime_error {
     std::string describe() const { return what(); }
 
   private:
-    ProviderError(std::string code, std::string message);
+    ProviderError(ErrorCode code, std::string message);
 
-    std::string code_;
+    ErrorCode code_;
     std::string message_;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/wire/error_code.hpp"
+
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string_view>
@@ -10,6 +12,6 @@ namespace orvik::core {
 nlohmann::json successResponse(std::int64_t id, nlohmann::json result);
 
 // The response envelope: {"id": id, "ok": false, "error": {"code", "message"}}.
-nlohmann::json errorResponse(std::int64_t id, std::string_view code, std::string_view message);
+nlohmann::json errorResponse(std::int64_t id, ErrorCode code, std::string_view message);
 
 } // namespace orvik::core
