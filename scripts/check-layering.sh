@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails when an include crosses the layering: the core includes nothing of the
-# application or the platform, and the application reaches no backend.
+# application or the platform, the application reaches no backend, and the
+# shared value types and names in common/ include nothing else of ours.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 status=0
@@ -15,6 +16,9 @@ if grep -rnE '#include [<"](sim|linux)/' provider/app; then
     report "provider/app must reach the platform only through platform/include"
 fi
 if grep -rnE '#include [<"](app|core|sim)/' platform/include; then
-    report "platform/include must stand alone"
+    report "platform/include must include nothing of ours but common"
+fi
+if grep -rnE '#include [<"](app|core|platform|sim|linux|gtk)/' common; then
+    report "common must include nothing but itself"
 fi
 exit $status

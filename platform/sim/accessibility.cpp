@@ -1,3 +1,4 @@
+#include "common/ax_names.hpp"
 #include "sim/services.hpp"
 #include "sim/state.hpp"
 
@@ -17,8 +18,8 @@ namespace {
 constexpr AXError unknownElementError = AXError::cannotComplete;
 
 std::optional<platform::Rect> frameOf(const SimElement& element) {
-    auto position = element.attributes.find("AXPosition");
-    auto size = element.attributes.find("AXSize");
+    auto position = element.attributes.find(ax_attribute::position);
+    auto size = element.attributes.find(ax_attribute::size);
     if (position == element.attributes.end() || size == element.attributes.end())
         return {};
     auto point = position->second.value.get<platform::Point>();
@@ -189,7 +190,7 @@ AXResult<Element> SimAccessibility::elementAtPosition(const Element& root, platf
             return;
         if (auto frame = frameOf(it->second); frame && contains(*frame, point))
             hit = id;
-        auto children = it->second.attributes.find("AXChildren");
+        auto children = it->second.attributes.find(ax_attribute::children);
         if (children == it->second.attributes.end() || !children->second.elements)
             return;
         for (const auto& child : children->second.elements->ids)

@@ -1,5 +1,7 @@
 #include "sim/desktop.hpp"
 
+#include "common/ax_names.hpp"
+
 #include "sim/run_loop.hpp"
 #include "sim/services.hpp"
 #include "sim/state.hpp"
@@ -146,11 +148,11 @@ void SimDesktop::appendChild(const ElementId& parent, const ElementId& child) {
     auto& childElement = elementLocked(child, parentElement.pid);
     if (childElement.pid == 0)
         childElement.pid = parentElement.pid;
-    auto& children = attributeOf(parentElement, "AXChildren");
+    auto& children = attributeOf(parentElement, ax_attribute::children);
     if (!children.elements)
         children.elements = ElementRefs{{}, false};
     children.elements->ids.push_back(child);
-    attributeOf(childElement, "AXParent").elements = ElementRefs{{parent}, true};
+    attributeOf(childElement, ax_attribute::parent).elements = ElementRefs{{parent}, true};
 }
 
 void SimDesktop::setAdvertisedNames(const ElementId& id,
@@ -195,7 +197,7 @@ void SimDesktop::setFocus(pid_t pid, const std::optional<ElementId>& window,
     auto appId = applicationElementId(pid);
     auto& app = elementLocked(appId, pid);
     auto& systemWide = state_->elements[systemWideId];
-    attributeOf(systemWide, "AXFocusedApplication").elements = ElementRefs{{appId}, true};
+    attributeOf(systemWide, ax_attribute::focusedApplication).elements = ElementRefs{{appId}, true};
     auto setOrClear = [](SimAttribute& attribute, const std::optional<ElementId>& target) {
         if (target) {
             attribute.elements = ElementRefs{{*target}, true};
@@ -205,11 +207,11 @@ void SimDesktop::setFocus(pid_t pid, const std::optional<ElementId>& window,
             attribute.readError = AXError::noValue;
         }
     };
-    setOrClear(attributeOf(systemWide, "AXFocusedWindow"), window);
-    setOrClear(attributeOf(app, "AXFocusedWindow"), window);
-    setOrClear(attributeOf(app, "AXFocusedUIElement"), element);
+    setOrClear(attributeOf(systemWide, ax_attribute::focusedWindow), window);
+    setOrClear(attributeOf(app, ax_attribute::focusedWindow), window);
+    setOrClear(attributeOf(app, ax_attribute::focusedUIElement), element);
     if (element)
-        setOrClear(attributeOf(systemWide, "AXFocusedUIElement"), element);
+        setOrClear(attributeOf(systemWide, ax_attribute::focusedUIElement), element);
 }
 
 void SimDesktop::setWindowListAvailable(bool available) {

@@ -1,5 +1,7 @@
 #include "sim/scene_loader.hpp"
 
+#include "common/ax_names.hpp"
+
 #include "sim/scene_image.hpp"
 #include "sim/scene_reader.hpp"
 
@@ -188,7 +190,7 @@ class SceneLoader {
             node.fail("duplicate element id '" + id + "'");
         desktop_.addElement(id, owner);
         if (node.has("role"))
-            desktop_.setAttribute(id, "AXRole", node["role"].string());
+            desktop_.setAttribute(id, ax_attribute::role, node["role"].string());
         if (node.has("attributes")) {
             auto attributes = node["attributes"];
             attributes.requireMap();

@@ -3,6 +3,7 @@
 #include "app/apps/app_descriptor.hpp"
 #include "app/apps/bundle_launcher.hpp"
 #include "app_test_support.hpp"
+#include "common/ax_names.hpp"
 #include "sim/virtual_clock.hpp"
 
 #include <string>
@@ -30,18 +31,20 @@ class AccessibilityWindowsTest : public ::testing::Test {
                    std::optional<std::int64_t> number = std::nullopt,
                    std::optional<std::string> title = std::nullopt) {
         desktop.addElement(id, pid);
-        desktop.setAttribute(id, "AXRole", "AXWindow");
-        desktop.setAttribute(id, "AXPosition", platform::Point{frame.x, frame.y});
-        desktop.setAttribute(id, "AXSize", platform::Size{frame.width, frame.height});
-        desktop.setAttribute(id, "AXMinimized", false, true);
+        desktop.setAttribute(id, ax_attribute::role, ax_role::window);
+        desktop.setAttribute(id, ax_attribute::position, platform::Point{frame.x, frame.y});
+        desktop.setAttribute(id, ax_attribute::size, platform::Size{frame.width, frame.height});
+        desktop.setAttribute(id, ax_attribute::minimized, false, true);
         if (number)
-            desktop.setAttribute(id, "AXWindowNumber", *number);
+            desktop.setAttribute(id, ax_attribute::windowNumber, *number);
         if (title)
-            desktop.setAttribute(id, "AXTitle", *title);
+            desktop.setAttribute(id, ax_attribute::title, *title);
         windows.push_back(id);
-        desktop.setElementListAttribute(appId(), "AXWindows", windows);
+        desktop.setElementListAttribute(appId(), ax_attribute::windows, windows);
     }
-    void minimize(const std::string& id) { desktop.setAttribute(id, "AXMinimized", true, true); }
+    void minimize(const std::string& id) {
+        desktop.setAttribute(id, ax_attribute::minimized, true, true);
+    }
 
     static sim::ElementId appId() { return sim::applicationElementId(pid); }
     platform::Element appElement() {

@@ -1,4 +1,5 @@
 #include "app/windows/ax_attributes.hpp"
+#include "common/ax_names.hpp"
 #include "sim/element_handle.hpp"
 #include "windows_accessibility_fixture.hpp"
 
@@ -33,33 +34,34 @@ TEST_F(WindowsAttributesTest, StringReadersTrimOnlyWhereAsked) {
     };
     auto element = target();
     for (const auto& c : cases) {
-        desktop.setAttribute(id, "AXValue", c.value);
-        EXPECT_EQ(stringAttribute(ax(), element, "AXValue"), c.trimmed);
-        EXPECT_EQ(rawStringAttribute(ax(), element, "AXValue"), c.raw);
+        desktop.setAttribute(id, ax_attribute::value, c.value);
+        EXPECT_EQ(stringAttribute(ax(), element, ax_attribute::value), c.trimmed);
+        EXPECT_EQ(rawStringAttribute(ax(), element, ax_attribute::value), c.raw);
     }
-    desktop.setAttributeReadError(id, "AXValue", AXError::cannotComplete);
-    EXPECT_EQ(stringAttribute(ax(), element, "AXValue"), std::nullopt);
-    EXPECT_EQ(rawStringAttribute(ax(), element, "AXValue"), std::nullopt);
+    desktop.setAttributeReadError(id, ax_attribute::value, AXError::cannotComplete);
+    EXPECT_EQ(stringAttribute(ax(), element, ax_attribute::value), std::nullopt);
+    EXPECT_EQ(rawStringAttribute(ax(), element, ax_attribute::value), std::nullopt);
 }
 
 TEST_F(WindowsAttributesTest, NumbersListsAndActionsReadOnlyTheirOwnTypes) {
     auto element = target();
-    desktop.setAttribute(id, "AXWindowNumber", std::int64_t{12});
-    EXPECT_EQ(numberAttribute(ax(), element, "AXWindowNumber"), 12.0);
+    desktop.setAttribute(id, ax_attribute::windowNumber, std::int64_t{12});
+    EXPECT_EQ(numberAttribute(ax(), element, ax_attribute::windowNumber), 12.0);
     EXPECT_TRUE(carriesWindowNumber(ax(), element, 12));
-    desktop.setAttribute(id, "AXWindowNumber", 12.5);
-    EXPECT_EQ(numberAttribute(ax(), element, "AXWindowNumber"), 12.5);
+    desktop.setAttribute(id, ax_attribute::windowNumber, 12.5);
+    EXPECT_EQ(numberAttribute(ax(), element, ax_attribute::windowNumber), 12.5);
     EXPECT_FALSE(carriesWindowNumber(ax(), element, 12));
-    desktop.setAttribute(id, "AXWindowNumber", "12");
-    EXPECT_EQ(numberAttribute(ax(), element, "AXWindowNumber"), std::nullopt);
+    desktop.setAttribute(id, ax_attribute::windowNumber, "12");
+    EXPECT_EQ(numberAttribute(ax(), element, ax_attribute::windowNumber), std::nullopt);
 
-    desktop.setAttribute(id, "AXWindows", "not a list");
-    EXPECT_EQ(copyArray(ax(), element, "AXWindows"), std::nullopt);
-    desktop.setElementListAttribute(id, "AXWindows", {});
-    EXPECT_EQ(copyArray(ax(), element, "AXWindows"), std::vector<platform::Element>{});
+    desktop.setAttribute(id, ax_attribute::windows, "not a list");
+    EXPECT_EQ(copyArray(ax(), element, ax_attribute::windows), std::nullopt);
+    desktop.setElementListAttribute(id, ax_attribute::windows, {});
+    EXPECT_EQ(copyArray(ax(), element, ax_attribute::windows), std::vector<platform::Element>{});
 
-    desktop.setActions(id, {"AXPress", "AXShowMenu"});
-    EXPECT_EQ(actions(ax(), element), (std::vector<std::string>{"AXPress", "AXShowMenu"}));
+    desktop.setActions(id, {ax_action::press, ax_action::showMenu});
+    EXPECT_EQ(actions(ax(), element),
+              (std::vector<std::string>{ax_action::press, ax_action::showMenu}));
     desktop.setActionNamesError(id, AXError::cannotComplete);
     EXPECT_TRUE(actions(ax(), element).empty());
 }
@@ -67,28 +69,28 @@ TEST_F(WindowsAttributesTest, NumbersListsAndActionsReadOnlyTheirOwnTypes) {
 TEST_F(WindowsAttributesTest, ElementProbesTellNoValueFromUnavailable) {
     auto element = target();
     desktop.addElement("child", pid);
-    desktop.setElementAttribute(id, "AXTitleUIElement", "child");
-    auto found = copyElementProbe(ax(), element, "AXTitleUIElement");
+    desktop.setElementAttribute(id, ax_attribute::titleUIElement, "child");
+    auto found = copyElementProbe(ax(), element, ax_attribute::titleUIElement);
     EXPECT_EQ(found.kind, AXElementProbe::Kind::element);
     EXPECT_EQ(sim::elementIdOf(found.element), "child");
-    desktop.setAttributeReadError(id, "AXTitleUIElement", AXError::noValue);
-    EXPECT_EQ(copyElementProbe(ax(), element, "AXTitleUIElement").kind,
+    desktop.setAttributeReadError(id, ax_attribute::titleUIElement, AXError::noValue);
+    EXPECT_EQ(copyElementProbe(ax(), element, ax_attribute::titleUIElement).kind,
               AXElementProbe::Kind::noValue);
-    desktop.setAttributeReadError(id, "AXTitleUIElement", AXError::apiDisabled);
-    EXPECT_EQ(copyElementProbe(ax(), element, "AXTitleUIElement").kind,
+    desktop.setAttributeReadError(id, ax_attribute::titleUIElement, AXError::apiDisabled);
+    EXPECT_EQ(copyElementProbe(ax(), element, ax_attribute::titleUIElement).kind,
               AXElementProbe::Kind::unavailable);
-    desktop.setAttribute(id, "AXTitleUIElement", "text, not an element");
-    EXPECT_EQ(copyElementProbe(ax(), element, "AXTitleUIElement").kind,
+    desktop.setAttribute(id, ax_attribute::titleUIElement, "text, not an element");
+    EXPECT_EQ(copyElementProbe(ax(), element, ax_attribute::titleUIElement).kind,
               AXElementProbe::Kind::unavailable);
 }
 
 TEST_F(WindowsAttributesTest, FramesNeedBothAPositionAndASize) {
     auto element = target();
-    desktop.setAttribute(id, "AXPosition", platform::Point{-20, 30.5});
+    desktop.setAttribute(id, ax_attribute::position, platform::Point{-20, 30.5});
     EXPECT_EQ(absoluteFrame(ax(), element), std::nullopt);
-    desktop.setAttribute(id, "AXSize", platform::Point{1, 2});
+    desktop.setAttribute(id, ax_attribute::size, platform::Point{1, 2});
     EXPECT_EQ(absoluteFrame(ax(), element), std::nullopt);
-    desktop.setAttribute(id, "AXSize", platform::Size{640, 480});
+    desktop.setAttribute(id, ax_attribute::size, platform::Size{640, 480});
     EXPECT_EQ(absoluteFrame(ax(), element), (core::Rect{-20, 30.5, 640, 480}));
 }
 

@@ -1,5 +1,6 @@
 #include "app/windows/focused_window.hpp"
 #include "app/windows/window_recovery.hpp"
+#include "common/ax_names.hpp"
 #include "sim/element_handle.hpp"
 #include "windows_accessibility_fixture.hpp"
 
@@ -21,18 +22,18 @@ class WindowsFocusTest : public testing::AccessibilityWindowsTest {
         recoverWindow(desktop.platform(), launcher, app(), windowId, bounds);
         std::string raised;
         for (const auto& action : desktop.performedActions())
-            if (action.action == "AXRaise")
+            if (action.action == ax_action::raise)
                 raised += (raised.empty() ? "" : ",") + action.element;
         return raised.empty() ? "(none)" : raised;
     }
     void raisable(const std::string& id) {
-        desktop.setActions(id, {"AXRaise"});
-        desktop.setAttribute(id, "AXMain", false, true);
-        desktop.setAttribute(id, "AXFocused", false, true);
+        desktop.setActions(id, {ax_action::raise});
+        desktop.setAttribute(id, ax_attribute::main, false, true);
+        desktop.setAttribute(id, ax_attribute::focused, false, true);
     }
     long focusedApplicationReads() {
         return desktop.callCount(sim::systemWideId, CallKind::attributeValue,
-                                 "AXFocusedApplication");
+                                 ax_attribute::focusedApplication);
     }
 };
 
@@ -52,20 +53,22 @@ TEST_F(WindowsFocusTest, FocusOfAnotherApplicationIsIgnored) {
     addWindow("mine", {0, 0, 500, 400});
     desktop.addApplication(testing::runningApp(701, "Other"));
     desktop.addElement("theirs", 701);
-    desktop.setAttribute("theirs", "AXRole", "AXWindow");
+    desktop.setAttribute("theirs", ax_attribute::role, ax_role::window);
     desktop.setFocus(701, "theirs", std::nullopt);
     EXPECT_EQ(focused(1, false), "mine");
 }
 
 TEST_F(WindowsFocusTest, GivesUpAfterSixteenProbesOverOneAndAHalfSeconds) {
-    desktop.setAttributeReadError(appId(), "AXWindows", platform::AXError::cannotComplete);
-    desktop.setAttributeReadError(appId(), "AXFocusedWindow", platform::AXError::cannotComplete);
+    desktop.setAttributeReadError(appId(), ax_attribute::windows,
+                                  platform::AXError::cannotComplete);
+    desktop.setAttributeReadError(appId(), ax_attribute::focusedWindow,
+                                  platform::AXError::cannotComplete);
     expectProviderError([&] { focused(2, false); }, "permission_denied",
                         "app 'Editor' has visible windows but no accessibility window (AX reads "
                         "stayed blocked for 1500ms after retries). macOS Accessibility may need "
                         "OrvikTenzel Computer Use toggled off and on again in System Settings.");
     // One look, then sixteen probes with fifteen 100 ms sleeps between them.
-    EXPECT_EQ(desktop.callCount(appId(), CallKind::attributeValue, "AXWindows"), 17);
+    EXPECT_EQ(desktop.callCount(appId(), CallKind::attributeValue, ax_attribute::windows), 17);
     EXPECT_EQ(slept(), 1500ms);
     EXPECT_EQ(desktop.clock().sleepCalls(), 15);
 }
@@ -111,17 +114,19 @@ TEST_F(WindowsFocusTest, RecoveryTargetFollowsTheIdOrBoundsBeforeTheFocusedWindo
         addWindow(id, {0, 0, 100, 100});
         raisable(id);
     }
-    desktop.setAttribute("numbered", "AXWindowNumber", std::int64_t{5});
-    desktop.setAttribute("framed", "AXPosition", platform::Point{301, 199});
+    desktop.setAttribute("numbered", ax_attribute::windowNumber, std::int64_t{5});
+    desktop.setAttribute("framed", ax_attribute::position, platform::Point{301, 199});
     desktop.setFocus(pid, "focused", std::nullopt);
     EXPECT_EQ(recover(5), "numbered");
     EXPECT_EQ(recover(std::nullopt, core::Rect{300, 200, 101, 98}), "numbered,framed");
     // Neither id nor bounds found: the focused window.
     EXPECT_EQ(recover(77, core::Rect{900, 900, 100, 100}), "numbered,framed,focused");
     // The focused window itself fits: the list is never read.
-    const long listReads = desktop.callCount(appId(), CallKind::attributeValue, "AXWindows");
+    const long listReads =
+        desktop.callCount(appId(), CallKind::attributeValue, ax_attribute::windows);
     EXPECT_EQ(recover(std::nullopt), "numbered,framed,focused,focused");
-    EXPECT_EQ(desktop.callCount(appId(), CallKind::attributeValue, "AXWindows"), listReads);
+    EXPECT_EQ(desktop.callCount(appId(), CallKind::attributeValue, ax_attribute::windows),
+              listReads);
 }
 
 TEST_F(WindowsFocusTest, RecoveryWithoutIdentifierOrWindowsStillSleeps) {
@@ -129,7 +134,7 @@ TEST_F(WindowsFocusTest, RecoveryWithoutIdentifierOrWindowsStillSleeps) {
     EXPECT_EQ(recover(std::nullopt), "(none)");
     EXPECT_TRUE(launcher.opened.empty());
     EXPECT_EQ(slept(), 400ms);
-    EXPECT_EQ(desktop.callCount(appId(), CallKind::attributeValue, "AXWindows"), 1);
+    EXPECT_EQ(desktop.callCount(appId(), CallKind::attributeValue, ax_attribute::windows), 1);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/windows/matching_window.hpp"
+#include "common/ax_names.hpp"
 #include "sim/element_handle.hpp"
 #include "windows_accessibility_fixture.hpp"
 
@@ -12,9 +13,10 @@ class WindowsMatchingTest : public testing::AccessibilityWindowsTest {
         std::optional<platform::Element> focusedElement;
         if (focused) {
             desktop.setFocus(pid, *focused, std::nullopt);
-            focusedElement = *desktop.platform()
-                                  .accessibility.attributeValue(appElement(), "AXFocusedWindow")
-                                  .value->element();
+            focusedElement =
+                *desktop.platform()
+                     .accessibility.attributeValue(appElement(), ax_attribute::focusedWindow)
+                     .value->element();
         }
         auto found = matchingWindow(desktop.platform().accessibility, appElement(), capture,
                                     focusedElement, explicitTarget);
@@ -38,7 +40,8 @@ TEST_F(WindowsMatchingTest, FrameMustCoverThreeQuartersWhenTheNumberIsUnreadable
     minimize("minimized");
     addWindow("shifted", {26, 0, 100, 100});  // 74%
     addWindow("covering", {25, 0, 100, 100}); // 75%
-    desktop.setAttributeReadError("covering", "AXWindowNumber", platform::AXError::cannotComplete);
+    desktop.setAttributeReadError("covering", ax_attribute::windowNumber,
+                                  platform::AXError::cannotComplete);
     EXPECT_EQ(match(capture(42, {0, 0, 100, 100}), true), "covering");
 }
 
@@ -60,7 +63,7 @@ TEST_F(WindowsMatchingTest, TitlesMatchAfterTrimmingTheElementsTitleOnly) {
 
 TEST_F(WindowsMatchingTest, AnUnreadableWindowListMatchesNothing) {
     addWindow("numbered", {0, 0, 100, 100}, 42);
-    desktop.setAttributeReadError(appId(), "AXWindows", platform::AXError::apiDisabled);
+    desktop.setAttributeReadError(appId(), ax_attribute::windows, platform::AXError::apiDisabled);
     EXPECT_EQ(match(capture(42, {0, 0, 100, 100}), false, "numbered"), "(none)");
 }
 

@@ -1,3 +1,4 @@
+#include "common/ax_names.hpp"
 #include "core/render/snapshot_render_heuristics.hpp"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ using H = SnapshotRenderHeuristics;
 
 TEST(RenderNode, ComparesEveryField) {
     const SnapshotRenderNode full{
-        .role = "AXTextField",
+        .role = ax_role::textField,
         .roleDescription = "text field",
         .title = "t",
         .label = "l",
@@ -24,20 +25,27 @@ TEST(RenderNode, ComparesEveryField) {
         .placeholder = "p",
         .url = "u",
         .traits = {"selected"},
-        .rawActions = {"AXPress"},
+        .rawActions = {ax_action::press},
         .childCount = 2,
         .summary = "s",
         .rowSummary = "r",
         .webAreaDepth = 1,
     };
     const std::vector<std::function<void(SnapshotRenderNode&)>> changes = {
-        [](auto& n) { n.role = "AXButton"; }, [](auto& n) { n.roleDescription.reset(); },
-        [](auto& n) { n.title = "T"; },       [](auto& n) { n.label.reset(); },
-        [](auto& n) { n.linkText = ""; },     [](auto& n) { n.value.reset(); },
-        [](auto& n) { n.placeholder = "P"; }, [](auto& n) { n.url.reset(); },
-        [](auto& n) { n.traits.clear(); },    [](auto& n) { n.rawActions.push_back("AXPress"); },
-        [](auto& n) { n.childCount = 3; },    [](auto& n) { n.summary.reset(); },
-        [](auto& n) { n.rowSummary = "R"; },  [](auto& n) { n.webAreaDepth = 0; },
+        [](auto& n) { n.role = ax_role::button; },
+        [](auto& n) { n.roleDescription.reset(); },
+        [](auto& n) { n.title = "T"; },
+        [](auto& n) { n.label.reset(); },
+        [](auto& n) { n.linkText = ""; },
+        [](auto& n) { n.value.reset(); },
+        [](auto& n) { n.placeholder = "P"; },
+        [](auto& n) { n.url.reset(); },
+        [](auto& n) { n.traits.clear(); },
+        [](auto& n) { n.rawActions.push_back(ax_action::press); },
+        [](auto& n) { n.childCount = 3; },
+        [](auto& n) { n.summary.reset(); },
+        [](auto& n) { n.rowSummary = "R"; },
+        [](auto& n) { n.webAreaDepth = 0; },
     };
     EXPECT_EQ(SnapshotRenderNode(full), full);
     for (std::size_t i = 0; i < changes.size(); ++i) {
@@ -55,31 +63,36 @@ TEST(RenderShouldElide, DropsOnlyAnonymousInertWrappers) {
         bool elided;
     };
     const std::vector<Case> cases = {
-        {"anonymous group", {.role = "AXGroup"}, true},
-        {"unknown element", {.role = "AXUnknown"}, true},
-        {"native group with many children", {.role = "AXGroup", .childCount = 30}, true},
-        {"web group with one child", {.role = "AXGroup", .childCount = 1, .webAreaDepth = 3}, true},
-        {"web group with no child", {.role = "AXGroup", .childCount = 0, .webAreaDepth = 1}, true},
+        {"anonymous group", {.role = ax_role::group}, true},
+        {"unknown element", {.role = ax_role::unknown}, true},
+        {"native group with many children", {.role = ax_role::group, .childCount = 30}, true},
+        {"web group with one child",
+         {.role = ax_role::group, .childCount = 1, .webAreaDepth = 3},
+         true},
+        {"web group with no child",
+         {.role = ax_role::group, .childCount = 0, .webAreaDepth = 1},
+         true},
         {"web group with two children",
-         {.role = "AXGroup", .childCount = 2, .webAreaDepth = 0},
+         {.role = ax_role::group, .childCount = 2, .webAreaDepth = 0},
          false},
         {"web group with many children",
-         {.role = "AXGroup", .childCount = 30, .webAreaDepth = 4},
+         {.role = ax_role::group, .childCount = 30, .webAreaDepth = 4},
          false},
-        {"other role", {.role = "AXList"}, false},
-        {"titled", {.role = "AXGroup", .title = "Toolbar"}, false},
-        {"labelled", {.role = "AXGroup", .label = "Toolbar"}, false},
-        {"empty label", {.role = "AXGroup", .label = ""}, true},
-        {"with traits", {.role = "AXGroup", .traits = {"expanded"}}, false},
+        {"other role", {.role = ax_role::list}, false},
+        {"titled", {.role = ax_role::group, .title = "Toolbar"}, false},
+        {"labelled", {.role = ax_role::group, .label = "Toolbar"}, false},
+        {"empty label", {.role = ax_role::group, .label = ""}, true},
+        {"with traits", {.role = ax_role::group, .traits = {"expanded"}}, false},
         {"only housekeeping actions",
-         {.role = "AXGroup", .rawActions = {"AXPress", "AXShowMenu"}},
+         {.role = ax_role::group, .rawActions = {ax_action::press, ax_action::showMenu}},
          true},
         {"meaningful action",
-         {.role = "AXGroup", .rawActions = {"AXScrollToVisible", "AXDelete"}},
+         {.role = ax_role::group,
+          .rawActions = {ax_action::scrollToVisible, ax_action::deleteElement}},
          false},
-        {"with summary", {.role = "AXGroup", .summary = "Hello"}, false},
-        {"empty summary", {.role = "AXGroup", .summary = ""}, true},
-        {"value does not count", {.role = "AXGroup", .value = "v"}, true},
+        {"with summary", {.role = ax_role::group, .summary = "Hello"}, false},
+        {"empty summary", {.role = ax_role::group, .summary = ""}, true},
+        {"value does not count", {.role = ax_role::group, .value = "v"}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -94,31 +107,36 @@ TEST(RenderShouldSuppressChildren, SkipsChildrenOfElementsThatSayEnough) {
         bool suppressed;
     };
     const std::vector<Case> cases = {
-        {"menu bar item", {.role = "AXMenuBarItem"}, true},
-        {"markdown link", {.role = "AXLink", .linkText = "Docs", .url = "https://a.test"}, true},
+        {"menu bar item", {.role = ax_role::menuBarItem}, true},
+        {"markdown link",
+         {.role = ax_role::link, .linkText = "Docs", .url = "https://a.test"},
+         true},
         {"link named by title",
-         {.role = "AXLink", .title = "Home", .url = "https://a.test"},
+         {.role = ax_role::link, .title = "Home", .url = "https://a.test"},
          false},
-        {"link without URL", {.role = "AXLink", .label = "Docs", .linkText = "Docs"}, false},
-        {"anonymous link", {.role = "AXLink"}, false},
-        {"titled checkbox", {.role = "AXCheckBox", .title = "Remember me"}, true},
-        {"bare checkbox", {.role = "AXCheckBox"}, false},
-        {"checkbox with value", {.role = "AXCheckBox", .value = "1"}, true},
-        {"checkbox with empty value", {.role = "AXCheckBox", .value = ""}, false},
-        {"checkbox with summary", {.role = "AXCheckBox", .summary = "Remember"}, true},
-        {"checkbox ignores row summary", {.role = "AXCheckBox", .rowSummary = "Remember"}, false},
-        {"static text with value", {.role = "AXStaticText", .value = "Hello"}, true},
-        {"titled group", {.role = "AXGroup", .title = "Toolbar", .summary = "s"}, false},
-        {"titled text field", {.role = "AXTextField", .title = "Name", .value = "v"}, false},
-        {"cell with row summary", {.role = "AXCell", .rowSummary = "42"}, false},
+        {"link without URL", {.role = ax_role::link, .label = "Docs", .linkText = "Docs"}, false},
+        {"anonymous link", {.role = ax_role::link}, false},
+        {"titled checkbox", {.role = ax_role::checkBox, .title = "Remember me"}, true},
+        {"bare checkbox", {.role = ax_role::checkBox}, false},
+        {"checkbox with value", {.role = ax_role::checkBox, .value = "1"}, true},
+        {"checkbox with empty value", {.role = ax_role::checkBox, .value = ""}, false},
+        {"checkbox with summary", {.role = ax_role::checkBox, .summary = "Remember"}, true},
+        {"checkbox ignores row summary",
+         {.role = ax_role::checkBox, .rowSummary = "Remember"},
+         false},
+        {"static text with value", {.role = ax_role::staticText, .value = "Hello"}, true},
+        {"titled group", {.role = ax_role::group, .title = "Toolbar", .summary = "s"}, false},
+        {"titled text field", {.role = ax_role::textField, .title = "Name", .value = "v"}, false},
+        {"cell with row summary", {.role = ax_role::cell, .rowSummary = "42"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         EXPECT_EQ(H::shouldSuppressChildren(c.node), c.suppressed);
     }
     for (const std::string role :
-         {"AXButton", "AXCheckBox", "AXComboBox", "AXDisclosureTriangle", "AXHeading", "AXMenuItem",
-          "AXPopUpButton", "AXRadioButton", "AXStaticText", "AXTab"}) {
+         {ax_role::button, ax_role::checkBox, ax_role::comboBox, ax_role::disclosureTriangle,
+          ax_role::heading, ax_role::menuItem, ax_role::popUpButton, ax_role::radioButton,
+          ax_role::staticText, ax_role::tab}) {
         SCOPED_TRACE(role);
         EXPECT_TRUE(H::shouldSuppressChildren({.role = role, .label = "named"}));
         EXPECT_FALSE(H::shouldSuppressChildren({.role = role, .childCount = 4}));
@@ -132,13 +150,13 @@ TEST(RenderShouldSuppressChildren, DecidesFromRoleAndTitleAlone) {
         bool suppressed;
     };
     const std::vector<Case> cases = {
-        {"AXMenuBarItem", std::nullopt, true},
-        {"AXButton", "OK", true},
-        {"AXButton", "", false},
-        {"AXButton", std::nullopt, false},
+        {ax_role::menuBarItem, std::nullopt, true},
+        {ax_role::button, "OK", true},
+        {ax_role::button, "", false},
+        {ax_role::button, std::nullopt, false},
         // A title alone never makes a Markdown link.
-        {"AXLink", "Home", false},
-        {"AXGroup", "Toolbar", false},
+        {ax_role::link, "Home", false},
+        {ax_role::group, "Toolbar", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.role + " " + c.name.value_or("(none)"));
@@ -147,24 +165,25 @@ TEST(RenderShouldSuppressChildren, DecidesFromRoleAndTitleAlone) {
 }
 
 TEST(RenderShouldProbeSecureTextMetadata, MatchesTextEntryRoleWords) {
-    for (const std::string role : {"AXTextField", "AXSecureTextField", "AXStaticText",
-                                   "AXSearchField", "AXComboBox", "PasswordBox", "FIELDSET"}) {
+    for (const std::string role :
+         {ax_role::textField, "AXSecureTextField", ax_role::staticText, ax_role::searchField,
+          ax_role::comboBox, "PasswordBox", "FIELDSET"}) {
         SCOPED_TRACE(role);
         EXPECT_TRUE(H::shouldProbeSecureTextMetadata(role));
     }
-    for (const std::string role : {"AXButton", "AXGroup", "AXTex", ""}) {
+    for (const std::string role : {ax_role::button, ax_role::group, "AXTex", ""}) {
         SCOPED_TRACE(role);
         EXPECT_FALSE(H::shouldProbeSecureTextMetadata(role));
     }
 }
 
 TEST(RenderSupportsAttribute, TrustsOnlyAnAdvertisedList) {
-    EXPECT_TRUE(H::supportsAttribute("AXTitle", std::nullopt));
-    const std::unordered_set<std::string> advertised = {"AXTitle", "AXRole"};
-    EXPECT_TRUE(H::supportsAttribute("AXTitle", advertised));
-    EXPECT_FALSE(H::supportsAttribute("AXValue", advertised));
+    EXPECT_TRUE(H::supportsAttribute(ax_attribute::title, std::nullopt));
+    const std::unordered_set<std::string> advertised = {ax_attribute::title, ax_attribute::role};
+    EXPECT_TRUE(H::supportsAttribute(ax_attribute::title, advertised));
+    EXPECT_FALSE(H::supportsAttribute(ax_attribute::value, advertised));
     EXPECT_FALSE(H::supportsAttribute("axtitle", advertised));
-    EXPECT_FALSE(H::supportsAttribute("AXTitle", std::unordered_set<std::string>{}));
+    EXPECT_FALSE(H::supportsAttribute(ax_attribute::title, std::unordered_set<std::string>{}));
 }
 
 } // namespace

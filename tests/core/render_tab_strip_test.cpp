@@ -1,3 +1,4 @@
+#include "common/ax_names.hpp"
 #include "core/render/snapshot_render_heuristics.hpp"
 
 #include <gtest/gtest.h>
@@ -17,19 +18,19 @@ using Nodes = std::vector<SnapshotRenderNode>;
 // A button, then `count` tabs of which those at `selected` (positions among the tabs) carry the
 // "selected" trait, then a group: the tab at tab position t sits at child position t + 1.
 Nodes strip(int count, std::vector<int> selected) {
-    Nodes children = {{.role = "AXButton", .title = "New tab"}};
+    Nodes children = {{.role = ax_role::button, .title = "New tab"}};
     for (int t = 0; t < count; ++t) {
-        SnapshotRenderNode tab{.role = "AXTab", .title = "Page " + std::to_string(t)};
+        SnapshotRenderNode tab{.role = ax_role::tab, .title = "Page " + std::to_string(t)};
         if (std::ranges::find(selected, t) != selected.end()) {
             tab.traits = {"selected"};
         }
         children.push_back(tab);
     }
-    children.push_back({.role = "AXGroup"});
+    children.push_back({.role = ax_role::group});
     return children;
 }
 
-const SnapshotRenderNode scrollArea{.role = "AXScrollArea"};
+const SnapshotRenderNode scrollArea{.role = ax_role::scrollArea};
 
 TEST(RenderTabStripCompaction, KeepsSelectedTabsAndOtherChildren) {
     struct Case {
@@ -41,14 +42,15 @@ TEST(RenderTabStripCompaction, KeepsSelectedTabsAndOtherChildren) {
     byValue[4].value = "1";
     Nodes byDescription = strip(11, {3});
     for (SnapshotRenderNode& child : byDescription) {
-        if (child.role == "AXTab") {
-            child = {.role = "AXRadioButton", .roleDescription = "Tab", .traits = child.traits};
+        if (child.role == ax_role::tab) {
+            child = {
+                .role = ax_role::radioButton, .roleDescription = "Tab", .traits = child.traits};
         }
     }
     Nodes almostOne = strip(12, {});
     almostOne[4].value = "1\n";
     Nodes almostTab = strip(10, {0});
-    almostTab[5] = {.role = "AXRadioButton", .roleDescription = "tab\n"};
+    almostTab[5] = {.role = ax_role::radioButton, .roleDescription = "tab\n"};
     const std::vector<Case> cases = {
         {"twelve tabs, one selected", strip(12, {5}), SnapshotTabStripCompaction{{0, 6, 13}, 11}},
         {"ten tabs is enough", strip(10, {0}), SnapshotTabStripCompaction{{0, 1, 11}, 9}},
@@ -75,18 +77,20 @@ TEST(RenderTabStripCompaction, RecognisesTabStripContainers) {
         bool container;
     };
     const std::vector<Case> cases = {
-        {"scroll area", {.role = "AXScrollArea"}, true},
-        {"described as scroll area", {.role = "AXList", .roleDescription = "Scroll Area"}, true},
-        {"titled tab bar", {.role = "AXGroup", .title = "Tab Bar"}, true},
-        {"labelled tab bar", {.role = "AXGroup", .label = "TAB BAR"}, true},
+        {"scroll area", {.role = ax_role::scrollArea}, true},
+        {"described as scroll area",
+         {.role = ax_role::list, .roleDescription = "Scroll Area"},
+         true},
+        {"titled tab bar", {.role = ax_role::group, .title = "Tab Bar"}, true},
+        {"labelled tab bar", {.role = ax_role::group, .label = "TAB BAR"}, true},
         {"described as tab bar", {.role = "AXToolbar", .roleDescription = "tab bar"}, true},
-        {"title sanitized", {.role = "AXGroup", .title = "tab\nbar"}, true},
+        {"title sanitized", {.role = ax_role::group, .title = "tab\nbar"}, true},
         // Groups always read "container", whatever their description.
         {"group described as scroll area",
-         {.role = "AXGroup", .roleDescription = "scroll area"},
+         {.role = ax_role::group, .roleDescription = "scroll area"},
          false},
         {"tab group", {.role = "AXTabGroup"}, false},
-        {"padded title", {.role = "AXGroup", .title = " tab bar"}, false},
+        {"padded title", {.role = ax_role::group, .title = " tab bar"}, false},
         {"role reading scroll area only once sanitized", {.role = "scroll\narea"}, false},
     };
     for (const Case& c : cases) {

@@ -1,3 +1,4 @@
+#include "common/ax_names.hpp"
 #include "sim/desktop.hpp"
 #include "sim/element_handle.hpp"
 #include "sim/virtual_clock.hpp"
@@ -19,13 +20,13 @@ class SimAccessibilityTest : public ::testing::Test {
         desktop.addApplication(notes);
         desktop.addElement("win", 100);
         desktop.appendChild(applicationElementId(100), "win");
-        desktop.setAttribute("win", "AXRole", "AXWindow");
-        desktop.setAttribute("win", "AXTitle", "Untitled");
-        desktop.setAttribute("win", "AXPosition", platform::Point{10, 20});
-        desktop.setAttribute("win", "AXSize", platform::Size{300, 200});
+        desktop.setAttribute("win", ax_attribute::role, ax_role::window);
+        desktop.setAttribute("win", ax_attribute::title, "Untitled");
+        desktop.setAttribute("win", ax_attribute::position, platform::Point{10, 20});
+        desktop.setAttribute("win", ax_attribute::size, platform::Size{300, 200});
     }
     platform::Element element(const ElementId& id) {
-        auto children = ax().attributeValue(ax().applicationElement(100), "AXChildren");
+        auto children = ax().attributeValue(ax().applicationElement(100), ax_attribute::children);
         for (const auto& e : *children.value->elements())
             if (elementIdOf(e) == id)
                 return e;
@@ -39,13 +40,13 @@ class SimAccessibilityTest : public ::testing::Test {
 
 TEST_F(SimAccessibilityTest, ReadsTypedValuesAndReportsTheServiceCodes) {
     auto win = element("win");
-    EXPECT_EQ(*ax().attributeValue(win, "AXTitle").value->string(), "Untitled");
-    EXPECT_EQ(*ax().attributeValue(win, "AXPosition").value->get<platform::Point>(),
+    EXPECT_EQ(*ax().attributeValue(win, ax_attribute::title).value->string(), "Untitled");
+    EXPECT_EQ(*ax().attributeValue(win, ax_attribute::position).value->get<platform::Point>(),
               (platform::Point{10, 20}));
     EXPECT_EQ(ax().attributeValue(win, "AXNope").error, AXError::attributeUnsupported);
 
-    desktop.setAttributeReadError("win", "AXTitle", AXError::noValue);
-    auto failed = ax().attributeValue(win, "AXTitle");
+    desktop.setAttributeReadError("win", ax_attribute::title, AXError::noValue);
+    auto failed = ax().attributeValue(win, ax_attribute::title);
     EXPECT_EQ(failed.error, AXError::noValue);
     EXPECT_FALSE(failed.value);
     EXPECT_EQ(static_cast<int>(AXError::noValue), -25212);
@@ -55,12 +56,13 @@ TEST_F(SimAccessibilityTest, AdvertisedNamesDefaultToEveryAttributeAndCanFail) {
     auto win = element("win");
     auto names = ax().attributeNames(win);
     ASSERT_TRUE(names.succeeded());
-    EXPECT_NE(std::find(names.value->begin(), names.value->end(), "AXTitle"), names.value->end());
+    EXPECT_NE(std::find(names.value->begin(), names.value->end(), ax_attribute::title),
+              names.value->end());
 
-    desktop.setAdvertisedNames("win", std::vector<std::string>{"AXRole"});
-    EXPECT_EQ(*ax().attributeNames(win).value, std::vector<std::string>{"AXRole"});
+    desktop.setAdvertisedNames("win", std::vector<std::string>{ax_attribute::role});
+    EXPECT_EQ(*ax().attributeNames(win).value, std::vector<std::string>{ax_attribute::role});
     // Advertising is only what the element says; reading still works.
-    EXPECT_TRUE(ax().attributeValue(win, "AXTitle").succeeded());
+    EXPECT_TRUE(ax().attributeValue(win, ax_attribute::title).succeeded());
 
     desktop.setAttributeNamesError("win", AXError::cannotComplete);
     EXPECT_EQ(ax().attributeNames(win).error, AXError::cannotComplete);
@@ -87,43 +89,45 @@ TEST_F(SimAccessibilityTest, ForcedHashesCollideWithoutMakingElementsEqual) {
 
 TEST_F(SimAccessibilityTest, CountsEveryCallPerElementAndAttribute) {
     auto win = element("win");
-    ax().attributeValue(win, "AXTitle");
-    ax().attributeValue(win, "AXTitle");
-    ax().attributeValue(win, "AXRole");
+    ax().attributeValue(win, ax_attribute::title);
+    ax().attributeValue(win, ax_attribute::title);
+    ax().attributeValue(win, ax_attribute::role);
     ax().attributeNames(win);
     ax().actionNames(win);
-    EXPECT_EQ(desktop.callCount("win", CallKind::attributeValue, "AXTitle"), 2);
-    EXPECT_EQ(desktop.callCount("win", CallKind::attributeValue, "AXRole"), 1);
-    EXPECT_EQ(desktop.callCount("win", CallKind::attributeValue, "AXSize"), 0);
+    EXPECT_EQ(desktop.callCount("win", CallKind::attributeValue, ax_attribute::title), 2);
+    EXPECT_EQ(desktop.callCount("win", CallKind::attributeValue, ax_attribute::role), 1);
+    EXPECT_EQ(desktop.callCount("win", CallKind::attributeValue, ax_attribute::size), 0);
     EXPECT_EQ(desktop.callCount("win", CallKind::attributeNames), 1);
     EXPECT_EQ(desktop.callCount("win", CallKind::actionNames), 1);
 }
 
 TEST_F(SimAccessibilityTest, SettingRespectsSettabilityAndWriteErrors) {
     auto win = element("win");
-    EXPECT_EQ(ax().setAttributeValue(win, "AXTitle", Value("x")), AXError::attributeUnsupported);
-    EXPECT_FALSE(*ax().isAttributeSettable(win, "AXTitle").value);
+    EXPECT_EQ(ax().setAttributeValue(win, ax_attribute::title, Value("x")),
+              AXError::attributeUnsupported);
+    EXPECT_FALSE(*ax().isAttributeSettable(win, ax_attribute::title).value);
 
-    desktop.setAttribute("win", "AXValue", "old", /*settable=*/true);
-    EXPECT_TRUE(*ax().isAttributeSettable(win, "AXValue").value);
-    EXPECT_EQ(ax().setAttributeValue(win, "AXValue", Value("new")), AXError::success);
-    EXPECT_EQ(*ax().attributeValue(win, "AXValue").value->string(), "new");
+    desktop.setAttribute("win", ax_attribute::value, "old", /*settable=*/true);
+    EXPECT_TRUE(*ax().isAttributeSettable(win, ax_attribute::value).value);
+    EXPECT_EQ(ax().setAttributeValue(win, ax_attribute::value, Value("new")), AXError::success);
+    EXPECT_EQ(*ax().attributeValue(win, ax_attribute::value).value->string(), "new");
     ASSERT_EQ(desktop.attributeWrites().size(), 1u);
 
-    desktop.setAttributeWriteError("win", "AXValue", AXError::cannotComplete);
-    EXPECT_EQ(ax().setAttributeValue(win, "AXValue", Value("again")), AXError::cannotComplete);
-    EXPECT_EQ(*ax().attributeValue(win, "AXValue").value->string(), "new");
+    desktop.setAttributeWriteError("win", ax_attribute::value, AXError::cannotComplete);
+    EXPECT_EQ(ax().setAttributeValue(win, ax_attribute::value, Value("again")),
+              AXError::cannotComplete);
+    EXPECT_EQ(*ax().attributeValue(win, ax_attribute::value).value->string(), "new");
 }
 
 TEST_F(SimAccessibilityTest, ActionsCanBeMissingFailOrSucceed) {
     auto win = element("win");
-    desktop.setActions("win", {"AXRaise", "AXPress"});
-    EXPECT_EQ(ax().performAction(win, "AXRaise"), AXError::success);
-    EXPECT_EQ(ax().performAction(win, "AXShowMenu"), AXError::actionUnsupported);
-    desktop.setActionError("win", "AXPress", AXError::failure);
-    EXPECT_EQ(ax().performAction(win, "AXPress"), AXError::failure);
+    desktop.setActions("win", {ax_action::raise, ax_action::press});
+    EXPECT_EQ(ax().performAction(win, ax_action::raise), AXError::success);
+    EXPECT_EQ(ax().performAction(win, ax_action::showMenu), AXError::actionUnsupported);
+    desktop.setActionError("win", ax_action::press, AXError::failure);
+    EXPECT_EQ(ax().performAction(win, ax_action::press), AXError::failure);
     ASSERT_EQ(desktop.performedActions().size(), 1u);
-    EXPECT_EQ(desktop.performedActions()[0].action, "AXRaise");
+    EXPECT_EQ(desktop.performedActions()[0].action, ax_action::raise);
 
     desktop.setActionNamesError("win", AXError::cannotComplete);
     EXPECT_EQ(ax().actionNames(win).error, AXError::cannotComplete);
@@ -145,13 +149,13 @@ TEST_F(SimAccessibilityTest, ProcessIdentifierAndHitTesting) {
 TEST_F(SimAccessibilityTest, FocusIsReportedBySystemWideAndApplicationElements) {
     desktop.setFocus(100, "win", std::nullopt);
     auto systemWide = ax().systemWideElement();
-    auto app = ax().attributeValue(systemWide, "AXFocusedApplication");
+    auto app = ax().attributeValue(systemWide, ax_attribute::focusedApplication);
     ASSERT_TRUE(app.succeeded());
     EXPECT_EQ(*ax().processIdentifier(*app.value->element()).value, 100);
-    EXPECT_EQ(elementIdOf(
-                  *ax().attributeValue(*app.value->element(), "AXFocusedWindow").value->element()),
+    EXPECT_EQ(elementIdOf(*ax().attributeValue(*app.value->element(), ax_attribute::focusedWindow)
+                               .value->element()),
               "win");
-    EXPECT_EQ(ax().attributeValue(*app.value->element(), "AXFocusedUIElement").error,
+    EXPECT_EQ(ax().attributeValue(*app.value->element(), ax_attribute::focusedUIElement).error,
               AXError::noValue);
 }
 

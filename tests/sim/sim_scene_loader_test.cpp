@@ -1,3 +1,4 @@
+#include "common/ax_names.hpp"
 #include "sim/desktop.hpp"
 #include "sim/element_handle.hpp"
 #include "sim/scene_loader.hpp"
@@ -49,21 +50,22 @@ TEST(SceneLoaderTest, BuildsTheDesktopTheSceneDescribes) {
     EXPECT_EQ(apps[1].activationPolicy, platform::ActivationPolicy::accessory);
     EXPECT_FALSE(apps[1].isAlive);
 
-    auto window =
-        p.accessibility.attributeValue(p.accessibility.systemWideElement(), "AXFocusedWindow");
+    auto window = p.accessibility.attributeValue(p.accessibility.systemWideElement(),
+                                                 ax_attribute::focusedWindow);
     ASSERT_TRUE(window.succeeded());
     auto win = *window.value->element();
     EXPECT_EQ(elementIdOf(win), "win");
-    EXPECT_EQ(*p.accessibility.attributeValue(win, "AXWindowNumber").value->get<std::int64_t>(),
-              11);
-    EXPECT_EQ(p.accessibility.attributeValue(win, "AXURL").value->url()->absoluteString,
+    EXPECT_EQ(
+        *p.accessibility.attributeValue(win, ax_attribute::windowNumber).value->get<std::int64_t>(),
+        11);
+    EXPECT_EQ(p.accessibility.attributeValue(win, ax_attribute::url).value->url()->absoluteString,
               "file:///tmp/a");
-    EXPECT_EQ(p.accessibility.attributeValue(win, "AXDescription").error,
+    EXPECT_EQ(p.accessibility.attributeValue(win, ax_attribute::description).error,
               platform::AXError::noValue);
     EXPECT_EQ(p.accessibility.attributeNames(win).value->size(), 2u);
     auto button = *p.accessibility.attributeValue(win, "AXDefault").value->element();
     EXPECT_EQ(button.hash(), 5u);
-    EXPECT_TRUE(*p.accessibility.isAttributeSettable(button, "AXValue").value);
+    EXPECT_TRUE(*p.accessibility.isAttributeSettable(button, ax_attribute::value).value);
     EXPECT_EQ(*p.accessibility.processIdentifier(button).value, 100);
 
     auto list = p.windowServer.onScreenWindowList();

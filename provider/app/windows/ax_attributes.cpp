@@ -1,5 +1,7 @@
 #include "app/windows/ax_attributes.hpp"
 
+#include "common/ax_names.hpp"
+
 #include "core/text/unicode_whitespace.hpp"
 
 namespace orvik::app {
@@ -83,10 +85,10 @@ std::vector<std::string> actions(platform::Accessibility& ax, const platform::El
 
 std::optional<core::Rect> absoluteFrame(platform::Accessibility& ax,
                                         const platform::Element& element) {
-    auto position = read(ax, element, "AXPosition");
+    auto position = read(ax, element, ax_attribute::position);
     if (!position || !position->get<platform::Point>())
         return std::nullopt;
-    auto size = read(ax, element, "AXSize");
+    auto size = read(ax, element, ax_attribute::size);
     if (!size || !size->get<platform::Size>())
         return std::nullopt;
     const auto& origin = *position->get<platform::Point>();
@@ -96,7 +98,7 @@ std::optional<core::Rect> absoluteFrame(platform::Accessibility& ax,
 
 bool carriesWindowNumber(platform::Accessibility& ax, const platform::Element& window,
                          std::uint32_t windowId) {
-    return numberAttribute(ax, window, "AXWindowNumber") == static_cast<double>(windowId);
+    return numberAttribute(ax, window, ax_attribute::windowNumber) == static_cast<double>(windowId);
 }
 
 } // namespace orvik::app

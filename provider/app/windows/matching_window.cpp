@@ -1,5 +1,7 @@
 #include "app/windows/matching_window.hpp"
 
+#include "common/ax_names.hpp"
+
 #include "app/windows/ax_attributes.hpp"
 #include "app/windows/usable_window.hpp"
 #include "core/windows/window_geometry.hpp"
@@ -13,7 +15,7 @@ std::optional<platform::Element> matchingWindow(platform::Accessibility& ax,
                                                 const WindowCapture& capture,
                                                 const std::optional<platform::Element>& focused,
                                                 bool explicitTarget) {
-    const auto windows = copyArray(ax, appElement, "AXWindows");
+    const auto windows = copyArray(ax, appElement, ax_attribute::windows);
     if (!windows)
         return std::nullopt;
     auto firstWhere = [&](auto&& predicate) -> std::optional<platform::Element> {
@@ -36,7 +38,7 @@ std::optional<platform::Element> matchingWindow(platform::Accessibility& ax,
     if (capture.title && !capture.title->empty()) {
         if (auto byTitle = firstWhere([&](const platform::Element& window) {
                 return usableWindow(ax, window) &&
-                       stringAttribute(ax, window, "AXTitle") == *capture.title;
+                       stringAttribute(ax, window, ax_attribute::title) == *capture.title;
             }))
             return byTitle;
     }

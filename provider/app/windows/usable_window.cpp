@@ -1,5 +1,7 @@
 #include "app/windows/usable_window.hpp"
 
+#include "common/ax_names.hpp"
+
 #include "app/windows/ax_attributes.hpp"
 
 namespace orvik::app {
@@ -17,16 +19,16 @@ std::optional<platform::Element> usableElementAttribute(platform::Accessibility&
 
 std::optional<platform::Element> firstUsableOfList(platform::Accessibility& ax,
                                                    const platform::Element& element) {
-    auto windows = copyArray(ax, element, "AXWindows");
+    auto windows = copyArray(ax, element, ax_attribute::windows);
     return windows ? firstUsableWindow(ax, *windows) : std::nullopt;
 }
 
 } // namespace
 
 bool usableWindow(platform::Accessibility& ax, const platform::Element& element) {
-    if (stringAttribute(ax, element, "AXRole") != "AXWindow")
+    if (stringAttribute(ax, element, ax_attribute::role) != ax_role::window)
         return false;
-    auto minimized = ax.attributeValue(element, "AXMinimized");
+    auto minimized = ax.attributeValue(element, ax_attribute::minimized);
     const bool* flag = minimized.succeeded() ? minimized.value->boolean() : nullptr;
     return !(flag && *flag);
 }
@@ -42,15 +44,15 @@ std::optional<platform::Element> firstUsableWindow(platform::Accessibility& ax,
 std::optional<platform::Element> focusedSystemWindow(platform::Accessibility& ax,
                                                      const platform::Element& systemWide,
                                                      const AppDescriptor& app) {
-    auto focusedApp = elementAttribute(ax, systemWide, "AXFocusedApplication");
+    auto focusedApp = elementAttribute(ax, systemWide, ax_attribute::focusedApplication);
     if (!focusedApp)
         return std::nullopt;
     auto pid = ax.processIdentifier(*focusedApp);
     if (!pid.succeeded() || *pid.value != app.pid)
         return std::nullopt;
-    if (auto window = usableElementAttribute(ax, systemWide, "AXFocusedWindow"))
+    if (auto window = usableElementAttribute(ax, systemWide, ax_attribute::focusedWindow))
         return window;
-    if (auto window = usableElementAttribute(ax, *focusedApp, "AXFocusedWindow"))
+    if (auto window = usableElementAttribute(ax, *focusedApp, ax_attribute::focusedWindow))
         return window;
     return firstUsableOfList(ax, *focusedApp);
 }
@@ -61,7 +63,7 @@ std::optional<platform::Element> lookupUsableWindow(platform::Accessibility& ax,
                                                     const AppDescriptor& app) {
     if (auto window = focusedSystemWindow(ax, systemWide, app))
         return window;
-    if (auto window = usableElementAttribute(ax, appElement, "AXFocusedWindow"))
+    if (auto window = usableElementAttribute(ax, appElement, ax_attribute::focusedWindow))
         return window;
     return firstUsableOfList(ax, appElement);
 }

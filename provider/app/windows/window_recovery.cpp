@@ -1,5 +1,7 @@
 #include "app/windows/window_recovery.hpp"
 
+#include "common/ax_names.hpp"
+
 #include "app/windows/ax_attributes.hpp"
 #include "core/windows/window_geometry.hpp"
 
@@ -18,8 +20,8 @@ class LazyWindowList {
 
     const std::vector<platform::Element>& windows() {
         if (!windows_)
-            windows_ =
-                copyArray(ax_, appElement_, "AXWindows").value_or(std::vector<platform::Element>{});
+            windows_ = copyArray(ax_, appElement_, ax_attribute::windows)
+                           .value_or(std::vector<platform::Element>{});
         return *windows_;
     }
 
@@ -40,7 +42,7 @@ std::optional<platform::Element> recoveryTarget(platform::Accessibility& ax,
                                                 const platform::Element& appElement,
                                                 std::optional<std::uint32_t> windowId,
                                                 const std::optional<core::Rect>& bounds) {
-    const auto focused = elementAttribute(ax, appElement, "AXFocusedWindow");
+    const auto focused = elementAttribute(ax, appElement, ax_attribute::focusedWindow);
     LazyWindowList list(ax, appElement);
     auto matchesBounds = [&](const platform::Element& window) {
         auto frame = absoluteFrame(ax, window);
@@ -79,10 +81,10 @@ void recoverWindow(const platform::Platform& platform, BundleLauncher& launcher,
     auto& ax = platform.accessibility;
     const auto appElement = ax.applicationElement(app.pid);
     if (auto target = recoveryTarget(ax, appElement, windowId, windowBounds)) {
-        ax.setAttributeValue(*target, "AXMinimized", platform::Value(false));
-        ax.performAction(*target, "AXRaise");
-        ax.setAttributeValue(*target, "AXMain", platform::Value(true));
-        ax.setAttributeValue(*target, "AXFocused", platform::Value(true));
+        ax.setAttributeValue(*target, ax_attribute::minimized, platform::Value(false));
+        ax.performAction(*target, ax_action::raise);
+        ax.setAttributeValue(*target, ax_attribute::main, platform::Value(true));
+        ax.setAttributeValue(*target, ax_attribute::focused, platform::Value(true));
     }
     platform.clock.sleep(windowRecoverySettleTime);
 }

@@ -1,4 +1,5 @@
 // Which actions are offered as secondary actions, and how they read.
+#include "common/ax_names.hpp"
 #include "core/render/snapshot_render_heuristics.hpp"
 #include "core/render/unicode_text.hpp"
 
@@ -11,8 +12,9 @@ namespace {
 
 // Default activation and housekeeping actions: clicking or focusing covers them already.
 constexpr std::array<std::string_view, 7> neverShownActions{
-    "AXPress",           "AXShowDefaultUI", "AXShowAlternateUI", "AXShowMenu",
-    "AXScrollToVisible", "AXConfirm",       "AXRaise",
+    ax_action::press,    ax_action::showDefaultUI,   ax_action::showAlternateUI,
+    ax_action::showMenu, ax_action::scrollToVisible, ax_action::confirm,
+    ax_action::raise,
 };
 
 bool contains(const auto& list, std::string_view entry) {
@@ -36,23 +38,23 @@ std::vector<std::string>
 SnapshotRenderHeuristics::meaningfulActions(const std::vector<std::string>& actions,
                                             std::string_view role) {
     // In menus, cancelling and picking are what closing and clicking already do.
-    const bool isMenu = role == "AXMenu" || role == "AXMenuItem";
+    const bool isMenu = role == ax_role::menu || role == ax_role::menuItem;
     // Next to vertical paging, a scroll area's horizontal paging is left out as noise.
     const bool pagesVertically =
-        role == "AXScrollArea" &&
-        (contains(actions, "AXScrollUpByPage") || contains(actions, "AXScrollDownByPage"));
+        role == ax_role::scrollArea && (contains(actions, ax_action::scrollUpByPage) ||
+                                        contains(actions, ax_action::scrollDownByPage));
     std::vector<std::string> kept;
     std::ranges::copy_if(actions, std::back_inserter(kept), [&](const std::string& action) {
         return !contains(neverShownActions, action) &&
-               !(isMenu && (action == "AXCancel" || action == "AXPick")) &&
+               !(isMenu && (action == ax_action::cancel || action == ax_action::pick)) &&
                !(pagesVertically &&
-                 (action == "AXScrollLeftByPage" || action == "AXScrollRightByPage"));
+                 (action == ax_action::scrollLeftByPage || action == ax_action::scrollRightByPage));
     });
     return kept;
 }
 
 std::string SnapshotRenderHeuristics::prettyAction(std::string_view action) {
-    if (action == "AXZoomWindow") {
+    if (action == ax_action::zoomWindow) {
         return "zoom the window";
     }
     if (action.starts_with("AX")) {

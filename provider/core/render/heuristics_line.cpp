@@ -1,4 +1,5 @@
 // The outline line of one element: its segments, their order and separators.
+#include "common/ax_names.hpp"
 #include "core/render/sanitized_text.hpp"
 #include "core/render/snapshot_render_heuristics.hpp"
 
@@ -84,7 +85,7 @@ std::string SnapshotRenderHeuristics::line(std::int64_t index, const SnapshotRen
     }
     // A link's description serves only as its name, never as a segment of its own.
     if (const std::optional<std::string> label = nonEmptySanitized(node.label);
-        node.role != "AXLink" && label && differsFromName(*label)) {
+        node.role != ax_role::link && label && differsFromName(*label)) {
         line += ", Description: " + *label;
     }
     if (const std::optional<std::string> value = formattedValueSegment(role, name, node.value)) {

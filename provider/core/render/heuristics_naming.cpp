@@ -1,4 +1,5 @@
 // How an element is named and which role words describe it.
+#include "common/ax_names.hpp"
 #include "core/render/sanitized_text.hpp"
 #include "core/render/snapshot_render_heuristics.hpp"
 #include "core/render/unicode_text.hpp"
@@ -68,18 +69,18 @@ std::string SnapshotRenderHeuristics::splitCamelCase(std::string_view text) {
 
 std::string SnapshotRenderHeuristics::roleText(const SnapshotRenderNode& node) {
     const std::string& role = node.role;
-    if (role == "AXGroup" || role == "AXUnknown") {
+    if (role == ax_role::group || role == ax_role::unknown) {
         return "container";
     }
-    if (role == "AXLink") {
+    if (role == ax_role::link) {
         return "link";
     }
     const std::optional<std::string> description = nonEmptySanitized(node.roleDescription);
-    if (role == "AXWebArea") {
+    if (role == ax_role::webArea) {
         // A web area's description is often a page-given name, so its case is kept.
         return description.value_or("html content");
     }
-    if (role == "AXMenuBarItem") {
+    if (role == ax_role::menuBarItem) {
         return "";
     }
     if (description) {
@@ -98,17 +99,17 @@ std::optional<std::string> SnapshotRenderHeuristics::displayName(const SnapshotR
         return title;
     }
     const std::string& role = node.role;
-    if (role == "AXLink") {
+    if (role == ax_role::link) {
         if (std::optional<std::string> link = markdownLink(node)) {
             return link;
         }
-    } else if (role == "AXWebArea") {
+    } else if (role == ax_role::webArea) {
         // Browsers commonly put the page address in a web area's value.
         if (std::optional<std::string> label = nonEmptySanitized(node.label)) {
             return label;
         }
         return nonEmptySanitized(node.value);
-    } else if (role == "AXRow" || role == "AXCell" || role == "AXOutlineRow") {
+    } else if (role == ax_role::row || role == ax_role::cell || role == ax_role::outlineRow) {
         return nonEmptySanitized(node.rowSummary);
     }
     return nonEmptySanitized(node.label);

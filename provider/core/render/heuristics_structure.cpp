@@ -1,4 +1,5 @@
 // Whether an element gets a line, whether its children are walked, and which attributes are read.
+#include "common/ax_names.hpp"
 #include "core/render/sanitized_text.hpp"
 #include "core/render/snapshot_render_heuristics.hpp"
 #include "core/render/unicode_text.hpp"
@@ -12,8 +13,9 @@ namespace {
 
 // Controls whose children only repeat what the control itself says.
 constexpr std::array<std::string_view, 10> compactControlRoles{
-    "AXButton",   "AXCheckBox",    "AXComboBox",    "AXDisclosureTriangle", "AXHeading",
-    "AXMenuItem", "AXPopUpButton", "AXRadioButton", "AXStaticText",         "AXTab",
+    ax_role::button,     ax_role::checkBox, ax_role::comboBox,    ax_role::disclosureTriangle,
+    ax_role::heading,    ax_role::menuItem, ax_role::popUpButton, ax_role::radioButton,
+    ax_role::staticText, ax_role::tab,
 };
 
 constexpr std::array<std::string_view, 5> secureTextRoleWords{
@@ -24,19 +26,19 @@ constexpr std::array<std::string_view, 5> secureTextRoleWords{
 
 bool SnapshotRenderHeuristics::shouldElide(const SnapshotRenderNode& node) {
     // Inside web content, a wrapper around several children usually groups them meaningfully.
-    return (node.role == "AXGroup" || node.role == "AXUnknown") && !displayName(node) &&
+    return (node.role == ax_role::group || node.role == ax_role::unknown) && !displayName(node) &&
            node.traits.empty() && meaningfulActions(node.rawActions, node.role).empty() &&
            !nonEmptySanitized(node.summary) && (!node.webAreaDepth || node.childCount < 2);
 }
 
 bool SnapshotRenderHeuristics::shouldSuppressChildren(const SnapshotRenderNode& node) {
     // Menu bar menus are closed while the window is read; their contents are never walked.
-    if (node.role == "AXMenuBarItem") {
+    if (node.role == ax_role::menuBarItem) {
         return true;
     }
     const std::optional<std::string> name = displayName(node);
     // A link that reads as a Markdown link already carries its text.
-    if (node.role == "AXLink") {
+    if (node.role == ax_role::link) {
         return name && name->starts_with('[');
     }
     return std::ranges::find(compactControlRoles, node.role) != compactControlRoles.end() &&

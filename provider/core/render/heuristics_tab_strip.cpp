@@ -1,4 +1,5 @@
 // Browser tab strips with many tabs keep only their selected tabs and non-tab children.
+#include "common/ax_names.hpp"
 #include "core/render/snapshot_render_heuristics.hpp"
 #include "core/render/unicode_text.hpp"
 
@@ -16,7 +17,7 @@ bool readsAs(const std::optional<std::string>& text, std::string_view word) {
 }
 
 bool isTab(const SnapshotRenderNode& node) {
-    return node.role == "AXTab" || readsAs(node.roleDescription, "tab");
+    return node.role == ax_role::tab || readsAs(node.roleDescription, "tab");
 }
 
 bool isSelectedTab(const SnapshotRenderNode& tab) {
