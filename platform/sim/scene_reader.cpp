@@ -36,7 +36,9 @@ SceneNode SceneNode::at(std::size_t index) const {
 void SceneNode::requireObject(std::initializer_list<const char*> allowed) const {
     if (!json_.is_object())
         fail("expected an object");
-    for (const auto& [key, value] : json_.items()) {
+    for (const auto& item : json_.items()) {
+        // A named reference rather than a structured binding: clang 14 cannot capture those.
+        const std::string& key = item.key();
         bool known = std::any_of(allowed.begin(), allowed.end(),
                                  [&](const char* name) { return key == name; });
         if (!known)
