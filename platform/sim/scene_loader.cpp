@@ -134,8 +134,11 @@ class SceneLoader {
         if (tag == "rect")
             return payload.rect();
         if (tag == "range") {
-            auto n = payload.numbers(2);
-            return platform::Range{static_cast<long long>(n[0]), static_cast<long long>(n[1])};
+            // Location and length are whole numbers; converting a fraction or a number beyond
+            // 64 bits would silently change it (or be undefined).
+            if (!payload.json().is_array() || payload.size() != 2)
+                payload.fail("expected an array of 2 integers");
+            return platform::Range{payload.at(0).integer(), payload.at(1).integer()};
         }
         if (tag == "other")
             return platform::OtherValue{payload.string()};

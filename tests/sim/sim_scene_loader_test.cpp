@@ -110,6 +110,15 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"applications": [{"pid": 1, "element": {"attributes": {"AXSize": {"size": [1]}}}}]})",
             "/applications/0/element/attributes/AXSize/size: expected an array of 2 numbers"},
         BadScene{
+            R"({"applications": [{"pid": 1, "element": {"attributes": {"AXR": {"range": [1e300, 0]}}}}]})",
+            "/applications/0/element/attributes/AXR/range/0: expected an integer"},
+        BadScene{
+            R"({"applications": [{"pid": 1, "element": {"attributes": {"AXR": {"range": [0, 1.5]}}}}]})",
+            "/applications/0/element/attributes/AXR/range/1: expected an integer"},
+        BadScene{
+            R"({"applications": [{"pid": 1, "element": {"attributes": {"AXR": {"range": [0]}}}}]})",
+            "/applications/0/element/attributes/AXR/range: expected an array of 2 integers"},
+        BadScene{
             R"({"applications": [{"pid": 1, "element": {"attributes": {"AXX": {"color": 1}}}}]})",
             "/applications/0/element/attributes/AXX: unknown value type 'color'"},
         BadScene{R"({"applications": [{"pid": 1, "element": {"errors": {"AXTitle": 5}}}]})",
