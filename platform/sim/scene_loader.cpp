@@ -118,7 +118,7 @@ class SceneLoader {
         if (!json.is_object() || json.size() != 1)
             node.fail("expected a string, number, boolean or an object with one type key");
         auto [tag, inner] = *json.items().begin();
-        SceneNode payload = node[tag.c_str()];
+        SceneNode payload = node[tag];
         if (tag == "url")
             return platform::Url{payload.string()};
         if (tag == "float")
@@ -179,7 +179,7 @@ class SceneLoader {
             node.fail("expected an object");
         platform::Dictionary result;
         for (const auto& [key, inner] : node.json().items())
-            result[key] = plainValue(node[key.c_str()]);
+            result[key] = plainValue(node[key]);
         return result;
     }
 
@@ -197,7 +197,7 @@ class SceneLoader {
             attributes.requireMap();
             for (const auto& [name, inner] : attributes.json().items()) {
                 std::optional<ElementRefs> refs;
-                auto v = value(attributes[name.c_str()], refs);
+                auto v = value(attributes[name], refs);
                 if (!refs)
                     desktop_.setAttribute(id, name, std::move(v));
                 else if (refs->single)
@@ -253,7 +253,7 @@ class SceneLoader {
         auto map = node[key];
         map.requireMap();
         for (const auto& [name, inner] : map.json().items())
-            apply(name, errorCode(map[name.c_str()]));
+            apply(name, errorCode(map[name]));
     }
 
     std::vector<std::string> strings(const SceneNode& node) {

@@ -25,12 +25,18 @@ void SceneNode::fail(const std::string& problem) const {
     throw SceneError((place_.empty() ? std::string("/") : place_) + ": " + problem);
 }
 
-SceneNode SceneNode::operator[](const char* key) const {
-    return SceneNode(json_.at(key), place_ + "/" + pointerToken(key));
+SceneNode SceneNode::child(const nlohmann::json& json, const std::string& token) const {
+    if (depth_ >= kMaxSceneDepth)
+        fail("nested deeper than " + std::to_string(kMaxSceneDepth) + " levels");
+    return SceneNode(json, place_ + "/" + token, depth_ + 1);
+}
+
+SceneNode SceneNode::operator[](const std::string& key) const {
+    return child(json_.at(key), pointerToken(key));
 }
 
 SceneNode SceneNode::at(std::size_t index) const {
-    return SceneNode(json_.at(index), place_ + "/" + std::to_string(index));
+    return child(json_.at(index), std::to_string(index));
 }
 
 void SceneNode::requireObject(std::initializer_list<const char*> allowed) const {
