@@ -15,6 +15,9 @@ using platform::Value;
 
 namespace {
 
+// All images of a scene together (400 MB of pixels).
+constexpr std::uint64_t kMaxScenePixels = 100'000'000;
+
 struct Reference {
     std::string place;
     ElementId id;
@@ -348,6 +351,12 @@ class SceneLoader {
         auto height = node["height"].integer();
         if (width < 1 || height < 1 || width > 20000 || height > 20000)
             node.fail("image sides must be between 1 and 20000");
+        // Images are built in memory at once, so a short file must not ask for gigabytes.
+        const auto pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+        if (pixels > pixelsLeft_)
+            node.fail("the scene's images exceed " + std::to_string(kMaxScenePixels) +
+                      " pixels in total");
+        pixelsLeft_ -= pixels;
         std::array<std::uint8_t, 4> color{200, 200, 200, 255};
         if (node.has("color")) {
             auto c = node["color"].numbers(4);
@@ -491,6 +500,7 @@ class SceneLoader {
     }
 
     SimDesktop& desktop_;
+    std::uint64_t pixelsLeft_ = kMaxScenePixels;
     std::set<ElementId> defined_;
     std::vector<Reference> references_;
 };

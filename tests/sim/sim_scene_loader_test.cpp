@@ -129,6 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{R"({"windows": [{"id": 1, "pid": 1}]})", "/windows/0: a window needs \"bounds\""},
         BadScene{R"({"windows": [{"id": -1, "pid": 1, "bounds": [0, 0, 1, 1]}]})",
                  "/windows/0/id: window number out of range"},
+        BadScene{R"({"windowImages": [{"windowId": 1, "width": 20000, "height": 5001}]})",
+                 "/windowImages/0: the scene's images exceed 100000000 pixels in total"},
         BadScene{R"({"screenCapture": {"image": "slow"}})",
                  "/screenCapture/image: expected \"answers\", \"fails\", \"hangs\" or \"empty\""},
         BadScene{
