@@ -37,6 +37,12 @@ std::string text(FuzzedDataProvider& input) {
     return input.ConsumeRandomLengthString(256);
 }
 
+// Role and action names are short identifiers; keeping them short keeps the
+// character-by-character Unicode rules they go through fast enough to fuzz.
+std::string identifier(FuzzedDataProvider& input) {
+    return input.ConsumeRandomLengthString(48);
+}
+
 const std::string& pick(FuzzedDataProvider& input, const std::vector<std::string>& choices) {
     return choices[input.ConsumeIntegralInRange<std::size_t>(0, choices.size() - 1)];
 }
@@ -55,13 +61,13 @@ std::string role(FuzzedDataProvider& input) {
         "AXButton", "AXCheckBox",   "AXStaticText", "AXHeading",  "AXTextField"};
     if (input.ConsumeBool())
         return pick(input, special);
-    return text(input);
+    return identifier(input);
 }
 
 std::vector<std::string> words(FuzzedDataProvider& input, const std::vector<std::string>& known) {
     std::vector<std::string> result(input.ConsumeIntegralInRange<std::size_t>(0, 4));
     for (auto& word : result)
-        word = input.ConsumeBool() ? pick(input, known) : text(input);
+        word = input.ConsumeBool() ? pick(input, known) : identifier(input);
     return result;
 }
 
@@ -99,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(sanitized.size() == raw.size() && !hasLineBreak(sanitized),
             "sanitizing replaces line breaks one for one");
 
-    require(!hasLineBreak(SnapshotRenderHeuristics::prettyAction(text(input))),
+    require(!hasLineBreak(SnapshotRenderHeuristics::prettyAction(identifier(input))),
             "action words are one line");
 
     const auto element = node(input);
