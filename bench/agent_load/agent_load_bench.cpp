@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstring>
-#include <iostream>
 #include <latch>
 #include <nlohmann/json.hpp>
 #include <thread>
