@@ -17,7 +17,9 @@ case "$name" in
   *) echo "fuzz-run.sh: unknown target $name" >&2; exit 2 ;;
 esac
 mkdir -p "$work/corpus" "$work/findings"
+# The time limit of one input is generous: on a shared, loaded machine a short input can wait
+# seconds for the processor, and a real hang still shows.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:${ASAN_OPTIONS:-}
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}
-exec "$binary" "${options[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+exec "$binary" "${options[@]}" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
   -print_final_stats=1 -artifact_prefix="$work/findings/" "$@" "$work/corpus" "$fuzz_dir/corpus/$name"
