@@ -17,6 +17,9 @@ using platform::Value;
 
 namespace {
 
+// All images of a scene together (400 MB of pixels).
+constexpr std::uint64_t kMaxScenePixels = 100'000'000;
+
 struct Reference {
     std::string place;
     ElementId id;
@@ -120,7 +123,7 @@ class SceneLoader {
         if (!json.is_object() || json.size() != 1)
             node.fail("expected a string, number, boolean or an object with one type key");
         auto [tag, inner] = *json.items().begin();
-        SceneNode payload = node[tag.c_str()];
+        SceneNode payload = node[tag];
         if (tag == "url")
             return platform::Url{payload.string()};
         if (tag == "float")
@@ -136,8 +139,11 @@ class SceneLoader {
         if (tag == "rect")
             return payload.rect();
         if (tag == "range") {
-            auto n = payload.numbers(2);
-            return platform::Range{static_cast<long long>(n[0]), static_cast<long long>(n[1])};
+            // Location and length are whole numbers; converting a fraction or a number beyond
+            // 64 bits would silently change it (or be undefined).
+            if (!payload.json().is_array() || payload.size() != 2)
+                payload.fail("expected an array of 2 integers");
+            return platform::Range{payload.at(0).integer(), payload.at(1).integer()};
         }
         if (tag == "other")
             return platform::OtherValue{payload.string()};
@@ -178,7 +184,7 @@ class SceneLoader {
             node.fail("expected an object");
         platform::Dictionary result;
         for (const auto& [key, inner] : node.json().items())
-            result[key] = plainValue(node[key.c_str()]);
+            result[key] = plainValue(node[key]);
         return result;
     }
 
@@ -196,7 +202,7 @@ class SceneLoader {
             attributes.requireMap();
             for (const auto& [name, inner] : attributes.json().items()) {
                 std::optional<ElementRefs> refs;
-                auto v = value(attributes[name.c_str()], refs);
+                auto v = value(attributes[name], refs);
                 if (!refs)
                     desktop_.setAttribute(id, name, std::move(v));
                 else if (refs->single)
@@ -252,7 +258,7 @@ class SceneLoader {
         auto map = node[key];
         map.requireMap();
         for (const auto& [name, inner] : map.json().items())
-            apply(name, errorCode(map[name.c_str()]));
+            apply(name, errorCode(map[name]));
     }
 
     std::vector<std::string> strings(const SceneNode& node) {
@@ -347,6 +353,12 @@ class SceneLoader {
         auto height = node["height"].integer();
         if (width < 1 || height < 1 || width > 20000 || height > 20000)
             node.fail("image sides must be between 1 and 20000");
+        // Images are built in memory at once, so a short file must not ask for gigabytes.
+        const auto pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+        if (pixels > pixelsLeft_)
+            node.fail("the scene's images exceed " + std::to_string(kMaxScenePixels) +
+                      " pixels in total");
+        pixelsLeft_ -= pixels;
         std::array<std::uint8_t, 4> color{200, 200, 200, 255};
         if (node.has("color")) {
             auto c = node["color"].numbers(4);
@@ -490,6 +502,7 @@ class SceneLoader {
     }
 
     SimDesktop& desktop_;
+    std::uint64_t pixelsLeft_ = kMaxScenePixels;
     std::set<ElementId> defined_;
     std::vector<Reference> references_;
 };

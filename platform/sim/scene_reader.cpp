@@ -25,18 +25,26 @@ void SceneNode::fail(const std::string& problem) const {
     throw SceneError((place_.empty() ? std::string("/") : place_) + ": " + problem);
 }
 
-SceneNode SceneNode::operator[](const char* key) const {
-    return SceneNode(json_.at(key), place_ + "/" + pointerToken(key));
+SceneNode SceneNode::child(const nlohmann::json& json, const std::string& token) const {
+    if (depth_ >= kMaxSceneDepth)
+        fail("nested deeper than " + std::to_string(kMaxSceneDepth) + " levels");
+    return SceneNode(json, place_ + "/" + token, depth_ + 1);
+}
+
+SceneNode SceneNode::operator[](const std::string& key) const {
+    return child(json_.at(key), pointerToken(key));
 }
 
 SceneNode SceneNode::at(std::size_t index) const {
-    return SceneNode(json_.at(index), place_ + "/" + std::to_string(index));
+    return child(json_.at(index), std::to_string(index));
 }
 
 void SceneNode::requireObject(std::initializer_list<const char*> allowed) const {
     if (!json_.is_object())
         fail("expected an object");
-    for (const auto& [key, value] : json_.items()) {
+    for (const auto& item : json_.items()) {
+        // A named reference rather than a structured binding: clang 14 cannot capture those.
+        const std::string& key = item.key();
         bool known = std::any_of(allowed.begin(), allowed.end(),
                                  [&](const char* name) { return key == name; });
         if (!known)

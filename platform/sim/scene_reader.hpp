@@ -8,19 +8,26 @@
 
 namespace orvik::sim {
 
+// Scenes are refused beyond this many levels of keys and indexes below the
+// top: loading recurses once per level, so a deeper file would exhaust the
+// stack (and every level's place names all the levels above it).
+inline constexpr std::size_t kMaxSceneDepth = 1000;
+
 // A JSON node together with its place in the scene, so every complaint can
 // name where it is.
 class SceneNode {
   public:
-    SceneNode(const nlohmann::json& json, std::string place)
-        : json_(json), place_(std::move(place)) {}
+    SceneNode(const nlohmann::json& json, std::string place, std::size_t depth = 0)
+        : json_(json), place_(std::move(place)), depth_(depth) {}
 
     const nlohmann::json& json() const { return json_; }
     const std::string& place() const { return place_; }
     [[noreturn]] void fail(const std::string& problem) const;
 
     bool has(const char* key) const { return json_.contains(key); }
-    SceneNode operator[](const char* key) const;
+    // The member under `key`; keys are whole strings, so one holding a NUL
+    // character is looked up as it is.
+    SceneNode operator[](const std::string& key) const;
     SceneNode at(std::size_t index) const;
     std::size_t size() const { return json_.size(); }
 
@@ -38,8 +45,12 @@ class SceneNode {
     std::vector<double> numbers(std::size_t count) const;
 
   private:
+    // The node one level down; fails beyond kMaxSceneDepth.
+    SceneNode child(const nlohmann::json& json, const std::string& token) const;
+
     const nlohmann::json& json_;
     std::string place_;
+    std::size_t depth_;
 };
 
 } // namespace orvik::sim

@@ -112,6 +112,15 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"applications": [{"pid": 1, "element": {"attributes": {"AXSize": {"size": [1]}}}}]})",
             "/applications/0/element/attributes/AXSize/size: expected an array of 2 numbers"},
         BadScene{
+            R"({"applications": [{"pid": 1, "element": {"attributes": {"AXR": {"range": [1e300, 0]}}}}]})",
+            "/applications/0/element/attributes/AXR/range/0: expected an integer"},
+        BadScene{
+            R"({"applications": [{"pid": 1, "element": {"attributes": {"AXR": {"range": [0, 1.5]}}}}]})",
+            "/applications/0/element/attributes/AXR/range/1: expected an integer"},
+        BadScene{
+            R"({"applications": [{"pid": 1, "element": {"attributes": {"AXR": {"range": [0]}}}}]})",
+            "/applications/0/element/attributes/AXR/range: expected an array of 2 integers"},
+        BadScene{
             R"({"applications": [{"pid": 1, "element": {"attributes": {"AXX": {"color": 1}}}}]})",
             "/applications/0/element/attributes/AXX: unknown value type 'color'"},
         BadScene{R"({"applications": [{"pid": 1, "element": {"errors": {"AXTitle": 5}}}]})",
@@ -122,11 +131,54 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{R"({"windows": [{"id": 1, "pid": 1}]})", "/windows/0: a window needs \"bounds\""},
         BadScene{R"({"windows": [{"id": -1, "pid": 1, "bounds": [0, 0, 1, 1]}]})",
                  "/windows/0/id: window number out of range"},
+        BadScene{R"({"windowImages": [{"windowId": 1, "width": 20000, "height": 5001}]})",
+                 "/windowImages/0: the scene's images exceed 100000000 pixels in total"},
         BadScene{R"({"screenCapture": {"image": "slow"}})",
                  "/screenCapture/image: expected \"answers\", \"fails\", \"hangs\" or \"empty\""},
         BadScene{
             R"({"applications": [{"pid": 1, "element": {"children": [{"id": "a"}, {"id": "a"}]}}]})",
             "/applications/0/element/children/1: duplicate element id 'a'"}));
+
+TEST(SceneLoaderTest, KeysHoldingANulCharacterAreKeptWhole) {
+    SimDesktop desktop;
+    loadScene(desktop, nlohmann::json::parse(R"({"applications": [{"pid": 1, "element":
+        {"attributes": {"a\u0000b": 1, "a": 2}, "errors": {"x\u0000": -25212}}}]})"));
+    auto p = desktop.platform();
+    const auto app = p.accessibility.applicationElement(1);
+    const auto nul = p.accessibility.attributeValue(app, std::string("a\0b", 3));
+    ASSERT_TRUE(nul.succeeded());
+    EXPECT_EQ(*nul.value->get<std::int64_t>(), 1);
+    EXPECT_EQ(*p.accessibility.attributeValue(app, "a").value->get<std::int64_t>(), 2);
+    EXPECT_EQ(p.accessibility.attributeValue(app, std::string("x\0", 2)).error,
+              platform::AXError::noValue);
+}
+
+// A scene of one application whose attribute "AXDeep" holds lists nested `levels` deep.
+nlohmann::json sceneWithNestedLists(int levels) {
+    nlohmann::json value = 1;
+    for (int i = 0; i < levels; ++i) {
+        nlohmann::json list = nlohmann::json::object();
+        list["list"] = nlohmann::json::array();
+        list["list"].push_back(std::move(value));
+        value = std::move(list);
+    }
+    nlohmann::json scene;
+    scene["applications"][0]["pid"] = 1;
+    scene["applications"][0]["element"]["attributes"]["AXDeep"] = std::move(value);
+    return scene;
+}
+
+TEST(SceneLoaderTest, RefusesNestingTooDeepToLoadInsteadOfExhaustingTheStack) {
+    SimDesktop desktop;
+    EXPECT_NO_THROW(loadScene(desktop, sceneWithNestedLists(400)));
+    try {
+        loadScene(desktop, sceneWithNestedLists(100000));
+        FAIL() << "accepted a scene nested 100000 levels deep";
+    } catch (const SceneError& error) {
+        EXPECT_TRUE(std::string(error.what()).ends_with(": nested deeper than 1000 levels"))
+            << std::string(error.what()).substr(0, 200);
+    }
+}
 
 TEST(SceneLoaderFileTest, PrefixesErrorsWithThePathAndReportsJsonSyntaxErrors) {
     auto path = ::testing::TempDir() + "/scene-syntax.json";

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "line_client.hpp"
+
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace orvik::bench {
+
+// orvik-computer-use-sim on the demo scene, serving an agent socket in a
+// temporary folder, with this process listed as the host application. A
+// provider still running at the end is killed.
+class ProviderProcess {
+  public:
+    ProviderProcess();
+    ~ProviderProcess();
+    ProviderProcess(const ProviderProcess&) = delete;
+    ProviderProcess& operator=(const ProviderProcess&) = delete;
+
+    pid_t pid() const { return pid_; }
+    const std::string& socketPath() const { return socketPath_; }
+    const std::string& token() const { return token_; }
+    // The exit status (128 + signal when killed); nothing if it has not ended in time.
+    std::optional<int> waitForExit(std::chrono::milliseconds patience);
+    std::string standardError() const;
+
+  private:
+    std::string folder_;
+    std::string socketPath_;
+    std::string token_;
+    pid_t pid_ = -1;
+    std::optional<int> status_;
+};
+
+// A child that plays the host's sidecar script: this executable again, with
+// the sidecar marker on its command line and this process as its parent, so
+// the provider's host check authorizes its connections. It opens connections
+// and hands them over, and stays alive until it is dropped.
+class SidecarConnector {
+  public:
+    SidecarConnector();
+    ~SidecarConnector();
+    SidecarConnector(const SidecarConnector&) = delete;
+    SidecarConnector& operator=(const SidecarConnector&) = delete;
+
+    // `count` connections to the socket, opened by the child.
+    std::vector<LineClient> connect(const std::string& socketPath, int count);
+
+  private:
+    pid_t pid_ = -1;
+    int channel_ = -1;
+    int requests_ = -1;
+};
+
+// The first argument that starts this executable as a SidecarConnector child.
+inline constexpr const char* sidecarConnectorFlag = "--connect-as-sidecar";
+// The child's whole life: reads "<socket path> <count>" lines on standard
+// input and hands each connection over on descriptor 3, until end of input.
+int runSidecarConnector();
+
+// The baseline server: a child process that accepts one connection on a
+// Unix socket and echoes every line back, reading one byte per read call as
+// the provider does.
+class ByteEchoServer {
+  public:
+    ByteEchoServer();
+    ~ByteEchoServer();
+    ByteEchoServer(const ByteEchoServer&) = delete;
+    ByteEchoServer& operator=(const ByteEchoServer&) = delete;
+
+    const std::string& socketPath() const { return socketPath_; }
+
+  private:
+    std::string folder_;
+    std::string socketPath_;
+    pid_t pid_ = -1;
+};
+
+// Kills a child that is still running and collects it.
+void endChild(pid_t child);
+
+} // namespace orvik::bench
