@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/input_codes.hpp"
 #include "platform/geometry.hpp"
 
 #include <cstdint>
@@ -51,13 +52,9 @@ namespace event_field {
 inline constexpr std::uint32_t mouseClickState = 1;
 } // namespace event_field
 
-// Modifier flags, with the event system's own bit values.
-namespace event_flag {
-inline constexpr std::uint64_t shift = 0x20000;
-inline constexpr std::uint64_t control = 0x40000;
-inline constexpr std::uint64_t option = 0x80000;
-inline constexpr std::uint64_t command = 0x100000;
-} // namespace event_flag
+// Modifier flags, with the event system's own bit values (shared with the
+// pure rules that plan key chords).
+namespace event_flag = ::orvik::event_flag;
 
 // A source that synthetic events are attributed to.
 class EventSource {
