@@ -189,10 +189,11 @@ window_manager_runs() {
 prepare_directory() {
     if [[ -e $dir && -n $(ls -A "$dir") ]]; then
         [[ -f $dir/$session_mark_file ]] || fail "$dir is not empty and holds no desktop session"
-        session_is_gone "$dir" || fail "a session is still running in $dir"
+        session_is_gone "$dir" || fail "a session is still running in $dir (stop it with: $0 stop $dir)"
         find "$dir" -mindepth 1 -delete
     fi
-    mkdir -p -m 700 "$dir"
+    mkdir -p "$dir"
+    chmod 700 "$dir"
     touch "$dir/$session_mark_file"
 }
 
@@ -221,7 +222,7 @@ start_session() {
     # the user's dconf, configuration and caches.
     export XDG_RUNTIME_DIR="$dir/runtime" XDG_CONFIG_HOME="$dir/config"
     export XDG_CACHE_HOME="$dir/cache" XDG_DATA_HOME="$dir/data"
-    mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
+    mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
     export GSETTINGS_BACKEND=memory GDK_BACKEND=x11 NO_AT_BRIDGE=0
 
     # The session bus stays in the foreground of its own job and prints its address.
