@@ -1,7 +1,7 @@
 #include "xkb/xkb_key_layout.hpp"
 
+#include "common/virtual_key_evdev.hpp"
 #include "xkb/dead_key_characters.hpp"
-#include "xkb/evdev_key_codes.hpp"
 
 #include <new>
 #include <unicode/utf16.h>
@@ -29,7 +29,7 @@ KeyTranslation XkbKeyLayout::translate(VirtualKeyCode keyCode, ModifierKeyState 
     if (!options.noDeadKeys) {
         return {TranslationStatus::unsupportedOptions};
     }
-    const auto evdevCode = evdevCodeForVirtualKey(keyCode);
+    const auto evdevCode = virtual_key::characterKeyEvdevCode(keyCode);
     if (!evdevCode) {
         return {TranslationStatus::unknownKeyCode};
     }
@@ -53,8 +53,8 @@ KeyTranslation XkbKeyLayout::translate(VirtualKeyCode keyCode, ModifierKeyState 
     xkb_state_update_mask(state.get(), depressed, 0, 0, 0, 0, layout_);
 
     const xkb_keysym_t* keysyms = nullptr;
-    const int count =
-        xkb_state_key_get_syms(state.get(), *evdevCode + evdevToXkbKeycodeOffset, &keysyms);
+    const int count = xkb_state_key_get_syms(
+        state.get(), *evdevCode + virtual_key::evdevToXKeycodeOffset, &keysyms);
     std::size_t length = 0;
     for (int i = 0; i < count; ++i) {
         const char32_t character = characterOfKeysym(keysyms[i]);

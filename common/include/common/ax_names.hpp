@@ -1,6 +1,6 @@
 #pragma once
 
-// The accessibility service's names for attributes, actions and roles, as the
+// The accessibility service's names for attributes, actions, roles and subroles, as the
 // service spells them. The application and every backend use these constants,
 // never the spelled-out names; a backend for another desktop maps each of them
 // to its own vocabulary, so this file is also the list of names it must know.
@@ -96,6 +96,24 @@ inline constexpr const char* tab = "AXTab";
 inline constexpr const char* menu = "AXMenu";
 inline constexpr const char* menuItem = "AXMenuItem";
 inline constexpr const char* menuBarItem = "AXMenuBarItem";
+inline constexpr const char* menuBar = "AXMenuBar";
+inline constexpr const char* menuButton = "AXMenuButton";
+inline constexpr const char* progressIndicator = "AXProgressIndicator";
+inline constexpr const char* levelIndicator = "AXLevelIndicator";
+inline constexpr const char* scrollBar = "AXScrollBar";
+inline constexpr const char* toolbar = "AXToolbar";
+inline constexpr const char* tabGroup = "AXTabGroup";
+inline constexpr const char* splitGroup = "AXSplitGroup";
+inline constexpr const char* helpTag = "AXHelpTag";
 } // namespace ax_role
+
+namespace ax_subrole {
+inline constexpr const char* standardWindow = "AXStandardWindow";
+inline constexpr const char* dialog = "AXDialog";
+inline constexpr const char* toggle = "AXToggle";
+inline constexpr const char* secureTextField = "AXSecureTextField";
+inline constexpr const char* tabButton = "AXTabButton";
+inline constexpr const char* sortButton = "AXSortButton";
+} // namespace ax_subrole
 
 } // namespace orvik

@@ -1,0 +1,65 @@
+#include "linux/atspi/actions.hpp"
+
+#include "common/ax_names.hpp"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace orvik::linux_desktop {
+
+namespace {
+
+// GTK's action names (never localised) and what they stand for.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 9> actionsByToolkitName{{
+    {"click", ax_action::press},
+    {"press", ax_action::press},
+    {"toggle", ax_action::press},
+    {"jump", ax_action::press},
+    {"activate", ax_action::press},
+    {"open", ax_action::open},
+    {"showmenu", ax_action::showMenu},
+    {"menu", ax_action::showMenu},
+    {"popup", ax_action::showMenu},
+}};
+
+constexpr std::string_view activate = "activate";
+
+} // namespace
+
+std::string axActionName(std::string_view toolkitName, bool onTextField) {
+    if (onTextField && toolkitName == activate) {
+        return ax_action::confirm;
+    }
+    for (const auto& [name, action] : actionsByToolkitName) {
+        if (name == toolkitName) {
+            return std::string(action);
+        }
+    }
+    // Any other action is offered under its own name.
+    return std::string(toolkitName);
+}
+
+std::vector<std::string> axActionNames(std::span<const std::string> toolkitNames,
+                                       bool onTextField) {
+    std::vector<std::string> names;
+    for (const auto& toolkitName : toolkitNames) {
+        std::string name = axActionName(toolkitName, onTextField);
+        if (std::find(names.begin(), names.end(), name) == names.end()) {
+            names.push_back(std::move(name));
+        }
+    }
+    return names;
+}
+
+std::optional<std::size_t> toolkitActionIndex(std::span<const std::string> toolkitNames,
+                                              std::string_view axAction, bool onTextField) {
+    for (std::size_t i = 0; i < toolkitNames.size(); ++i) {
+        if (axActionName(toolkitNames[i], onTextField) == axAction) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace orvik::linux_desktop
