@@ -176,7 +176,8 @@ TEST_F(ListenerTest, TerminateAsksForTerminationAndAnswers) {
     auto client = connectTo(socketPath);
     EXPECT_EQ(exchange(client, requestLine(5, "terminate")),
               (nlohmann::json{{"id", 5}, {"ok", true}, {"result", {{"ok", true}}}}));
-    EXPECT_EQ(observed->get(&Observed::terminations), 1);
+    // Asked for once the answer is out.
+    EXPECT_TRUE(observed->waitFor([](Observed& s) { return s.terminations == 1; }));
 }
 
 TEST_F(ListenerTest, StoppingClosesTheListeningSocketAndLeavesTheFile) {

@@ -39,12 +39,21 @@ struct AgentSessionTest : ::testing::Test {
 
     void SetUp() override {
         writeFile(tokenPath, token + "\n");
-        provider = std::make_unique<ChildProcess>(
+        provider = launch(socketPath);
+        ASSERT_TRUE(waitForSocketFile(socketPath));
+    }
+
+    // A further provider on its own socket path, for tests that need a fresh
+    // session each time.
+    std::unique_ptr<ChildProcess> launch(const std::string& path) {
+        return std::make_unique<ChildProcess>(
             executable("orvik-computer-use-sim"),
             std::vector<std::string>{"--scene", sourceFile("scripts/demo-scene.json"), "--trust",
                                      std::to_string(::getpid()) + "=app.orviktenzel.desktop", "--",
-                                     "--agent", socketPath, "--token-file", tokenPath});
-        ASSERT_TRUE(waitForSocketFile(socketPath));
+                                     "--agent", path, "--token-file", tokenPath});
+    }
+    std::string sessionPath(int session) const {
+        return folder.file("session-" + std::to_string(session) + ".sock");
     }
 
     json exchange(ClientSocket& client, const std::string& bytes) {
@@ -73,15 +82,19 @@ TEST_F(AgentSessionTest, AuthorizedSidecarGetsTheHandshakeAndItsHangupEndsThePro
     EXPECT_TRUE(std::filesystem::is_socket(socketPath)) << "the socket file stays";
 }
 
-TEST_F(AgentSessionTest, TerminateEndsTheProcessWithStatusZero) {
+TEST_F(AgentSessionTest, TerminateIsAnsweredBeforeTheProcessEndsWithStatusZero) {
+    // Ending the process must never overtake the reply: 50 sessions in a row.
     SidecarHelper sidecar;
-    auto connections = sidecar.connect(socketPath);
-    connections[0].send(line(request(7, "terminate")));
-    // The reply races with the process ending; when it comes, it is success.
-    if (const auto reply = connections[0].readLine()) {
-        EXPECT_EQ(json::parse(*reply), json({{"id", 7}, {"ok", true}, {"result", {{"ok", true}}}}));
+    for (int session = 0; session < 50; ++session) {
+        SCOPED_TRACE("session " + std::to_string(session));
+        const auto path = sessionPath(session);
+        auto process = launch(path);
+        auto connections = sidecar.connect(path);
+        connections[0].send(line(request(7, "terminate")));
+        EXPECT_EQ(json::parse(connections[0].readLine().value_or("null")),
+                  json({{"id", 7}, {"ok", true}, {"result", {{"ok", true}}}}));
+        EXPECT_EQ(process->waitForExit(), 0);
     }
-    EXPECT_EQ(provider->waitForExit(), 0);
 }
 
 TEST_F(AgentSessionTest, UnauthorizedPeersAreAnsweredButNeverRegistered) {

@@ -182,14 +182,16 @@ void SocketListener::handleConnection(int descriptor, core::AgentSessionConnecti
             if (registration == core::AgentSessionRegistration::claimed)
                 configuration_.onSessionClaimed();
         }
-        const auto response =
-            handleRequest(configuration_.provider, providerLock_, *request, configuration_.token,
-                          authorizedPeer, configuration_.requestTermination);
-        if (auto text = core::serializeResponse(response)) {
+        const auto outcome = handleRequest(configuration_.provider, providerLock_, *request,
+                                           configuration_.token, authorizedPeer);
+        if (auto text = core::serializeResponse(outcome.response)) {
             // A failed write does not end the connection; the next read will.
             writeAll(*text, descriptor);
             writeAll("\n", descriptor);
         }
+        // Only now: the process may end as soon as termination is asked for.
+        if (outcome.requestsTermination)
+            configuration_.requestTermination();
     }
 
     if (monitor)

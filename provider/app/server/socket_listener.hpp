@@ -25,7 +25,8 @@ class SocketListener : public std::enable_shared_from_this<SocketListener> {
         std::string token; // never empty
         std::function<void()> onSessionClaimed;
         std::function<void()> onSessionClosed;
-        // Asks the main thread to terminate the application ("terminate").
+        // Asks the main thread to terminate the application ("terminate"),
+        // once the answer to that request has been written.
         std::function<void()> requestTermination;
         MethodHandler provider;
         // Decides once per connection, from its descriptor, whether the peer
