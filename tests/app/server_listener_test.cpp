@@ -110,6 +110,21 @@ TEST_F(ListenerTest, HangupOfTheOnlyOwnerClosesTheSessionWhileItsRequestStillRun
     EXPECT_FALSE(observed->slowRequestReleased) << "the request was still inside the provider";
 }
 
+TEST_F(ListenerTest, AnOwnerThatHalfClosesGetsItsLastReplyBeforeTheSessionCloses) {
+    startListener();
+    auto owner = connectTo(socketPath);
+    owner.send(requestLine(1, "slow"));
+    owner.shutdownSending();
+    ASSERT_TRUE(observed->waitFor([](Observed& s) { return s.slowRequestEntered; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(observed->get(&Observed::closed), 0) << "a half-close is not a hang-up";
+    observed->update([](Observed& s) { s.slowRequestReleased = true; });
+    EXPECT_EQ(nlohmann::json::parse(owner.readLine().value_or("null"))["id"], 1);
+    // The reader then sees the end of input and the session closes as usual.
+    EXPECT_TRUE(owner.waitForEndOfInput());
+    EXPECT_TRUE(observed->waitFor([](Observed& s) { return s.closed == 1; }));
+}
+
 TEST_F(ListenerTest, SessionIsClaimedOnceAndClosesWithItsLastOwner) {
     startListener();
     auto first = connectTo(socketPath);

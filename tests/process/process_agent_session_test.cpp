@@ -97,6 +97,25 @@ TEST_F(AgentSessionTest, TerminateIsAnsweredBeforeTheProcessEndsWithStatusZero) 
     }
 }
 
+TEST_F(AgentSessionTest, ASoleOwnerThatHalfClosesGetsItsLastReply) {
+    // Send the last request, shut down the sending side, read the reply: the
+    // process must not end before that reply is out. 20 sessions in a row.
+    SidecarHelper sidecar;
+    for (int session = 0; session < 20; ++session) {
+        SCOPED_TRACE("session " + std::to_string(session));
+        const auto path = sessionPath(session);
+        auto process = launch(path);
+        auto connections = sidecar.connect(path);
+        connections[0].send(line(request(3, "listApps")));
+        connections[0].shutdownSending();
+        auto reply = json::parse(connections[0].readLine().value_or("null"));
+        EXPECT_EQ(reply["id"], 3);
+        EXPECT_EQ(reply["ok"], true);
+        EXPECT_TRUE(connections[0].waitForEndOfInput());
+        EXPECT_EQ(process->waitForExit(), 0);
+    }
+}
+
 TEST_F(AgentSessionTest, UnauthorizedPeersAreAnsweredButNeverRegistered) {
     {
         auto stranger = connectTo(socketPath); // this test process: no sidecar marker

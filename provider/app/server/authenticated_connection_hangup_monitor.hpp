@@ -17,8 +17,9 @@ namespace orvik::app {
 //
 // The wait runs once on the given queue. It blocks in an epoll instance on
 // the connection's hang-up and error conditions only (never on readable
-// data, so request bytes never wake it) and on an eventfd that cancel() uses
-// to wake it. `onHangup` runs at most once, and never after cancel() has
+// data, so request bytes never wake it, nor on a half-close, which the
+// connection's reader handles as end of input) and on an eventfd that
+// cancel() uses to wake it. `onHangup` runs at most once, and never after cancel() has
 // taken the state lock.
 class AuthenticatedConnectionHangupMonitor
     : public std::enable_shared_from_this<AuthenticatedConnectionHangupMonitor> {
