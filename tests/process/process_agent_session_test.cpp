@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <unistd.h>
 
 namespace orvik::testing {
@@ -180,6 +181,52 @@ TEST_F(AgentSessionTest, InvalidUtf8EndsTheConnectionWithoutAReply) {
     // Only that connection ended.
     auto next = connectTo(socketPath);
     EXPECT_EQ(exchange(next, line(request(3, "handshake")))["id"], 3);
+}
+
+TEST_F(AgentSessionTest, ALineBeyondTheLimitEndsOnlyItsConnectionWithoutAReply) {
+    auto client = connectTo(socketPath);
+    const std::string mebibyte(std::size_t{1} << 20, ' ');
+    try {
+        for (int i = 0; i < 70; ++i)
+            client.send(mebibyte);
+    } catch (const std::runtime_error&) {
+        // The server stopped reading and closed the connection.
+    }
+    std::string unexpected;
+    EXPECT_TRUE(client.waitForEndOfInput(&unexpected));
+    EXPECT_EQ(unexpected, "");
+    auto next = connectTo(socketPath);
+    EXPECT_EQ(exchange(next, line(request(4, "handshake")))["id"], 4);
+    EXPECT_TRUE(provider->isRunning());
+}
+
+// The peak resident memory of a process, in KiB.
+long peakResidentKiB(pid_t pid) {
+    std::istringstream status(readFile("/proc/" + std::to_string(pid) + "/status"));
+    for (std::string field; status >> field;)
+        if (field == "VmHWM:") {
+            long kib = 0;
+            status >> kib;
+            return kib;
+        }
+    return -1;
+}
+
+TEST_F(AgentSessionTest, AStrangersHugeParametersCostNoMoreThanTheirBytes) {
+    auto client = connectTo(socketPath);
+    EXPECT_EQ(exchange(client, line(request(1, "handshake")))["id"], 1);
+    const long before = peakResidentKiB(provider->pid());
+    // 4 MiB of empty objects: decoded, each would cost some sixty times its
+    // three bytes. This peer is no sidecar, so only the checks' part is read.
+    std::string params = R"({"a":[)";
+    for (int i = 0; i < (4 << 20) / 3; ++i)
+        params += "{},";
+    params += "{}]}";
+    const auto reply = exchange(client, R"({"id":2,"method":"handshake","token":")" + token +
+                                            R"(","params":)" + params + "}\n");
+    EXPECT_EQ(reply, errorReply(2, "permission_denied", peerError));
+    const long growth = peakResidentKiB(provider->pid()) - before;
+    EXPECT_LT(growth, 64 * 1024) << "KiB";
 }
 
 TEST_F(AgentSessionTest, ClientsThatLeaveBeforeTheirReplyDoNotHurtTheProcess) {

@@ -151,11 +151,19 @@ void SocketListener::handleConnection(int descriptor, core::AgentSessionConnecti
     while (auto line = readRequestLine(descriptor)) {
         if (!core::isValidUTF8(*line))
             break;
-        auto request = core::decodeRequest(*line);
+        const auto head = core::decodeRequestHead(*line);
+        if (!head)
+            continue;
+        const bool authenticated =
+            core::isAuthenticatedAgentSession(expectedToken, head->token, authorizedPeer);
+        // Parameters are built only for a request that passes the token and
+        // peer checks; anyone else's line costs no more memory than its bytes.
+        const auto request = authenticated
+                                 ? core::decodeRequest(*line)
+                                 : core::Request{head->id, head->method, std::nullopt, head->token};
         if (!request)
             continue;
-        if (!registered &&
-            core::isAuthenticatedAgentSession(expectedToken, request->token, authorizedPeer)) {
+        if (!registered && authenticated) {
             try {
                 monitor = AuthenticatedConnectionHangupMonitor::create(
                     descriptor, std::make_shared<SerialQueue>(ownerHangupQueueLabel),
