@@ -107,6 +107,19 @@ TEST(WireRequest, RefusesLinesThatBreakARule) {
     }
 }
 
+TEST(WireRequest, ALineWithANulByteIsNotJSON) {
+    using namespace std::string_literals;
+    for (const auto& line : {
+             "{\"id\":1,\"method\":\"m\"}\0garbage"s,
+             "{\"id\":1,\"method\":\"m\"}\0"s,
+             "{\"id\":1,\"method\":\"m\0\"}"s,
+             "\0{\"id\":1,\"method\":\"m\"}"s,
+         }) {
+        EXPECT_FALSE(decodeRequest(line).has_value());
+        EXPECT_FALSE(decodeRequestHead(line).has_value());
+    }
+}
+
 TEST(WireRequest, TheHeadDecidesLikeTheWholeLineWithoutBuildingParameters) {
     const std::string deep = std::string(600, '[') + std::string(600, ']');
     const std::string deepest = std::string(511, '[') + std::string(511, ']');

@@ -183,6 +183,13 @@ TEST_F(AgentSessionTest, InvalidUtf8EndsTheConnectionWithoutAReply) {
     EXPECT_EQ(exchange(next, line(request(3, "handshake")))["id"], 3);
 }
 
+TEST_F(AgentSessionTest, LinesWithANulByteAreDropped) {
+    auto client = connectTo(socketPath);
+    client.send(request(1, "handshake").dump() + std::string("\0garbage\n", 9));
+    // The first reply is to the next request: the line above got none.
+    EXPECT_EQ(exchange(client, line(request(3, "handshake")))["id"], 3);
+}
+
 TEST_F(AgentSessionTest, ALineBeyondTheLimitEndsOnlyItsConnectionWithoutAReply) {
     auto client = connectTo(socketPath);
     const std::string mebibyte(std::size_t{1} << 20, ' ');

@@ -146,6 +146,10 @@ class RequestLineEvents {
 };
 
 std::optional<CheckedLine> checkLine(std::string_view line) {
+    // The parser takes a NUL byte for the end of the text, which would
+    // silently ignore whatever follows it. No JSON text contains one.
+    if (line.find('\0') != std::string_view::npos)
+        return std::nullopt;
     RequestLineEvents events;
     if (!Json::sax_parse(line.begin(), line.end(), &events))
         return std::nullopt;

@@ -21,7 +21,7 @@ struct Request {
 
 // Decodes one request line (without its line feed). Returns nullopt when the
 // line is not a single JSON object (an empty line, trailing text after the
-// object, a list, ...), when "id" is not a number with
+// object, a list, a NUL byte anywhere, ...), when "id" is not a number with
 // an integral value in the signed 64-bit range, when "method" is not a
 // string, when "params" is neither absent, null nor an object (or nests
 // deeper than kMaxJSONNestingDepth), or when "token" is neither absent, null
