@@ -52,6 +52,13 @@ TEST(WireRequest, AcceptsIdsWithAnIntegralValueInRange) {
         {"-9223372036854775808.0", lowest},
         // The largest double below 2^63.
         {"9223372036854774784.0", 9223372036854774784},
+        // Judged by the literal's exact value, not by a double.
+        {"9223372036854775807.000", highest},
+        {"9.223372036854775807e18", highest},
+        {"-92233720368547758.08E2", lowest},
+        {"12.50e1", 125},
+        {"0.0e99999999999999999999", 0},
+        {"-0", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -85,6 +92,13 @@ TEST(WireRequest, RefusesLinesThatBreakARule) {
         R"({"id":9.3e18,"method":"m"})",
         R"({"id":-9.3e18,"method":"m"})",
         R"({"id":1e400,"method":"m"})",
+        R"({"id":-9223372036854775809,"method":"m"})",
+        R"({"id":18446744073709551616,"method":"m"})",
+        R"({"id":-9223372036854775808.5,"method":"m"})",
+        R"({"id":-9.223372036854775809e18,"method":"m"})",
+        R"({"id":1.0000000000000000001,"method":"m"})",
+        R"({"id":1e-400,"method":"m"})",
+        R"({"id":1e99999999999999999999,"method":"m"})",
         // "method" missing or not a string.
         R"({"id":1})",
         R"({"id":1,"method":null})",

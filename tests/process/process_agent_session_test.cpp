@@ -183,10 +183,11 @@ TEST_F(AgentSessionTest, InvalidUtf8EndsTheConnectionWithoutAReply) {
     EXPECT_EQ(exchange(next, line(request(3, "handshake")))["id"], 3);
 }
 
-TEST_F(AgentSessionTest, LinesWithANulByteAreDropped) {
+TEST_F(AgentSessionTest, LinesWithANulByteOrAnIdOutOfRangeAreDropped) {
     auto client = connectTo(socketPath);
     client.send(request(1, "handshake").dump() + std::string("\0garbage\n", 9));
-    // The first reply is to the next request: the line above got none.
+    client.send(R"({"id":-9223372036854775809,"method":"handshake","token":")" + token + "\"}\n");
+    // The first reply is to the next request: the lines above got none.
     EXPECT_EQ(exchange(client, line(request(3, "handshake")))["id"], 3);
 }
 

@@ -45,13 +45,9 @@ class RequestLineEvents {
         }
         return scalar(Kind::number);
     }
-    bool number_float(Json::number_float_t value, const Json::string_t&) {
-        if (isMember("id")) {
-            // Integral and in range as a double.
-            id_ = truncatedInt64(value);
-            if (id_ && static_cast<double>(*id_) != value)
-                id_.reset();
-        }
+    bool number_float(Json::number_float_t, const Json::string_t& literal) {
+        if (isMember("id"))
+            id_ = exactInt64(literal);
         return scalar(Kind::number);
     }
     bool string(Json::string_t& value) {

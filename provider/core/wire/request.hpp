@@ -27,10 +27,9 @@ struct Request {
 // deeper than kMaxJSONNestingDepth), or when "token" is neither absent, null
 // nor a string. Other keys are ignored. Of duplicate keys the last one wins.
 //
-// "id" is judged by the number as parsed: integer literals exactly, literals
-// with a fraction or exponent by their double value. So 1.0 and 1e2 are
-// accepted, 1.5 and 9223372036854775807.0 (which is 2^63 as a double) are
-// not, and a literal that rounds onto -2^63 is accepted as -2^63.
+// "id" is judged by its literal, exactly: 1.0 and 1e2 are accepted, 1.5,
+// 9223372036854775808 and -9223372036854775809 are not, whatever double
+// they would round to.
 std::optional<Request> decodeRequest(std::string_view line);
 
 // A request line decoded as far as the token and peer checks need: the line
