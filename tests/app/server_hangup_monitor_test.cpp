@@ -138,6 +138,21 @@ TEST_F(HangupMonitorTest, CancelledBeforeStartReleasesAtOnceAndNeverStarts) {
     EXPECT_EQ(closedCount(), 2u);
 }
 
+TEST_F(HangupMonitorTest, AWaitThatCannotBeScheduledLeavesTheMonitorUnstarted) {
+    struct RefusingQueue : core::TaskQueue {
+        void async(std::function<void()>) override {
+            throw std::system_error(
+                std::make_error_code(std::errc::resource_unavailable_try_again));
+        }
+    };
+    auto monitor = Monitor::create(
+        connection, std::make_shared<RefusingQueue>(), Monitor::defaultRegisterEvents(),
+        recordingClose(), [] {}, [this] { ++hangups; });
+    EXPECT_THROW(monitor->start(), std::system_error);
+    monitor->cancel();
+    EXPECT_EQ(closedCount(), 2u) << "released at once, as for a monitor never started";
+}
+
 TEST_F(HangupMonitorTest, DroppedMonitorReleasesItsDescriptors) {
     makeMonitor().reset();
     EXPECT_EQ(closedCount(), 2u);

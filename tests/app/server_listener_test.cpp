@@ -5,7 +5,9 @@
 #include "support/temporary_folder.hpp"
 
 #include <condition_variable>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -26,6 +28,8 @@ struct Observed {
     int terminations = 0;
     bool slowRequestEntered = false;
     bool slowRequestReleased = false;
+    // How many of the next threads the listener asks for cannot be created.
+    int threadRefusals = 0;
 
     template <typename Predicate> bool waitFor(Predicate predicate) {
         std::unique_lock lock(mutex);
@@ -49,6 +53,32 @@ const std::string token = "listener-token";
 std::string requestLine(int id, const std::string& method, const std::string& withToken = token) {
     return nlohmann::json{{"id", id}, {"method", method}, {"token", withToken}}.dump() + "\n";
 }
+
+// Standard error of this process goes to a file while this lives.
+class CapturedStandardError {
+  public:
+    CapturedStandardError() : saved_(::dup(STDERR_FILENO)) {
+        const int file = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ::dup2(file, STDERR_FILENO);
+        ::close(file);
+    }
+    ~CapturedStandardError() {
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    CapturedStandardError(const CapturedStandardError&) = delete;
+    CapturedStandardError& operator=(const CapturedStandardError&) = delete;
+
+    std::string text() const {
+        std::ifstream file(path_);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+  private:
+    orvik::testing::TemporaryFolder folder_;
+    std::string path_ = folder_.file("stderr");
+    int saved_;
+};
 
 struct ListenerTest : ::testing::Test {
     orvik::testing::TemporaryFolder folder;
@@ -79,6 +109,18 @@ struct ListenerTest : ::testing::Test {
                 return {{"provider", "stand-in"}};
             },
             .isAuthorizedPeer = [authorized = authorizePeers](int) { return authorized; },
+            .startThread =
+                [o = observed](std::function<void()> work) {
+                    bool refuse = false;
+                    o->update([&](Observed& s) {
+                        refuse = s.threadRefusals > 0;
+                        s.threadRefusals -= refuse ? 1 : 0;
+                    });
+                    if (refuse)
+                        throw std::system_error(
+                            std::make_error_code(std::errc::resource_unavailable_try_again));
+                    startDetachedThread(std::move(work));
+                },
         });
         listener->bindSocket();
         listener->start();
@@ -193,6 +235,40 @@ TEST_F(ListenerTest, TerminateAsksForTerminationAndAnswers) {
               (nlohmann::json{{"id", 5}, {"ok", true}, {"result", {{"ok", true}}}}));
     // Asked for once the answer is out.
     EXPECT_TRUE(observed->waitFor([](Observed& s) { return s.terminations == 1; }));
+}
+
+TEST_F(ListenerTest, AConnectionThreadThatCannotStartLosesOnlyThatConnection) {
+    CapturedStandardError standardError;
+    startListener();
+    observed->update([](Observed& s) { s.threadRefusals = 1; });
+    auto refused = connectTo(socketPath);
+    std::string unexpected;
+    EXPECT_TRUE(refused.waitForEndOfInput(&unexpected));
+    EXPECT_EQ(unexpected, "");
+    auto served = connectTo(socketPath);
+    EXPECT_EQ(exchange(served, requestLine(1, "handshake"))["ok"], true);
+    EXPECT_EQ(standardError.text(),
+              "computer-use connection thread failed: Resource temporarily unavailable\n");
+}
+
+TEST_F(ListenerTest, AnOwnerMonitorThatCannotStartEndsOnlyThatConnectionUnregistered) {
+    CapturedStandardError standardError;
+    startListener();
+    auto first = connectTo(socketPath);
+    EXPECT_EQ(exchange(first, requestLine(1, "handshake", "wrong"))["ok"], false);
+    observed->update([](Observed& s) { s.threadRefusals = 1; });
+    first.send(requestLine(2, "handshake"));
+    std::string unexpected;
+    EXPECT_TRUE(first.waitForEndOfInput(&unexpected));
+    EXPECT_EQ(unexpected, "") << "no reply to the request that would have claimed";
+    EXPECT_EQ(observed->get(&Observed::claimed), 0);
+    // The session is still open for the next owner.
+    auto second = connectTo(socketPath);
+    EXPECT_EQ(exchange(second, requestLine(3, "handshake"))["ok"], true);
+    EXPECT_EQ(observed->get(&Observed::claimed), 1);
+    EXPECT_EQ(observed->get(&Observed::closed), 0);
+    EXPECT_EQ(standardError.text(),
+              "computer-use owner monitor failed: Resource temporarily unavailable\n");
 }
 
 TEST_F(ListenerTest, StoppingClosesTheListeningSocketAndLeavesTheFile) {

@@ -97,7 +97,14 @@ void AuthenticatedConnectionHangupMonitor::start() {
         isStarted_ = true;
     }
     // The wait keeps the monitor alive until it has finished.
-    eventQueue_->async([self = shared_from_this()] { self->wait(); });
+    try {
+        eventQueue_->async([self = shared_from_this()] { self->wait(); });
+    } catch (...) {
+        // Not started after all, so that cancelling releases the descriptors.
+        std::lock_guard lock(stateLock_);
+        isStarted_ = false;
+        throw;
+    }
 }
 
 void AuthenticatedConnectionHangupMonitor::wait() {

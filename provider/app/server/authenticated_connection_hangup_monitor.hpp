@@ -56,6 +56,8 @@ class AuthenticatedConnectionHangupMonitor
     operator=(const AuthenticatedConnectionHangupMonitor&) = delete;
 
     // Schedules the wait; does nothing once started, cancelled or finished.
+    // Throws what the queue throws when the wait cannot be scheduled (no
+    // thread can be created); the monitor then counts as never started.
     void start();
     // Stops watching: wakes a running wait, or releases the descriptors at
     // once when the wait never started. Safe from any thread, any number of times.

@@ -133,12 +133,19 @@ void SocketListener::acceptLoop() {
             ::close(descriptor);
             continue;
         }
-        std::thread([weak = weak_from_this(), descriptor, id = *id] {
-            if (auto self = weak.lock())
-                self->handleConnection(descriptor, id);
-            else
-                ::close(descriptor);
-        }).detach();
+        try {
+            configuration_.startThread([weak = weak_from_this(), descriptor, id = *id] {
+                if (auto self = weak.lock())
+                    self->handleConnection(descriptor, id);
+                else
+                    ::close(descriptor);
+            });
+        } catch (const std::system_error& error) {
+            // Only this connection is lost; the listener keeps serving.
+            writeStandardErrorLine("computer-use connection thread failed: " +
+                                   error.code().message());
+            ::close(descriptor);
+        }
     }
 }
 
@@ -164,28 +171,16 @@ void SocketListener::handleConnection(int descriptor, core::AgentSessionConnecti
         if (!request)
             continue;
         if (!registered && authenticated) {
-            try {
-                monitor = AuthenticatedConnectionHangupMonitor::create(
-                    descriptor, std::make_shared<SerialQueue>(ownerHangupQueueLabel),
-                    [weak = weak_from_this(), id] {
-                        if (auto self = weak.lock())
-                            self->disconnect(id);
-                    });
-            } catch (const std::system_error& error) {
-                writeStandardErrorLine(std::string("computer-use owner monitor failed: ") +
-                                       error.code().message());
+            monitor = startOwnerMonitor(descriptor, id);
+            if (!monitor)
                 break;
-            }
             core::AgentSessionRegistration registration;
             {
                 std::lock_guard lock(sessionLock_);
                 registration = sessionOwnership_.registerConnection(id, true);
             }
-            if (registration == core::AgentSessionRegistration::rejected) {
-                monitor->cancel();
+            if (registration == core::AgentSessionRegistration::rejected)
                 break;
-            }
-            monitor->start();
             registered = true;
             if (registration == core::AgentSessionRegistration::claimed)
                 configuration_.onSessionClaimed();
@@ -207,6 +202,30 @@ void SocketListener::handleConnection(int descriptor, core::AgentSessionConnecti
     if (registered)
         disconnect(id);
     ::close(descriptor);
+}
+
+std::shared_ptr<AuthenticatedConnectionHangupMonitor>
+SocketListener::startOwnerMonitor(int descriptor, core::AgentSessionConnectionID id) {
+    // The monitor is running before the connection registers, so that a
+    // monitor that cannot start ends the connection before it owns anything.
+    // A hang-up reported in between disconnects an identity not yet
+    // registered, which changes nothing; the read loop then sees the end.
+    std::shared_ptr<AuthenticatedConnectionHangupMonitor> monitor;
+    try {
+        monitor = AuthenticatedConnectionHangupMonitor::create(
+            descriptor,
+            std::make_shared<SerialQueue>(ownerHangupQueueLabel, configuration_.startThread),
+            [weak = weak_from_this(), id] {
+                if (auto self = weak.lock())
+                    self->disconnect(id);
+            });
+        monitor->start();
+    } catch (const std::system_error& error) {
+        writeStandardErrorLine(std::string("computer-use owner monitor failed: ") +
+                               error.code().message());
+        return nullptr;
+    }
+    return monitor;
 }
 
 void SocketListener::disconnect(core::AgentSessionConnectionID id) {
