@@ -5,6 +5,7 @@
 #include "app/server/authenticated_connection_hangup_monitor.hpp"
 #include "app/server/line_reader.hpp"
 #include "app/server/write_all.hpp"
+#include "core/session/accept_failure.hpp"
 #include "core/session/agent_session_authentication.hpp"
 #include "core/session/unix_socket_path_safety.hpp"
 #include "core/text/utf8_validation.hpp"
@@ -120,6 +121,10 @@ void SocketListener::acceptLoop() {
             if (isStopped_)
                 return;
             writeStandardErrorLine("computer-use socket accept failed: " + errorText(acceptError));
+            // The pending connection stays queued, so at a descriptor limit
+            // every retry fails at once: pause, one line per pause.
+            if (core::isAcceptResourceExhaustion(acceptError))
+                std::this_thread::sleep_for(core::acceptRetryPause);
             continue;
         }
         std::optional<core::AgentSessionConnectionID> id;
