@@ -10,6 +10,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 
 namespace orvik::app {
 namespace {
@@ -281,6 +283,57 @@ TEST_F(ListenerTest, StoppingClosesTheListeningSocketAndLeavesTheFile) {
     EXPECT_TRUE(std::filesystem::is_socket(socketPath));
     // Connections that were accepted before the stop are still served.
     EXPECT_EQ(exchange(before, requestLine(2, "handshake"))["ok"], true);
+}
+
+TEST(ListenerSocketFile, IsOwnerOnlyFromItsCreationAndItsModeChangeNeverFollowsALink) {
+    // Someone with write access to the folder watches for the socket file
+    // and swaps a symbolic link to a file of theirs in at once: the file is
+    // never accessible to others and the link is never followed. A race,
+    // hence many rounds.
+    orvik::testing::TemporaryFolder folder;
+    const auto victim = folder.file("victim");
+    std::ofstream(victim) << "not yours";
+    ASSERT_EQ(::chmod(victim.c_str(), 0640), 0);
+    for (int round = 0; round < 500; ++round) {
+        const auto name = "agent-" + std::to_string(round) + ".sock";
+        const auto path = folder.file(name);
+        const int watch = ::inotify_init1(IN_CLOEXEC);
+        ASSERT_GE(watch, 0);
+        ASSERT_GE(::inotify_add_watch(watch, folder.path().c_str(), IN_CREATE), 0);
+        std::optional<mode_t> modeAtCreation;
+        std::thread attacker([&] {
+            alignas(inotify_event) char events[4096];
+            while (!modeAtCreation) {
+                const auto count = ::read(watch, events, sizeof events);
+                if (count <= 0)
+                    return;
+                for (auto* at = events; at < events + count;) {
+                    const auto* event = reinterpret_cast<const inotify_event*>(at);
+                    at += sizeof(inotify_event) + event->len;
+                    if (event->len == 0 || name != event->name)
+                        continue;
+                    struct stat info {};
+                    modeAtCreation = ::lstat(path.c_str(), &info) == 0 ? info.st_mode : 0;
+                    const auto link = folder.file("link");
+                    ::symlink(victim.c_str(), link.c_str());
+                    ::rename(link.c_str(), path.c_str());
+                }
+            }
+        });
+        SocketListener::Configuration configuration;
+        configuration.socketPath = path;
+        configuration.token = "t";
+        auto listener = SocketListener::create(std::move(configuration));
+        listener->bindSocket();
+        listener->stop();
+        attacker.join();
+        ::close(watch);
+        ASSERT_TRUE(modeAtCreation.has_value());
+        EXPECT_EQ(*modeAtCreation, S_IFSOCK | 0600) << "round " << round;
+        struct stat info {};
+        ASSERT_EQ(::stat(victim.c_str(), &info), 0);
+        ASSERT_EQ(info.st_mode & 07777, 0640u) << "round " << round;
+    }
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <limits>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -68,11 +69,20 @@ void SocketListener::bindSocket() {
     // An empty path would name an abstract socket on this system; like any
     // other empty path name it is refused as not found.
     int bindError = ENOENT;
-    if (!path.empty())
+    if (!path.empty()) {
+        // The socket file is created with owner-only access from the start:
+        // changing its mode afterwards leaves a moment in which others could
+        // connect, or in which a link swapped in at the path would be followed.
+        // Binding runs once, on the main thread at launch, before the
+        // listener starts any thread; the process-wide mask changes only
+        // for the length of this call.
+        const mode_t previousMask = ::umask(S_IRWXG | S_IRWXO | S_IXUSR);
         bindError =
             ::bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
                 ? 0
                 : errno;
+        ::umask(previousMask);
+    }
     if (bindError != 0) {
         std::optional<std::uint16_t> existingMode;
         struct stat info {};
@@ -86,7 +96,9 @@ void SocketListener::bindSocket() {
         throw fail(ProviderError::coded(
             "accessibility_error", "failed to bind computer-use socket: " + errorText(bindError)));
     }
-    ::chmod(path.c_str(), S_IRUSR | S_IWUSR);
+    // Mode 0600 also where the mask could not take effect. Never through a
+    // symbolic link: whatever is at the path now may not be our socket.
+    ::fchmodat(AT_FDCWD, path.c_str(), S_IRUSR | S_IWUSR, AT_SYMLINK_NOFOLLOW);
     if (::listen(descriptor, listenBacklog) != 0) {
         const int listenError = errno;
         throw fail(ProviderError::coded("accessibility_error",
