@@ -1,13 +1,20 @@
 #include "process/process_support.hpp"
 
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace orvik::testing {
 namespace {
@@ -84,6 +91,55 @@ TEST_F(AgentSocketTest, RefusedBindsEndTheProcessAtOnceLeavingThePathAlone) {
     EXPECT_EQ(readFile(regular), "keep me");
     EXPECT_TRUE(std::filesystem::is_socket(stale));
     EXPECT_FALSE(std::filesystem::exists(pathOfLength(104)));
+}
+
+// Runs a program whose standard error is a pipe that nobody reads any more,
+// with SIGPIPE at its default action; its exit status (128 + signal when
+// killed).
+int runWithClosedStandardError(const std::string& program,
+                               const std::vector<std::string>& arguments) {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe failed");
+    ::close(ends[0]);
+    std::vector<std::string> all{program};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& argument : all)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = -1;
+    const int spawned =
+        posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    ::close(ends[1]);
+    if (spawned != 0)
+        throw std::runtime_error("cannot start " + program);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST_F(AgentSocketTest, ALineToAClosedStandardErrorDoesNotEndTheProcess) {
+    // Binding fails, which writes one line to standard error and ends with 0.
+    const auto failing = agent(pathOfLength(104));
+    EXPECT_EQ(runWithClosedStandardError(executable("orvik-computer-use-macos"), failing), 0);
+    std::vector<std::string> onScene{"--scene", sourceFile("scripts/demo-scene.json"), "--"};
+    onScene.insert(onScene.end(), failing.begin(), failing.end());
+    EXPECT_EQ(runWithClosedStandardError(executable("orvik-computer-use-sim"), onScene), 0);
 }
 
 // A descriptor limit under which the process can open exactly `more`
