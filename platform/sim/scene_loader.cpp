@@ -4,6 +4,7 @@
 
 #include "sim/scene_image.hpp"
 #include "sim/scene_reader.hpp"
+#include "sim/scene_text.hpp"
 
 #include <fstream>
 #include <limits>
@@ -519,15 +520,8 @@ void loadSceneFile(SimDesktop& desktop, const std::string& path) {
         throw SceneError(path + ": cannot be read");
     std::stringstream content;
     content << file.rdbuf();
-    nlohmann::json scene;
     try {
-        scene = nlohmann::json::parse(content.str());
-    } catch (const nlohmann::json::parse_error& error) {
-        throw SceneError(path + ": not valid JSON at byte " + std::to_string(error.byte) + ": " +
-                         error.what());
-    }
-    try {
-        loadScene(desktop, scene);
+        loadScene(desktop, parseSceneText(content.str()));
     } catch (const SceneError& error) {
         throw SceneError(path + ": " + error.what());
     }

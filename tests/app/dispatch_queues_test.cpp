@@ -52,6 +52,22 @@ TEST(DispatchQueues, SerialQueueWorkOutlivesTheQueue) {
     EXPECT_EQ(done.get_future().wait_for(generousWait), std::future_status::ready);
 }
 
+TEST(DispatchQueues, SerialQueueThatCannotStartItsThreadFailsAndStaysUsable) {
+    int refusals = 1;
+    auto queue = std::make_shared<SerialQueue>("test.serial", [&](std::function<void()> work) {
+        if (refusals-- > 0)
+            throw std::system_error(
+                std::make_error_code(std::errc::resource_unavailable_try_again));
+        startDetachedThread(std::move(work));
+    });
+    bool droppedRan = false;
+    EXPECT_THROW(queue->async([&] { droppedRan = true; }), std::system_error);
+    std::promise<void> done;
+    queue->async([&] { done.set_value(); });
+    ASSERT_EQ(done.get_future().wait_for(generousWait), std::future_status::ready);
+    EXPECT_FALSE(droppedRan) << "the refused work is dropped, not run later";
+}
+
 TEST(DispatchQueues, ConcurrentQueueRunsItemsSideBySideAndGroupWaitsForAll) {
     ConcurrentQueue queue("test.concurrent");
     // Each item waits for the other, which only works if both run at once.

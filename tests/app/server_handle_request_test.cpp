@@ -33,9 +33,12 @@ struct HandleRequestTest : ::testing::Test {
         return nlohmann::json{{"echo", method}};
     };
 
+    // The response; counts the outcomes that ask for termination.
     nlohmann::json handle(const core::Request& r, bool authorizedPeer = true) {
-        return handleRequest(provider, providerLock, r, token, authorizedPeer,
-                             [this] { ++terminations; });
+        auto outcome = handleRequest(provider, providerLock, r, token, authorizedPeer);
+        if (outcome.requestsTermination)
+            ++terminations;
+        return std::move(outcome.response);
     }
 };
 

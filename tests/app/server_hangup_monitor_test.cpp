@@ -111,6 +111,20 @@ TEST_F(HangupMonitorTest, RequestBytesNeverTriggerItAndAreLeftForTheReader) {
     EXPECT_EQ(hangups.load(), 0);
 }
 
+TEST_F(HangupMonitorTest, AHalfCloseIsNotAHangupButTheFullCloseAfterItIs) {
+    auto monitor = makeMonitor();
+    monitor->start();
+    ASSERT_EQ(::write(peer, "{\"id\":1}", 8), 8);
+    ::shutdown(peer, SHUT_WR);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(hangups.load(), 0) << "the peer still waits for its reply";
+    closePeer();
+    ASSERT_EQ(hungUp.get_future().wait_for(generousWait), std::future_status::ready);
+    for (int i = 0; i < 3000 && closedCount() < 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(closedCount(), 2u);
+}
+
 TEST_F(HangupMonitorTest, CancelledBeforeStartReleasesAtOnceAndNeverStarts) {
     auto monitor = makeMonitor();
     monitor->cancel();
@@ -122,6 +136,21 @@ TEST_F(HangupMonitorTest, CancelledBeforeStartReleasesAtOnceAndNeverStarts) {
     EXPECT_EQ(hangups.load(), 0);
     monitor.reset();
     EXPECT_EQ(closedCount(), 2u);
+}
+
+TEST_F(HangupMonitorTest, AWaitThatCannotBeScheduledLeavesTheMonitorUnstarted) {
+    struct RefusingQueue : core::TaskQueue {
+        void async(std::function<void()>) override {
+            throw std::system_error(
+                std::make_error_code(std::errc::resource_unavailable_try_again));
+        }
+    };
+    auto monitor = Monitor::create(
+        connection, std::make_shared<RefusingQueue>(), Monitor::defaultRegisterEvents(),
+        recordingClose(), [] {}, [this] { ++hangups; });
+    EXPECT_THROW(monitor->start(), std::system_error);
+    monitor->cancel();
+    EXPECT_EQ(closedCount(), 2u) << "released at once, as for a monitor never started";
 }
 
 TEST_F(HangupMonitorTest, DroppedMonitorReleasesItsDescriptors) {
@@ -156,7 +185,6 @@ TEST_F(HangupMonitorTest, FailsWithTheRegistrationErrorAndClosesWhatItOpened) {
     ASSERT_EQ(registered.size(), 2u);
     EXPECT_EQ(registered[0].descriptor, connection);
     EXPECT_EQ(registered[0].events & EPOLLIN, 0u) << "readable data must never wake the wait";
-    EXPECT_NE(registered[0].events & EPOLLRDHUP, 0u);
 }
 
 TEST_F(HangupMonitorTest, RefusesANegativeDescriptorWithEBADF) {

@@ -44,6 +44,35 @@ TEST_F(ServerLineReader, ReadsLinesWithoutConsumingWhatFollows) {
     EXPECT_EQ(readRequestLine(server), std::nullopt);
 }
 
+TEST_F(ServerLineReader, LongLinesArriveWholeAndStopAtTheirLineFeed) {
+    const std::string longLine(200 * 1024, 'x'); // several peeks' worth
+    std::thread writer([&] {
+        const std::string bytes = longLine + "\nnext";
+        std::string_view rest = bytes;
+        while (!rest.empty()) {
+            const auto written = ::write(client, rest.data(), rest.size());
+            if (written <= 0)
+                return;
+            rest.remove_prefix(static_cast<std::size_t>(written));
+        }
+    });
+    EXPECT_EQ(readRequestLine(server), longLine);
+    writer.join();
+    char peek[4];
+    ASSERT_EQ(::recv(server, peek, sizeof peek, MSG_PEEK), 4);
+    EXPECT_EQ(std::string(peek, 4), "next");
+}
+
+TEST_F(ServerLineReader, ALineLongerThanTheLimitEndsTheConnection) {
+    const std::string bytes = "0123456789\n0123456789A\n";
+    ASSERT_EQ(::write(client, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    EXPECT_EQ(readRequestLine(server, 10), "0123456789") << "exactly at the limit";
+    EXPECT_EQ(readRequestLine(server, 10), std::nullopt);
+    // Also without a line feed in sight.
+    ASSERT_EQ(::write(client, "0123456789AB", 12), 12);
+    EXPECT_EQ(readRequestLine(server, 10), std::nullopt);
+}
+
 TEST_F(ServerLineReader, ReadErrorDropsThePartialLine) {
     ASSERT_EQ(::write(client, "partial", 7), 7);
     // A peer that closes with data it never read resets the connection,

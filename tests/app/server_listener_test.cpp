@@ -5,9 +5,13 @@
 #include "support/temporary_folder.hpp"
 
 #include <condition_variable>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 
 namespace orvik::app {
 namespace {
@@ -26,6 +30,8 @@ struct Observed {
     int terminations = 0;
     bool slowRequestEntered = false;
     bool slowRequestReleased = false;
+    // How many of the next threads the listener asks for cannot be created.
+    int threadRefusals = 0;
 
     template <typename Predicate> bool waitFor(Predicate predicate) {
         std::unique_lock lock(mutex);
@@ -49,6 +55,32 @@ const std::string token = "listener-token";
 std::string requestLine(int id, const std::string& method, const std::string& withToken = token) {
     return nlohmann::json{{"id", id}, {"method", method}, {"token", withToken}}.dump() + "\n";
 }
+
+// Standard error of this process goes to a file while this lives.
+class CapturedStandardError {
+  public:
+    CapturedStandardError() : saved_(::dup(STDERR_FILENO)) {
+        const int file = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ::dup2(file, STDERR_FILENO);
+        ::close(file);
+    }
+    ~CapturedStandardError() {
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    CapturedStandardError(const CapturedStandardError&) = delete;
+    CapturedStandardError& operator=(const CapturedStandardError&) = delete;
+
+    std::string text() const {
+        std::ifstream file(path_);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+  private:
+    orvik::testing::TemporaryFolder folder_;
+    std::string path_ = folder_.file("stderr");
+    int saved_;
+};
 
 struct ListenerTest : ::testing::Test {
     orvik::testing::TemporaryFolder folder;
@@ -79,6 +111,18 @@ struct ListenerTest : ::testing::Test {
                 return {{"provider", "stand-in"}};
             },
             .isAuthorizedPeer = [authorized = authorizePeers](int) { return authorized; },
+            .startThread =
+                [o = observed](std::function<void()> work) {
+                    bool refuse = false;
+                    o->update([&](Observed& s) {
+                        refuse = s.threadRefusals > 0;
+                        s.threadRefusals -= refuse ? 1 : 0;
+                    });
+                    if (refuse)
+                        throw std::system_error(
+                            std::make_error_code(std::errc::resource_unavailable_try_again));
+                    startDetachedThread(std::move(work));
+                },
         });
         listener->bindSocket();
         listener->start();
@@ -108,6 +152,21 @@ TEST_F(ListenerTest, HangupOfTheOnlyOwnerClosesTheSessionWhileItsRequestStillRun
     ASSERT_TRUE(observed->waitFor([](Observed& s) { return s.closed == 1; }));
     std::lock_guard lock(observed->mutex);
     EXPECT_FALSE(observed->slowRequestReleased) << "the request was still inside the provider";
+}
+
+TEST_F(ListenerTest, AnOwnerThatHalfClosesGetsItsLastReplyBeforeTheSessionCloses) {
+    startListener();
+    auto owner = connectTo(socketPath);
+    owner.send(requestLine(1, "slow"));
+    owner.shutdownSending();
+    ASSERT_TRUE(observed->waitFor([](Observed& s) { return s.slowRequestEntered; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(observed->get(&Observed::closed), 0) << "a half-close is not a hang-up";
+    observed->update([](Observed& s) { s.slowRequestReleased = true; });
+    EXPECT_EQ(nlohmann::json::parse(owner.readLine().value_or("null"))["id"], 1);
+    // The reader then sees the end of input and the session closes as usual.
+    EXPECT_TRUE(owner.waitForEndOfInput());
+    EXPECT_TRUE(observed->waitFor([](Observed& s) { return s.closed == 1; }));
 }
 
 TEST_F(ListenerTest, SessionIsClaimedOnceAndClosesWithItsLastOwner) {
@@ -176,7 +235,42 @@ TEST_F(ListenerTest, TerminateAsksForTerminationAndAnswers) {
     auto client = connectTo(socketPath);
     EXPECT_EQ(exchange(client, requestLine(5, "terminate")),
               (nlohmann::json{{"id", 5}, {"ok", true}, {"result", {{"ok", true}}}}));
-    EXPECT_EQ(observed->get(&Observed::terminations), 1);
+    // Asked for once the answer is out.
+    EXPECT_TRUE(observed->waitFor([](Observed& s) { return s.terminations == 1; }));
+}
+
+TEST_F(ListenerTest, AConnectionThreadThatCannotStartLosesOnlyThatConnection) {
+    CapturedStandardError standardError;
+    startListener();
+    observed->update([](Observed& s) { s.threadRefusals = 1; });
+    auto refused = connectTo(socketPath);
+    std::string unexpected;
+    EXPECT_TRUE(refused.waitForEndOfInput(&unexpected));
+    EXPECT_EQ(unexpected, "");
+    auto served = connectTo(socketPath);
+    EXPECT_EQ(exchange(served, requestLine(1, "handshake"))["ok"], true);
+    EXPECT_EQ(standardError.text(),
+              "computer-use connection thread failed: Resource temporarily unavailable\n");
+}
+
+TEST_F(ListenerTest, AnOwnerMonitorThatCannotStartEndsOnlyThatConnectionUnregistered) {
+    CapturedStandardError standardError;
+    startListener();
+    auto first = connectTo(socketPath);
+    EXPECT_EQ(exchange(first, requestLine(1, "handshake", "wrong"))["ok"], false);
+    observed->update([](Observed& s) { s.threadRefusals = 1; });
+    first.send(requestLine(2, "handshake"));
+    std::string unexpected;
+    EXPECT_TRUE(first.waitForEndOfInput(&unexpected));
+    EXPECT_EQ(unexpected, "") << "no reply to the request that would have claimed";
+    EXPECT_EQ(observed->get(&Observed::claimed), 0);
+    // The session is still open for the next owner.
+    auto second = connectTo(socketPath);
+    EXPECT_EQ(exchange(second, requestLine(3, "handshake"))["ok"], true);
+    EXPECT_EQ(observed->get(&Observed::claimed), 1);
+    EXPECT_EQ(observed->get(&Observed::closed), 0);
+    EXPECT_EQ(standardError.text(),
+              "computer-use owner monitor failed: Resource temporarily unavailable\n");
 }
 
 TEST_F(ListenerTest, StoppingClosesTheListeningSocketAndLeavesTheFile) {
@@ -189,6 +283,57 @@ TEST_F(ListenerTest, StoppingClosesTheListeningSocketAndLeavesTheFile) {
     EXPECT_TRUE(std::filesystem::is_socket(socketPath));
     // Connections that were accepted before the stop are still served.
     EXPECT_EQ(exchange(before, requestLine(2, "handshake"))["ok"], true);
+}
+
+TEST(ListenerSocketFile, IsOwnerOnlyFromItsCreationAndItsModeChangeNeverFollowsALink) {
+    // Someone with write access to the folder watches for the socket file
+    // and swaps a symbolic link to a file of theirs in at once: the file is
+    // never accessible to others and the link is never followed. A race,
+    // hence many rounds.
+    orvik::testing::TemporaryFolder folder;
+    const auto victim = folder.file("victim");
+    std::ofstream(victim) << "not yours";
+    ASSERT_EQ(::chmod(victim.c_str(), 0640), 0);
+    for (int round = 0; round < 500; ++round) {
+        const auto name = "agent-" + std::to_string(round) + ".sock";
+        const auto path = folder.file(name);
+        const int watch = ::inotify_init1(IN_CLOEXEC);
+        ASSERT_GE(watch, 0);
+        ASSERT_GE(::inotify_add_watch(watch, folder.path().c_str(), IN_CREATE), 0);
+        std::optional<mode_t> modeAtCreation;
+        std::thread attacker([&] {
+            alignas(inotify_event) char events[4096];
+            while (!modeAtCreation) {
+                const auto count = ::read(watch, events, sizeof events);
+                if (count <= 0)
+                    return;
+                for (auto* at = events; at < events + count;) {
+                    const auto* event = reinterpret_cast<const inotify_event*>(at);
+                    at += sizeof(inotify_event) + event->len;
+                    if (event->len == 0 || name != event->name)
+                        continue;
+                    struct stat info {};
+                    modeAtCreation = ::lstat(path.c_str(), &info) == 0 ? info.st_mode : 0;
+                    const auto link = folder.file("link");
+                    ::symlink(victim.c_str(), link.c_str());
+                    ::rename(link.c_str(), path.c_str());
+                }
+            }
+        });
+        SocketListener::Configuration configuration;
+        configuration.socketPath = path;
+        configuration.token = "t";
+        auto listener = SocketListener::create(std::move(configuration));
+        listener->bindSocket();
+        listener->stop();
+        attacker.join();
+        ::close(watch);
+        ASSERT_TRUE(modeAtCreation.has_value());
+        EXPECT_EQ(*modeAtCreation, S_IFSOCK | 0600) << "round " << round;
+        struct stat info {};
+        ASSERT_EQ(::stat(victim.c_str(), &info), 0);
+        ASSERT_EQ(info.st_mode & 07777, 0640u) << "round " << round;
+    }
 }
 
 } // namespace

@@ -52,6 +52,13 @@ TEST(WireRequest, AcceptsIdsWithAnIntegralValueInRange) {
         {"-9223372036854775808.0", lowest},
         // The largest double below 2^63.
         {"9223372036854774784.0", 9223372036854774784},
+        // Judged by the literal's exact value, not by a double.
+        {"9223372036854775807.000", highest},
+        {"9.223372036854775807e18", highest},
+        {"-92233720368547758.08E2", lowest},
+        {"12.50e1", 125},
+        {"0.0e99999999999999999999", 0},
+        {"-0", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -82,10 +89,16 @@ TEST(WireRequest, RefusesLinesThatBreakARule) {
         R"({"id":1.5,"method":"m"})",
         R"({"id":-0.5,"method":"m"})",
         R"({"id":9223372036854775808,"method":"m"})",
-        R"({"id":9223372036854775807.0,"method":"m"})",
         R"({"id":9.3e18,"method":"m"})",
         R"({"id":-9.3e18,"method":"m"})",
         R"({"id":1e400,"method":"m"})",
+        R"({"id":-9223372036854775809,"method":"m"})",
+        R"({"id":18446744073709551616,"method":"m"})",
+        R"({"id":-9223372036854775808.5,"method":"m"})",
+        R"({"id":-9.223372036854775809e18,"method":"m"})",
+        R"({"id":1.0000000000000000001,"method":"m"})",
+        R"({"id":1e-400,"method":"m"})",
+        R"({"id":1e99999999999999999999,"method":"m"})",
         // "method" missing or not a string.
         R"({"id":1})",
         R"({"id":1,"method":null})",
@@ -104,7 +117,64 @@ TEST(WireRequest, RefusesLinesThatBreakARule) {
     for (const char* line : lines) {
         SCOPED_TRACE(line);
         EXPECT_FALSE(decodeRequest(line).has_value());
+        EXPECT_FALSE(decodeRequestHead(line).has_value());
     }
+}
+
+TEST(WireRequest, ALineWithANulByteIsNotJSON) {
+    using namespace std::string_literals;
+    for (const auto& line : {
+             "{\"id\":1,\"method\":\"m\"}\0garbage"s,
+             "{\"id\":1,\"method\":\"m\"}\0"s,
+             "{\"id\":1,\"method\":\"m\0\"}"s,
+             "\0{\"id\":1,\"method\":\"m\"}"s,
+         }) {
+        EXPECT_FALSE(decodeRequest(line).has_value());
+        EXPECT_FALSE(decodeRequestHead(line).has_value());
+    }
+}
+
+TEST(WireRequest, TheHeadDecidesLikeTheWholeLineWithoutBuildingParameters) {
+    const std::string deep = std::string(600, '[') + std::string(600, ']');
+    const std::string deepest = std::string(511, '[') + std::string(511, ']');
+    const struct {
+        std::string line;
+        bool valid;
+    } cases[] = {
+        {R"({"id":1,"method":"m","params":{"a":[1,{"b":null}]},"token":"t"})", true},
+        {R"({"token":"t","params":{"x":1},"method":"m","id":1})", true},
+        // The last of duplicate keys counts, invalid earlier ones included.
+        {R"({"id":1,"method":"m","params":[1],"params":{"a":1}})", true},
+        {R"({"id":1,"method":"m","params":{"a":1},"params":[1]})", false},
+        {R"({"id":1,"method":"m","token":5,"token":"t"})", true},
+        {R"({"id":1,"method":"m","token":"t","token":5})", false},
+        {R"({"id":1,"method":"m","token":"t","token":null})", true},
+        {R"({"id":1,"method":"m","params":{"a":)" + deep + R"(},"params":{}})", true},
+        {R"({"id":1,"method":"m","params":{"a":)" + deep + "}}", false},
+        {R"({"id":1,"method":"m","params":{"a":)" + deepest + "}}", true},
+        {R"({"id":1,"method":"m","params":{"a":[)" + deepest + "]}}", false},
+        // Depth elsewhere in the line is not the parameters' concern.
+        {R"({"id":1,"method":"m","other":)" + deep + R"(,"params":{}})", true},
+        // Keys inside the parameters are not top-level members.
+        {R"({"params":{"id":"x","method":2,"token":3},"id":1,"method":"m"})", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.substr(0, 120));
+        const auto request = decodeRequest(c.line);
+        const auto head = decodeRequestHead(c.line);
+        ASSERT_EQ(request.has_value(), c.valid);
+        ASSERT_EQ(head.has_value(), c.valid);
+        if (c.valid) {
+            EXPECT_EQ(*head, (RequestHead{request->id, request->method, request->token}));
+        }
+    }
+    const auto request = decodeRequest(cases[0].line);
+    EXPECT_EQ(request->params, (Params{{"a", JSONValue{JSONValue::Array{
+                                                 JSONValue{1.0},
+                                                 JSONValue{Params{{"b", JSONValue{nullptr}}}},
+                                             }}}}));
+    EXPECT_EQ(decodeRequest(cases[2].line)->params, (Params{{"a", JSONValue{1.0}}}));
+    EXPECT_EQ(decodeRequest(cases[6].line)->token, std::nullopt);
 }
 
 TEST(WireRequest, RefusesParamsNestedTooDeeply) {

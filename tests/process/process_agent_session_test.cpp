@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <unistd.h>
 
 namespace orvik::testing {
@@ -39,12 +40,21 @@ struct AgentSessionTest : ::testing::Test {
 
     void SetUp() override {
         writeFile(tokenPath, token + "\n");
-        provider = std::make_unique<ChildProcess>(
+        provider = launch(socketPath);
+        ASSERT_TRUE(waitForSocketFile(socketPath));
+    }
+
+    // A further provider on its own socket path, for tests that need a fresh
+    // session each time.
+    std::unique_ptr<ChildProcess> launch(const std::string& path) {
+        return std::make_unique<ChildProcess>(
             executable("orvik-computer-use-sim"),
             std::vector<std::string>{"--scene", sourceFile("scripts/demo-scene.json"), "--trust",
                                      std::to_string(::getpid()) + "=app.orviktenzel.desktop", "--",
-                                     "--agent", socketPath, "--token-file", tokenPath});
-        ASSERT_TRUE(waitForSocketFile(socketPath));
+                                     "--agent", path, "--token-file", tokenPath});
+    }
+    std::string sessionPath(int session) const {
+        return folder.file("session-" + std::to_string(session) + ".sock");
     }
 
     json exchange(ClientSocket& client, const std::string& bytes) {
@@ -73,15 +83,38 @@ TEST_F(AgentSessionTest, AuthorizedSidecarGetsTheHandshakeAndItsHangupEndsThePro
     EXPECT_TRUE(std::filesystem::is_socket(socketPath)) << "the socket file stays";
 }
 
-TEST_F(AgentSessionTest, TerminateEndsTheProcessWithStatusZero) {
+TEST_F(AgentSessionTest, TerminateIsAnsweredBeforeTheProcessEndsWithStatusZero) {
+    // Ending the process must never overtake the reply: 50 sessions in a row.
     SidecarHelper sidecar;
-    auto connections = sidecar.connect(socketPath);
-    connections[0].send(line(request(7, "terminate")));
-    // The reply races with the process ending; when it comes, it is success.
-    if (const auto reply = connections[0].readLine()) {
-        EXPECT_EQ(json::parse(*reply), json({{"id", 7}, {"ok", true}, {"result", {{"ok", true}}}}));
+    for (int session = 0; session < 50; ++session) {
+        SCOPED_TRACE("session " + std::to_string(session));
+        const auto path = sessionPath(session);
+        auto process = launch(path);
+        auto connections = sidecar.connect(path);
+        connections[0].send(line(request(7, "terminate")));
+        EXPECT_EQ(json::parse(connections[0].readLine().value_or("null")),
+                  json({{"id", 7}, {"ok", true}, {"result", {{"ok", true}}}}));
+        EXPECT_EQ(process->waitForExit(), 0);
     }
-    EXPECT_EQ(provider->waitForExit(), 0);
+}
+
+TEST_F(AgentSessionTest, ASoleOwnerThatHalfClosesGetsItsLastReply) {
+    // Send the last request, shut down the sending side, read the reply: the
+    // process must not end before that reply is out. 20 sessions in a row.
+    SidecarHelper sidecar;
+    for (int session = 0; session < 20; ++session) {
+        SCOPED_TRACE("session " + std::to_string(session));
+        const auto path = sessionPath(session);
+        auto process = launch(path);
+        auto connections = sidecar.connect(path);
+        connections[0].send(line(request(3, "listApps")));
+        connections[0].shutdownSending();
+        auto reply = json::parse(connections[0].readLine().value_or("null"));
+        EXPECT_EQ(reply["id"], 3);
+        EXPECT_EQ(reply["ok"], true);
+        EXPECT_TRUE(connections[0].waitForEndOfInput());
+        EXPECT_EQ(process->waitForExit(), 0);
+    }
 }
 
 TEST_F(AgentSessionTest, UnauthorizedPeersAreAnsweredButNeverRegistered) {
@@ -148,6 +181,60 @@ TEST_F(AgentSessionTest, InvalidUtf8EndsTheConnectionWithoutAReply) {
     // Only that connection ended.
     auto next = connectTo(socketPath);
     EXPECT_EQ(exchange(next, line(request(3, "handshake")))["id"], 3);
+}
+
+TEST_F(AgentSessionTest, LinesWithANulByteOrAnIdOutOfRangeAreDropped) {
+    auto client = connectTo(socketPath);
+    client.send(request(1, "handshake").dump() + std::string("\0garbage\n", 9));
+    client.send(R"({"id":-9223372036854775809,"method":"handshake","token":")" + token + "\"}\n");
+    // The first reply is to the next request: the lines above got none.
+    EXPECT_EQ(exchange(client, line(request(3, "handshake")))["id"], 3);
+}
+
+TEST_F(AgentSessionTest, ALineBeyondTheLimitEndsOnlyItsConnectionWithoutAReply) {
+    auto client = connectTo(socketPath);
+    const std::string mebibyte(std::size_t{1} << 20, ' ');
+    try {
+        for (int i = 0; i < 70; ++i)
+            client.send(mebibyte);
+    } catch (const std::runtime_error&) {
+        // The server stopped reading and closed the connection.
+    }
+    std::string unexpected;
+    EXPECT_TRUE(client.waitForEndOfInput(&unexpected));
+    EXPECT_EQ(unexpected, "");
+    auto next = connectTo(socketPath);
+    EXPECT_EQ(exchange(next, line(request(4, "handshake")))["id"], 4);
+    EXPECT_TRUE(provider->isRunning());
+}
+
+// The peak resident memory of a process, in KiB.
+long peakResidentKiB(pid_t pid) {
+    std::istringstream status(readFile("/proc/" + std::to_string(pid) + "/status"));
+    for (std::string field; status >> field;)
+        if (field == "VmHWM:") {
+            long kib = 0;
+            status >> kib;
+            return kib;
+        }
+    return -1;
+}
+
+TEST_F(AgentSessionTest, AStrangersHugeParametersCostNoMoreThanTheirBytes) {
+    auto client = connectTo(socketPath);
+    EXPECT_EQ(exchange(client, line(request(1, "handshake")))["id"], 1);
+    const long before = peakResidentKiB(provider->pid());
+    // 4 MiB of empty objects: decoded, each would cost some sixty times its
+    // three bytes. This peer is no sidecar, so only the checks' part is read.
+    std::string params = R"({"a":[)";
+    for (int i = 0; i < (4 << 20) / 3; ++i)
+        params += "{},";
+    params += "{}]}";
+    const auto reply = exchange(client, R"({"id":2,"method":"handshake","token":")" + token +
+                                            R"(","params":)" + params + "}\n");
+    EXPECT_EQ(reply, errorReply(2, "permission_denied", peerError));
+    const long growth = peakResidentKiB(provider->pid()) - before;
+    EXPECT_LT(growth, 64 * 1024) << "KiB";
 }
 
 TEST_F(AgentSessionTest, ClientsThatLeaveBeforeTheirReplyDoNotHurtTheProcess) {

@@ -1,10 +1,20 @@
 #include "process/process_support.hpp"
 
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
+#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace orvik::testing {
 namespace {
@@ -81,6 +91,113 @@ TEST_F(AgentSocketTest, RefusedBindsEndTheProcessAtOnceLeavingThePathAlone) {
     EXPECT_EQ(readFile(regular), "keep me");
     EXPECT_TRUE(std::filesystem::is_socket(stale));
     EXPECT_FALSE(std::filesystem::exists(pathOfLength(104)));
+}
+
+// Runs a program whose standard error is a pipe that nobody reads any more,
+// with SIGPIPE at its default action; its exit status (128 + signal when
+// killed).
+int runWithClosedStandardError(const std::string& program,
+                               const std::vector<std::string>& arguments) {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe failed");
+    ::close(ends[0]);
+    std::vector<std::string> all{program};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& argument : all)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = -1;
+    const int spawned =
+        posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    ::close(ends[1]);
+    if (spawned != 0)
+        throw std::runtime_error("cannot start " + program);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST_F(AgentSocketTest, ALineToAClosedStandardErrorDoesNotEndTheProcess) {
+    // Binding fails, which writes one line to standard error and ends with 0.
+    const auto failing = agent(pathOfLength(104));
+    EXPECT_EQ(runWithClosedStandardError(executable("orvik-computer-use-macos"), failing), 0);
+    std::vector<std::string> onScene{"--scene", sourceFile("scripts/demo-scene.json"), "--"};
+    onScene.insert(onScene.end(), failing.begin(), failing.end());
+    EXPECT_EQ(runWithClosedStandardError(executable("orvik-computer-use-sim"), onScene), 0);
+}
+
+// A descriptor limit under which the process can open exactly `more`
+// descriptors: new ones take the lowest free numbers, which must stay below
+// the limit.
+rlim_t limitLeavingRoomFor(pid_t pid, int more) {
+    std::set<int> open;
+    for (const auto& entry :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd"))
+        open.insert(std::stoi(entry.path().filename().string()));
+    int number = 0;
+    for (int free = 0; free < more; ++number)
+        if (!open.contains(number))
+            ++free;
+    return static_cast<rlim_t>(number);
+}
+
+std::size_t countOf(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+TEST_F(AgentSocketTest, AtTheDescriptorLimitAcceptPausesAndKeepsServingOnceFreed) {
+    const auto path = folder.file("agent.sock");
+    ChildProcess provider(executable("orvik-computer-use-macos"), agent(path));
+    ASSERT_TRUE(waitForSocketFile(path));
+    // Room for exactly two more descriptors: two connections, then EMFILE.
+    const rlim_t room = limitLeavingRoomFor(provider.pid(), 2);
+    const rlimit limit{room, room};
+    ASSERT_EQ(::prlimit(provider.pid(), RLIMIT_NOFILE, &limit, nullptr), 0);
+    std::vector<ClientSocket> clients;
+    for (int i = 0; i < 3; ++i)
+        clients.push_back(connectTo(path)); // the third waits in the listen queue
+    const std::string failure = "computer-use socket accept failed: Too many open files\n";
+    const auto giveUp = std::chrono::steady_clock::now() + generousWait;
+    while (provider.standardError().find(failure) == std::string::npos &&
+           std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+    const auto before = countOf(provider.standardError(), failure);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const auto text = provider.standardError();
+    const auto during = countOf(text, failure) - before;
+    EXPECT_GE(during, 1u) << "still reported: " << text.substr(0, 500);
+    EXPECT_LE(during, 30u) << "one line per pause, not a spin";
+    EXPECT_EQ(countOf(text, failure) * failure.size(), text.size()) << text.substr(0, 500);
+
+    // Freed descriptors let the waiting client in.
+    clients[0].close();
+    clients[1].close();
+    clients[2].send(R"({"id":9,"method":"handshake","token":"socket-test-token"})"
+                    "\n");
+    const auto reply = clients[2].readLine();
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_NE(reply->find(R"("id":9)"), std::string::npos);
+    EXPECT_TRUE(provider.isRunning());
 }
 
 } // namespace

@@ -46,6 +46,7 @@ TEST(SimExecutable, BadScenesAreReportedWithStatusTwo) {
     TemporaryFolder folder;
     writeFile(folder.file("broken.json"), "{\"applications\": [");
     writeFile(folder.file("wrong.json"), R"({"applications": [{"name": "No pid"}]})");
+    writeFile(folder.file("huge.json"), R"({"screens": [{"frame": [0, 0, 1e400, 900]}]})");
     struct Case {
         std::string scene;
         std::string errorStart;
@@ -54,6 +55,8 @@ TEST(SimExecutable, BadScenesAreReportedWithStatusTwo) {
              {folder.file("missing.json"), folder.file("missing.json") + ": cannot be read"},
              {folder.file("broken.json"), folder.file("broken.json") + ": not valid JSON"},
              {folder.file("wrong.json"), folder.file("wrong.json") + ": /applications/0"},
+             {folder.file("huge.json"),
+              folder.file("huge.json") + ": /screens/0/frame/2: number out of range: 1e400\n"},
          }) {
         SCOPED_TRACE(c.scene);
         const auto result = runToEnd(executable("orvik-computer-use-sim"),

@@ -194,5 +194,32 @@ TEST(SceneLoaderFileTest, PrefixesErrorsWithThePathAndReportsJsonSyntaxErrors) {
     EXPECT_THROW(loadSceneFile(desktop, path + ".missing"), SceneError);
 }
 
+TEST(SceneLoaderFileTest, ANumberBeyondADoubleIsRefusedWithItsPlace) {
+    const auto path = ::testing::TempDir() + "/scene-overflow.json";
+    const struct {
+        const char* text;
+        std::string message;
+    } cases[] = {
+        {R"({"screens": [{"frame": [0, 0, 1e400, 900]}]})",
+         "/screens/0/frame/2: number out of range: 1e400"},
+        {R"({"applications": [{"pid": 1}, {"pid": -1E+999}]})",
+         "/applications/1/pid: number out of range: -1E+999"},
+        {R"({"windows": [], "a/b~c": {"x": [[1], 2e308]}})",
+         "/a~1b~0c/x/1: number out of range: 2e308"},
+        {"1e400", "/: number out of range: 1e400"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::ofstream(path) << c.text;
+        SimDesktop desktop;
+        try {
+            loadSceneFile(desktop, path);
+            ADD_FAILURE() << "loaded";
+        } catch (const SceneError& error) {
+            EXPECT_EQ(error.what(), path + ": " + c.message);
+        }
+    }
+}
+
 } // namespace
 } // namespace orvik::sim

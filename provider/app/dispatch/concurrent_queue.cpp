@@ -1,11 +1,11 @@
 #include "app/dispatch/concurrent_queue.hpp"
 
-#include <thread>
+#include "app/dispatch/detached_thread.hpp"
 
 namespace orvik::app {
 
 void ConcurrentQueue::async(std::function<void()> work) {
-    std::thread(std::move(work)).detach();
+    startDetachedThread(std::move(work));
 }
 
 } // namespace orvik::app

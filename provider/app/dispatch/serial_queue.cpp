@@ -1,21 +1,26 @@
 #include "app/dispatch/serial_queue.hpp"
 
-#include <thread>
-
 namespace orvik::app {
 
-SerialQueue::SerialQueue(std::string label)
-    : label_(std::move(label)), state_(std::make_shared<State>()) {}
+SerialQueue::SerialQueue(std::string label, StartThread startThread)
+    : label_(std::move(label)), startThread_(std::move(startThread)),
+      state_(std::make_shared<State>()) {}
 
 void SerialQueue::async(std::function<void()> work) {
-    {
-        std::lock_guard lock(state_->mutex);
-        state_->pending.push_back(std::move(work));
-        if (state_->draining)
-            return;
-        state_->draining = true;
+    std::lock_guard lock(state_->mutex);
+    state_->pending.push_back(std::move(work));
+    if (state_->draining)
+        return;
+    // The thread is started under the lock, so a failure can take back
+    // exactly the item just added (the queue was idle, so it is the only one)
+    // before anyone else sees the queue. The new thread waits for the lock.
+    try {
+        startThread_([state = state_] { drain(state); });
+    } catch (...) {
+        state_->pending.pop_back();
+        throw;
     }
-    std::thread([state = state_] { drain(state); }).detach();
+    state_->draining = true;
 }
 
 void SerialQueue::drain(const std::shared_ptr<State>& state) {

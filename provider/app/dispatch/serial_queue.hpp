@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/dispatch/detached_thread.hpp"
 #include "core/dispatch/task_queue.hpp"
 
 #include <deque>
@@ -15,7 +16,11 @@ namespace orvik::app {
 // queue's state alive, so dropping the queue never cancels or blocks.
 class SerialQueue final : public core::TaskQueue {
   public:
-    explicit SerialQueue(std::string label);
+    // `startThread` starts the thread that runs the work; tests stand in for
+    // it to make thread creation fail.
+    explicit SerialQueue(std::string label, StartThread startThread = startDetachedThread);
+    // Throws std::system_error when the queue needs a thread and none can be
+    // created; the work is then dropped and the queue stays usable.
     void async(std::function<void()> work) override;
     const std::string& label() const { return label_; }
 
@@ -28,6 +33,7 @@ class SerialQueue final : public core::TaskQueue {
     static void drain(const std::shared_ptr<State>& state);
 
     std::string label_;
+    StartThread startThread_;
     std::shared_ptr<State> state_;
 };
 

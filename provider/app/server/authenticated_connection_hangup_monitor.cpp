@@ -10,7 +10,11 @@ namespace orvik::app {
 
 namespace {
 
-constexpr std::uint32_t hangupEvents = EPOLLRDHUP | EPOLLHUP | EPOLLERR;
+// The peer gone, or an error on the connection. A half-close (the peer shut
+// down only its sending side, EPOLLRDHUP) is deliberately not among them: the
+// connection's reader sees it as end of input after the last line, and that
+// line's reply must still be written.
+constexpr std::uint32_t hangupEvents = EPOLLHUP | EPOLLERR;
 
 std::system_error posixError(int number) {
     return std::system_error(number, std::generic_category());
@@ -93,7 +97,14 @@ void AuthenticatedConnectionHangupMonitor::start() {
         isStarted_ = true;
     }
     // The wait keeps the monitor alive until it has finished.
-    eventQueue_->async([self = shared_from_this()] { self->wait(); });
+    try {
+        eventQueue_->async([self = shared_from_this()] { self->wait(); });
+    } catch (...) {
+        // Not started after all, so that cancelling releases the descriptors.
+        std::lock_guard lock(stateLock_);
+        isStarted_ = false;
+        throw;
+    }
 }
 
 void AuthenticatedConnectionHangupMonitor::wait() {

@@ -17,8 +17,9 @@ namespace orvik::app {
 //
 // The wait runs once on the given queue. It blocks in an epoll instance on
 // the connection's hang-up and error conditions only (never on readable
-// data, so request bytes never wake it) and on an eventfd that cancel() uses
-// to wake it. `onHangup` runs at most once, and never after cancel() has
+// data, so request bytes never wake it, nor on a half-close, which the
+// connection's reader handles as end of input) and on an eventfd that
+// cancel() uses to wake it. `onHangup` runs at most once, and never after cancel() has
 // taken the state lock.
 class AuthenticatedConnectionHangupMonitor
     : public std::enable_shared_from_this<AuthenticatedConnectionHangupMonitor> {
@@ -55,6 +56,8 @@ class AuthenticatedConnectionHangupMonitor
     operator=(const AuthenticatedConnectionHangupMonitor&) = delete;
 
     // Schedules the wait; does nothing once started, cancelled or finished.
+    // Throws what the queue throws when the wait cannot be scheduled (no
+    // thread can be created); the monitor then counts as never started.
     void start();
     // Stops watching: wakes a running wait, or releases the descriptors at
     // once when the wait never started. Safe from any thread, any number of times.

@@ -8,32 +8,30 @@
 
 namespace orvik::app {
 
-nlohmann::json handleRequest(const MethodHandler& provider, std::mutex& providerLock,
+RequestOutcome handleRequest(const MethodHandler& provider, std::mutex& providerLock,
                              const core::Request& request, const std::string& expectedToken,
-                             bool authorizedPeer, const std::function<void()>& requestTermination) {
+                             bool authorizedPeer) {
     if (!request.token || !core::tokensMatch(expectedToken, *request.token))
-        return core::errorResponse(request.id, core::ErrorCode::permissionDenied,
-                                   "invalid computer-use agent token");
+        return {core::errorResponse(request.id, core::ErrorCode::permissionDenied,
+                                    "invalid computer-use agent token")};
     if (!authorizedPeer)
-        return core::errorResponse(request.id, core::ErrorCode::permissionDenied,
-                                   "computer-use agent peer is not authorized");
-    if (request.method == "terminate") {
-        requestTermination();
-        return core::successResponse(request.id, {{"ok", true}});
-    }
+        return {core::errorResponse(request.id, core::ErrorCode::permissionDenied,
+                                    "computer-use agent peer is not authorized")};
+    if (request.method == "terminate")
+        return {core::successResponse(request.id, {{"ok", true}}), true};
     nlohmann::json result;
     try {
         std::lock_guard lock(providerLock);
         result = provider(request.method, request.params.value_or(core::Params{}));
     } catch (const core::ProviderError& error) {
-        return core::errorResponse(request.id, error.code(), error.message());
+        return {core::errorResponse(request.id, error.code(), error.message())};
     } catch (const std::exception& error) {
-        return core::errorResponse(request.id, core::ErrorCode::accessibilityError, error.what());
+        return {core::errorResponse(request.id, core::ErrorCode::accessibilityError, error.what())};
     } catch (...) {
-        return core::errorResponse(request.id, core::ErrorCode::accessibilityError,
-                                   "unknown failure");
+        return {core::errorResponse(request.id, core::ErrorCode::accessibilityError,
+                                    "unknown failure")};
     }
-    return core::successResponse(request.id, std::move(result));
+    return {core::successResponse(request.id, std::move(result))};
 }
 
 } // namespace orvik::app

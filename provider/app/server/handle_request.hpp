@@ -16,14 +16,22 @@ namespace orvik::app {
 using MethodHandler =
     std::function<nlohmann::json(const std::string& method, const core::Params& params)>;
 
+// The answer to one request, and whether the process is to end once that
+// answer has been written.
+struct RequestOutcome {
+    nlohmann::json response;
+    bool requestsTermination = false;
+};
+
 // Turns one decoded request into its response envelope. Every request must
 // carry the token, and its peer must be authorized (token checked first).
-// "terminate" is answered here without the provider lock, after asking for
-// termination through `requestTermination`; every other method runs under
-// `providerLock`. Failures become error envelopes: a ProviderError with its
-// code and message, anything else as "accessibility_error".
-nlohmann::json handleRequest(const MethodHandler& provider, std::mutex& providerLock,
+// "terminate" is answered here without the provider lock; the caller asks for
+// termination only after writing the answer, so that the answer always
+// reaches the client before the process can end. Every other method runs
+// under `providerLock`. Failures become error envelopes: a ProviderError with
+// its code and message, anything else as "accessibility_error".
+RequestOutcome handleRequest(const MethodHandler& provider, std::mutex& providerLock,
                              const core::Request& request, const std::string& expectedToken,
-                             bool authorizedPeer, const std::function<void()>& requestTermination);
+                             bool authorizedPeer);
 
 } // namespace orvik::app

@@ -1,24 +1,51 @@
 #include "app/server/line_reader.hpp"
 
+#include <array>
 #include <cerrno>
-#include <unistd.h>
+#include <cstring>
+#include <sys/socket.h>
 
 namespace orvik::app {
 
-std::optional<std::string> readRequestLine(int descriptor) {
-    std::string line;
+namespace {
+
+// Receives into `buffer`, repeating calls that a signal interrupted.
+ssize_t receive(int descriptor, char* buffer, std::size_t size, int flags) {
     while (true) {
-        char byte = 0;
-        const auto count = ::read(descriptor, &byte, 1);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
+        const auto count = ::recv(descriptor, buffer, size, flags);
+        if (count >= 0 || errno != EINTR)
+            return count;
+    }
+}
+
+} // namespace
+
+std::optional<std::string> readRequestLine(int descriptor, std::size_t maximumBytes) {
+    std::string line;
+    std::array<char, 64 * 1024> chunk;
+    while (true) {
+        const auto peeked = receive(descriptor, chunk.data(), chunk.size(), MSG_PEEK);
+        if (peeked < 0)
             return std::nullopt;
-        if (count == 0)
+        if (peeked == 0)
             return line.empty() ? std::nullopt : std::optional<std::string>(std::move(line));
-        if (byte == '\n')
+        const auto* feed = static_cast<const char*>(
+            std::memchr(chunk.data(), '\n', static_cast<std::size_t>(peeked)));
+        const auto wanted = feed ? static_cast<std::size_t>(feed - chunk.data()) + 1
+                                 : static_cast<std::size_t>(peeked);
+        // Only this connection's thread reads, so what is taken now is a
+        // prefix of what was peeked; it ends in the line feed if it is whole.
+        const auto taken = receive(descriptor, chunk.data(), wanted, 0);
+        if (taken <= 0)
+            return std::nullopt;
+        const auto size = static_cast<std::size_t>(taken);
+        const bool ended = chunk[size - 1] == '\n';
+        const auto lineBytes = size - (ended ? 1 : 0);
+        if (lineBytes > maximumBytes - line.size())
+            return std::nullopt;
+        line.append(chunk.data(), lineBytes);
+        if (ended)
             return line;
-        line.push_back(byte);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/server/authenticated_connection_hangup_monitor.hpp"
 #include "app/server/line_reader.hpp"
 #include "app/server/write_all.hpp"
+#include "core/session/accept_failure.hpp"
 #include "core/session/agent_session_authentication.hpp"
 #include "core/session/unix_socket_path_safety.hpp"
 #include "core/text/utf8_validation.hpp"
@@ -13,6 +14,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <limits>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -68,11 +70,20 @@ void SocketListener::bindSocket() {
     // An empty path would name an abstract socket on this system; like any
     // other empty path name it is refused as not found.
     int bindError = ENOENT;
-    if (!path.empty())
+    if (!path.empty()) {
+        // The socket file is created with owner-only access from the start:
+        // changing its mode afterwards leaves a moment in which others could
+        // connect, or in which a link swapped in at the path would be followed.
+        // Binding runs once, on the main thread at launch, before the
+        // listener starts any thread; the process-wide mask changes only
+        // for the length of this call.
+        const mode_t previousMask = ::umask(S_IRWXG | S_IRWXO | S_IXUSR);
         bindError =
             ::bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
                 ? 0
                 : errno;
+        ::umask(previousMask);
+    }
     if (bindError != 0) {
         std::optional<std::uint16_t> existingMode;
         struct stat info {};
@@ -87,7 +98,9 @@ void SocketListener::bindSocket() {
             ProviderError::coded(core::ErrorCode::accessibilityError,
                                  "failed to bind computer-use socket: " + errorText(bindError)));
     }
-    ::chmod(path.c_str(), S_IRUSR | S_IWUSR);
+    // Mode 0600 also where the mask could not take effect. Never through a
+    // symbolic link: whatever is at the path now may not be our socket.
+    ::fchmodat(AT_FDCWD, path.c_str(), S_IRUSR | S_IWUSR, AT_SYMLINK_NOFOLLOW);
     if (::listen(descriptor, listenBacklog) != 0) {
         const int listenError = errno;
         throw fail(ProviderError::coded(core::ErrorCode::accessibilityError,
@@ -122,6 +135,10 @@ void SocketListener::acceptLoop() {
             if (isStopped_)
                 return;
             writeStandardErrorLine("computer-use socket accept failed: " + errorText(acceptError));
+            // The pending connection stays queued, so at a descriptor limit
+            // every retry fails at once: pause, one line per pause.
+            if (core::isAcceptResourceExhaustion(acceptError))
+                std::this_thread::sleep_for(core::acceptRetryPause);
             continue;
         }
         std::optional<core::AgentSessionConnectionID> id;
@@ -135,12 +152,19 @@ void SocketListener::acceptLoop() {
             ::close(descriptor);
             continue;
         }
-        std::thread([weak = weak_from_this(), descriptor, id = *id] {
-            if (auto self = weak.lock())
-                self->handleConnection(descriptor, id);
-            else
-                ::close(descriptor);
-        }).detach();
+        try {
+            configuration_.startThread([weak = weak_from_this(), descriptor, id = *id] {
+                if (auto self = weak.lock())
+                    self->handleConnection(descriptor, id);
+                else
+                    ::close(descriptor);
+            });
+        } catch (const std::system_error& error) {
+            // Only this connection is lost; the listener keeps serving.
+            writeStandardErrorLine("computer-use connection thread failed: " +
+                                   error.code().message());
+            ::close(descriptor);
+        }
     }
 }
 
@@ -153,45 +177,43 @@ void SocketListener::handleConnection(int descriptor, core::AgentSessionConnecti
     while (auto line = readRequestLine(descriptor)) {
         if (!core::isValidUTF8(*line))
             break;
-        auto request = core::decodeRequest(*line);
+        const auto head = core::decodeRequestHead(*line);
+        if (!head)
+            continue;
+        const bool authenticated =
+            core::isAuthenticatedAgentSession(expectedToken, head->token, authorizedPeer);
+        // Parameters are built only for a request that passes the token and
+        // peer checks; anyone else's line costs no more memory than its bytes.
+        const auto request = authenticated
+                                 ? core::decodeRequest(*line)
+                                 : core::Request{head->id, head->method, std::nullopt, head->token};
         if (!request)
             continue;
-        if (!registered &&
-            core::isAuthenticatedAgentSession(expectedToken, request->token, authorizedPeer)) {
-            try {
-                monitor = AuthenticatedConnectionHangupMonitor::create(
-                    descriptor, std::make_shared<SerialQueue>(ownerHangupQueueLabel),
-                    [weak = weak_from_this(), id] {
-                        if (auto self = weak.lock())
-                            self->disconnect(id);
-                    });
-            } catch (const std::system_error& error) {
-                writeStandardErrorLine(std::string("computer-use owner monitor failed: ") +
-                                       error.code().message());
+        if (!registered && authenticated) {
+            monitor = startOwnerMonitor(descriptor, id);
+            if (!monitor)
                 break;
-            }
             core::AgentSessionRegistration registration;
             {
                 std::lock_guard lock(sessionLock_);
                 registration = sessionOwnership_.registerConnection(id, true);
             }
-            if (registration == core::AgentSessionRegistration::rejected) {
-                monitor->cancel();
+            if (registration == core::AgentSessionRegistration::rejected)
                 break;
-            }
-            monitor->start();
             registered = true;
             if (registration == core::AgentSessionRegistration::claimed)
                 configuration_.onSessionClaimed();
         }
-        const auto response =
-            handleRequest(configuration_.provider, providerLock_, *request, configuration_.token,
-                          authorizedPeer, configuration_.requestTermination);
-        if (auto text = core::serializeResponse(response)) {
+        const auto outcome = handleRequest(configuration_.provider, providerLock_, *request,
+                                           configuration_.token, authorizedPeer);
+        if (auto text = core::serializeResponse(outcome.response)) {
             // A failed write does not end the connection; the next read will.
             writeAll(*text, descriptor);
             writeAll("\n", descriptor);
         }
+        // Only now: the process may end as soon as termination is asked for.
+        if (outcome.requestsTermination)
+            configuration_.requestTermination();
     }
 
     if (monitor)
@@ -199,6 +221,30 @@ void SocketListener::handleConnection(int descriptor, core::AgentSessionConnecti
     if (registered)
         disconnect(id);
     ::close(descriptor);
+}
+
+std::shared_ptr<AuthenticatedConnectionHangupMonitor>
+SocketListener::startOwnerMonitor(int descriptor, core::AgentSessionConnectionID id) {
+    // The monitor is running before the connection registers, so that a
+    // monitor that cannot start ends the connection before it owns anything.
+    // A hang-up reported in between disconnects an identity not yet
+    // registered, which changes nothing; the read loop then sees the end.
+    std::shared_ptr<AuthenticatedConnectionHangupMonitor> monitor;
+    try {
+        monitor = AuthenticatedConnectionHangupMonitor::create(
+            descriptor,
+            std::make_shared<SerialQueue>(ownerHangupQueueLabel, configuration_.startThread),
+            [weak = weak_from_this(), id] {
+                if (auto self = weak.lock())
+                    self->disconnect(id);
+            });
+        monitor->start();
+    } catch (const std::system_error& error) {
+        writeStandardErrorLine(std::string("computer-use owner monitor failed: ") +
+                               error.code().message());
+        return nullptr;
+    }
+    return monitor;
 }
 
 void SocketListener::disconnect(core::AgentSessionConnectionID id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/dispatch/detached_thread.hpp"
 #include "app/server/handle_request.hpp"
 #include "core/session/agent_session_connection_id.hpp"
 #include "core/session/agent_session_ownership.hpp"
@@ -13,6 +14,8 @@
 
 namespace orvik::app {
 
+class AuthenticatedConnectionHangupMonitor;
+
 // The agent-mode server: a local stream socket at the path the host gave,
 // an accept thread, and one thread per connection that reads request lines,
 // lets the first authenticated request make the connection an owner of the
@@ -25,12 +28,16 @@ class SocketListener : public std::enable_shared_from_this<SocketListener> {
         std::string token; // never empty
         std::function<void()> onSessionClaimed;
         std::function<void()> onSessionClosed;
-        // Asks the main thread to terminate the application ("terminate").
+        // Asks the main thread to terminate the application ("terminate"),
+        // once the answer to that request has been written.
         std::function<void()> requestTermination;
         MethodHandler provider;
         // Decides once per connection, from its descriptor, whether the peer
         // process is the host's sidecar.
         std::function<bool(int connection)> isAuthorizedPeer;
+        // Starts connection threads and the threads of hang-up monitors;
+        // tests stand in for it to make thread creation fail.
+        StartThread startThread = startDetachedThread;
     };
 
     static std::shared_ptr<SocketListener> create(Configuration configuration);
@@ -49,6 +56,11 @@ class SocketListener : public std::enable_shared_from_this<SocketListener> {
     explicit SocketListener(Configuration configuration);
     void acceptLoop();
     void handleConnection(int descriptor, core::AgentSessionConnectionID id);
+    // The started hang-up monitor of a connection about to become an owner;
+    // nothing (after one line on standard error) when it cannot be created
+    // or started.
+    std::shared_ptr<AuthenticatedConnectionHangupMonitor>
+    startOwnerMonitor(int descriptor, core::AgentSessionConnectionID id);
     void disconnect(core::AgentSessionConnectionID id);
 
     Configuration configuration_;

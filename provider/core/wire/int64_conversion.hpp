@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace orvik::core {
 
@@ -10,5 +11,12 @@ namespace orvik::core {
 // what 9223372036854775807 becomes as a double, does not. Non-finite values
 // never fit.
 std::optional<std::int64_t> truncatedInt64(double value);
+
+// The value of a JSON number literal (as the JSON grammar allows it, which
+// the caller has checked) when that exact value is an integer in the signed
+// 64-bit range. Decided on the digits, never on a rounded double: "1.0",
+// "1e2" and "-9223372036854775808" fit; "1.5", "1.0000000000000000001",
+// "9223372036854775808" and "-9223372036854775809" do not.
+std::optional<std::int64_t> exactInt64(std::string_view jsonNumberLiteral);
 
 } // namespace orvik::core

@@ -7,6 +7,7 @@
 #include "sim/scene_loader.hpp"
 #include "sim_options.hpp"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -23,6 +24,9 @@ int refuse(const std::string& problem) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A write to a peer or a standard error that has gone must fail with an
+    // error, not end the process.
+    std::signal(SIGPIPE, SIG_IGN);
     using namespace orvik;
     const auto parsed = simexe::parseSimOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (auto problem = std::get_if<std::string>(&parsed))
