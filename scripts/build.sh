@@ -1,11 +1,30 @@
 #!/usr/bin/env bash
-# Configures and builds one configuration: `build.sh` (build/) or `build.sh asan` (build-asan/).
+# Configures and builds one configuration:
+#   build.sh [asan|tsan] [TARGET...]
+# without a configuration name: build/ (optimised); asan: build-asan/ (address
+# and undefined-behaviour sanitizers); tsan: build-tsan/ (thread sanitizer).
+# With targets, builds only those (and what they need); otherwise everything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [[ "${1:-}" == asan ]]; then
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVIK_SANITIZE=ON -DORVIK_BENCH=OFF >/dev/null
-  cmake --build build-asan -j2
+case "${1:-}" in
+asan)
+    shift
+    directory=build-asan
+    options=(-DCMAKE_BUILD_TYPE=Debug -DORVIK_SANITIZE=ON -DORVIK_BENCH=OFF)
+    ;;
+tsan)
+    shift
+    directory=build-tsan
+    options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVIK_THREAD_SANITIZE=ON -DORVIK_BENCH=OFF)
+    ;;
+*)
+    directory=build
+    options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+    ;;
+esac
+cmake -S . -B "$directory" -G Ninja "${options[@]}" >/dev/null
+if (($#)); then
+    cmake --build "$directory" -j2 --target "$@"
 else
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build build -j2
+    cmake --build "$directory" -j2
 fi

@@ -3,7 +3,6 @@
 #include "keyboard_layout/child_process.hpp"
 #include "keyboard_layout/xvfb_server.hpp"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -11,8 +10,7 @@ namespace orvik::keyboard {
 namespace {
 
 std::string programPath() {
-    const char* binDir = std::getenv("ORVIK_BIN_DIR");
-    return std::string(binDir ? binDir : "build/bin") + "/keyboard-layout-snapshot";
+    return ORVIK_KEYBOARD_LAYOUT_PROGRAM;
 }
 
 // Checks the output contract and gives the parsed line.

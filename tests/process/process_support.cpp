@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <spawn.h>
 #include <sstream>
 #include <stdexcept>
@@ -16,19 +17,17 @@ extern char** environ;
 
 namespace orvik::testing {
 
-namespace {
-
-std::string environmentPath(const char* name) {
-    const char* value = std::getenv(name);
-    if (!value)
-        throw std::runtime_error(std::string(name) + " is not set");
-    return value;
-}
-
-} // namespace
-
 std::string executable(const std::string& name) {
-    return environmentPath("ORVIK_BIN_DIR") + "/" + name;
+    // The build names each program's place and builds it before these tests.
+    static const std::map<std::string, std::string> programs{
+        {"orvik-computer-use-macos", ORVIK_PROVIDER_PROGRAM},
+        {"orvik-computer-use-sim", ORVIK_SIM_PROGRAM},
+        {"orvik-demo", ORVIK_DEMO_PROGRAM},
+    };
+    const auto found = programs.find(name);
+    if (found == programs.end())
+        throw std::invalid_argument("not a program these tests know: " + name);
+    return found->second;
 }
 
 std::string sourceFile(const std::string& relativePath) {

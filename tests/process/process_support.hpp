@@ -11,7 +11,7 @@
 
 namespace orvik::testing {
 
-// The path of one of the project's executables (ORVIK_BIN_DIR).
+// The path of one of the project's executables.
 std::string executable(const std::string& name);
 // A file of the source tree.
 std::string sourceFile(const std::string& relativePath);
