@@ -1,28 +1,29 @@
-#include "core/permissions/permission_trust_settling.hpp"
+#include "core/polling/poll_until.hpp"
 
 #include <algorithm>
 #include <cassert>
 
-namespace orvik::core::PermissionTrustSettling {
+namespace orvik::core {
 
-Outcome settle(long timeoutMs, long intervalMs, const std::function<void(long)>& sleepMs,
-               const std::function<bool()>& probe) {
-    assert(timeoutMs >= 0 && intervalMs > 0);
-    Outcome outcome{probe(), 1, 0};
-    if (outcome.settled || timeoutMs == 0)
+PollOutcome pollUntil(std::chrono::milliseconds timeout, std::chrono::milliseconds interval,
+                      const std::function<void(std::chrono::milliseconds)>& sleep,
+                      const std::function<bool()>& probe) {
+    assert(timeout.count() >= 0 && interval.count() > 0);
+    PollOutcome outcome{probe(), 1, {}};
+    if (outcome.settled || timeout.count() == 0)
         return outcome;
     while (true) {
-        const long step = std::min(timeoutMs - outcome.waitedMs, intervalMs);
-        sleepMs(step);
-        outcome.waitedMs += step;
+        const auto step = std::min(timeout - outcome.waited, interval);
+        sleep(step);
+        outcome.waited += step;
         ++outcome.attempts;
         if (probe()) {
             outcome.settled = true;
             return outcome;
         }
-        if (outcome.waitedMs >= timeoutMs)
+        if (outcome.waited >= timeout)
             return outcome;
     }
 }
 
-} // namespace orvik::core::PermissionTrustSettling
+} // namespace orvik::core
