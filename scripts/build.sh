@@ -1,20 +1,40 @@
 #!/usr/bin/env bash
-# Configures and builds one configuration: `build.sh` (build/), `build.sh asan` (build-asan/) or
-# `build.sh fuzz` (build-fuzz/: the fuzz targets, with clang).
+# Configures and builds one configuration:
+#   build.sh [asan|tsan|fuzz] [TARGET...]
+# without a configuration name: build/ (optimised); asan: build-asan/ (address
+# and undefined-behaviour sanitizers); tsan: build-tsan/ (thread sanitizer);
+# fuzz: build-fuzz/ (the libFuzzer targets, with clang).
+# With targets, builds only those (and what they need); otherwise everything.
+# Uses ccache when the machine has it, so that rebuilds of unchanged files are quick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 case "${1:-}" in
-  asan)
-    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVIK_SANITIZE=ON -DORVIK_BENCH=OFF >/dev/null
-    cmake --build build-asan -j2
+asan)
+    shift
+    directory=build-asan
+    options=(-DCMAKE_BUILD_TYPE=Debug -DORVIK_SANITIZE=ON -DORVIK_BENCH=OFF)
     ;;
-  fuzz)
-    cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-      -DORVIK_FUZZ=ON >/dev/null
-    cmake --build build-fuzz -j2
+tsan)
+    shift
+    directory=build-tsan
+    options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVIK_THREAD_SANITIZE=ON -DORVIK_BENCH=OFF)
     ;;
-  *)
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build build -j2
+fuzz)
+    shift
+    directory=build-fuzz
+    options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DORVIK_FUZZ=ON)
+    ;;
+*)
+    directory=build
+    options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
     ;;
 esac
+if command -v ccache >/dev/null; then
+    options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B "$directory" -G Ninja "${options[@]}" >/dev/null
+if (($#)); then
+    cmake --build "$directory" -j2 --target "$@"
+else
+    cmake --build "$directory" -j2
+fi

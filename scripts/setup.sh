@@ -6,7 +6,7 @@ packages=(
   nlohmann-json3-dev libicu-dev libpng-dev libpixman-1-dev uuid-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   libxkbcommon-dev libxkbcommon-x11-dev libxcb1-dev xkb-data xvfb x11-xkb-utils
-  procps python3
+  procps python3 clang-format
   # The Linux desktop backend (platform/linux); atspi2 only for its constants header.
   libdbus-1-dev libatspi2.0-dev libx11-dev libx11-xcb-dev libxtst-dev libxext-dev
   libxcomposite-dev libxres-dev libxrandr-dev libxfixes-dev

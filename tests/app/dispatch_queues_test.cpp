@@ -1,6 +1,7 @@
 #include "app/dispatch/concurrent_queue.hpp"
 #include "app/dispatch/dispatch_group.hpp"
 #include "app/dispatch/serial_queue.hpp"
+#include "support/finishes_in_time.hpp"
 
 #include <atomic>
 #include <future>
@@ -71,27 +72,27 @@ TEST(DispatchQueues, SerialQueueThatCannotStartItsThreadFailsAndStaysUsable) {
 TEST(DispatchQueues, ConcurrentQueueRunsItemsSideBySideAndGroupWaitsForAll) {
     ConcurrentQueue queue("test.concurrent");
     // Each item waits for the other, which only works if both run at once.
-    std::latch bothRunning(2);
-    std::atomic<int> finished{0};
-    DispatchGroup group;
+    auto bothRunning = std::make_shared<std::latch>(2);
+    auto finished = std::make_shared<std::atomic<int>>(0);
+    auto group = std::make_shared<DispatchGroup>();
     for (int i = 0; i < 2; ++i) {
-        group.enter();
-        queue.async([&] {
-            bothRunning.arrive_and_wait();
-            ++finished;
-            group.leave();
+        group->enter();
+        queue.async([=] {
+            bothRunning->arrive_and_wait();
+            ++*finished;
+            group->leave();
         });
     }
-    group.wait();
-    EXPECT_EQ(finished.load(), 2);
+    ASSERT_TRUE(orvik::testing::finishesInTime([group] { group->wait(); }));
+    EXPECT_EQ(finished->load(), 2);
 }
 
 TEST(DispatchQueues, GroupWithNothingOutstandingDoesNotWait) {
-    DispatchGroup group;
-    group.wait();
-    group.enter();
-    group.leave();
-    group.wait();
+    auto group = std::make_shared<DispatchGroup>();
+    EXPECT_TRUE(orvik::testing::finishesInTime([group] { group->wait(); }));
+    group->enter();
+    group->leave();
+    EXPECT_TRUE(orvik::testing::finishesInTime([group] { group->wait(); }));
 }
 
 } // namespace

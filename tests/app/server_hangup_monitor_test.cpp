@@ -1,5 +1,6 @@
 #include "app/dispatch/serial_queue.hpp"
 #include "app/server/authenticated_connection_hangup_monitor.hpp"
+#include "support/socket_pair.hpp"
 
 #include <atomic>
 #include <fcntl.h>
@@ -17,32 +18,17 @@ namespace {
 constexpr auto generousWait = std::chrono::seconds(30);
 using Monitor = AuthenticatedConnectionHangupMonitor;
 
-// A connected socket pair: `connection` is what the monitor watches, `peer`
-// is the client's end.
+// The monitor watches `connection`; `peer` is the client's end.
 struct HangupMonitorTest : ::testing::Test {
-    int connection = -1;
-    int peer = -1;
+    orvik::testing::SocketPair sockets;
+    int connection = sockets.connection.fd();
     std::shared_ptr<SerialQueue> queue = std::make_shared<SerialQueue>("test.owner-hangup");
     std::atomic<int> hangups{0};
     std::promise<void> hungUp;
     std::mutex closedMutex;
     std::vector<int> closed;
 
-    void SetUp() override {
-        int pair[2];
-        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair), 0);
-        connection = pair[0];
-        peer = pair[1];
-    }
-    void TearDown() override {
-        ::close(connection);
-        if (peer >= 0)
-            ::close(peer);
-    }
-    void closePeer() {
-        ::close(peer);
-        peer = -1;
-    }
+    void closePeer() { sockets.peer.close(); }
 
     Monitor::CloseDescriptor recordingClose() {
         return [this](int descriptor) {
@@ -94,7 +80,7 @@ TEST_F(HangupMonitorTest, RequestBytesNeverTriggerItAndAreLeftForTheReader) {
         [this] { ++hangups; });
     monitor->start();
     for (int i = 0; i < 20; ++i)
-        ASSERT_EQ(::write(peer, "{\"id\":1}\n", 9), 9);
+        ASSERT_EQ(::write(sockets.peer.fd(), "{\"id\":1}\n", 9), 9);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(events.load(), 0);
     EXPECT_EQ(hangups.load(), 0);

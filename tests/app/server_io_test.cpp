@@ -1,5 +1,6 @@
 #include "app/server/line_reader.hpp"
 #include "app/server/write_all.hpp"
+#include "support/socket_pair.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -10,28 +11,19 @@
 namespace orvik::app {
 namespace {
 
-struct SocketPair : ::testing::Test {
-    int server = -1;
-    int client = -1;
-    void SetUp() override {
-        int pair[2];
-        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair), 0);
-        server = pair[0];
-        client = pair[1];
-    }
-    void TearDown() override {
-        ::close(server);
-        if (client >= 0)
-            ::close(client);
-    }
+// The server's end of a connection and its client.
+struct ConnectionTest : ::testing::Test {
+    orvik::testing::SocketPair sockets;
+    int server = sockets.connection.fd();
+    orvik::testing::ClientSocket& client = sockets.peer;
 };
 
-using ServerLineReader = SocketPair;
-using ServerWriteAll = SocketPair;
+using ServerLineReader = ConnectionTest;
+using ServerWriteAll = ConnectionTest;
 
 TEST_F(ServerLineReader, ReadsLinesWithoutConsumingWhatFollows) {
     const std::string bytes = "first\nsecond\r\n\nthird-without-feed";
-    ASSERT_EQ(::write(client, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    ASSERT_EQ(::write(client.fd(), bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     EXPECT_EQ(readRequestLine(server), "first");
     // Nothing beyond the line feed was read: the rest is still in the socket.
     char peek[6];
@@ -39,7 +31,7 @@ TEST_F(ServerLineReader, ReadsLinesWithoutConsumingWhatFollows) {
     EXPECT_EQ(std::string(peek, 6), "second");
     EXPECT_EQ(readRequestLine(server), "second\r");
     EXPECT_EQ(readRequestLine(server), "");
-    ::shutdown(client, SHUT_WR);
+    ::shutdown(client.fd(), SHUT_WR);
     EXPECT_EQ(readRequestLine(server), "third-without-feed");
     EXPECT_EQ(readRequestLine(server), std::nullopt);
 }
@@ -74,19 +66,17 @@ TEST_F(ServerLineReader, ALineLongerThanTheLimitEndsTheConnection) {
 }
 
 TEST_F(ServerLineReader, ReadErrorDropsThePartialLine) {
-    ASSERT_EQ(::write(client, "partial", 7), 7);
+    ASSERT_EQ(::write(client.fd(), "partial", 7), 7);
     // A peer that closes with data it never read resets the connection,
     // which the reader sees as an error once the queued bytes are consumed.
     ASSERT_EQ(::write(server, "x", 1), 1);
-    ::close(client);
-    client = -1;
+    client.close();
     EXPECT_EQ(readRequestLine(server), std::nullopt);
 }
 
 TEST_F(ServerLineReader, EndOfInputAfterBytesEndsTheLine) {
-    ASSERT_EQ(::write(client, "partial", 7), 7);
-    ::close(client);
-    client = -1;
+    ASSERT_EQ(::write(client.fd(), "partial", 7), 7);
+    client.close();
     EXPECT_EQ(readRequestLine(server), "partial");
     EXPECT_EQ(readRequestLine(server), std::nullopt);
 }
@@ -97,7 +87,7 @@ TEST_F(ServerWriteAll, WritesEverythingEvenWhenTheReaderIsSlow) {
     std::thread reader([&] {
         char chunk[65536];
         while (received.size() < big.size()) {
-            const auto count = ::read(client, chunk, sizeof chunk);
+            const auto count = ::read(client.fd(), chunk, sizeof chunk);
             if (count <= 0)
                 return;
             received.append(chunk, static_cast<std::size_t>(count));
@@ -110,8 +100,7 @@ TEST_F(ServerWriteAll, WritesEverythingEvenWhenTheReaderIsSlow) {
 }
 
 TEST_F(ServerWriteAll, APeerThatHasGoneIsAFailureNotASignal) {
-    ::close(client);
-    client = -1;
+    client.close();
     // Without protection the first write here would raise SIGPIPE and end
     // the test process.
     EXPECT_FALSE(writeAll("{\"id\":1}", server));

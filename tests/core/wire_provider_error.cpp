@@ -1,8 +1,8 @@
 #include "core/wire/provider_error.hpp"
 
 #include <gtest/gtest.h>
-#include <utility>
 #include <string>
+#include <utility>
 
 namespace orvik::core {
 namespace {

@@ -1,25 +1,26 @@
 // The built keyboard-layout-snapshot executable, run as a process.
 
-#include "keyboard_layout/child_process.hpp"
 #include "keyboard_layout/xvfb_server.hpp"
+#include "support/child_process.hpp"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 namespace orvik::keyboard {
 namespace {
 
+using orvik::testing::Completed;
+using orvik::testing::runToEnd;
+
 std::string programPath() {
-    const char* binDir = std::getenv("ORVIK_BIN_DIR");
-    return std::string(binDir ? binDir : "build/bin") + "/keyboard-layout-snapshot";
+    return ORVIK_KEYBOARD_LAYOUT_PROGRAM;
 }
 
 // Checks the output contract and gives the parsed line.
-nlohmann::json parsedSingleLine(const ChildResult& result) {
-    EXPECT_EQ(result.exitStatus, 0) << result.standardError;
-    EXPECT_EQ(result.standardError, "");
-    const std::string& out = result.standardOutput;
+nlohmann::json parsedSingleLine(const Completed& result) {
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    const std::string& out = result.out;
     EXPECT_FALSE(out.empty());
     EXPECT_EQ(out.find('\n'), out.size() - 1) << "exactly one line: " << out;
     auto json = nlohmann::json::parse(out, nullptr, /*allow_exceptions=*/false);
@@ -30,21 +31,18 @@ nlohmann::json parsedSingleLine(const ChildResult& result) {
 
 TEST(KeyboardLayoutSnapshotProgram, PrintsOneJsonLineOnThisMachine) {
     // Arguments are ignored.
-    parsedSingleLine(runChild(programPath(), {.arguments = {"--ignored", "argument"},
-                                              .environment = {},
-                                              .standardOutputPath = std::nullopt}));
+    parsedSingleLine(runToEnd(programPath(), {"--ignored", "argument"}));
 }
 
 TEST(KeyboardLayoutSnapshotProgram, WithoutDisplayUsesTheDefaultKeymap) {
-    const auto json = parsedSingleLine(
-        runChild(programPath(), {.arguments = {},
-                                 .environment = {{"DISPLAY", std::nullopt},
-                                                 {"XKB_DEFAULT_RULES", std::nullopt},
-                                                 {"XKB_DEFAULT_MODEL", std::nullopt},
-                                                 {"XKB_DEFAULT_LAYOUT", "de"},
-                                                 {"XKB_DEFAULT_VARIANT", std::nullopt},
-                                                 {"XKB_DEFAULT_OPTIONS", std::nullopt}},
-                                 .standardOutputPath = std::nullopt}));
+    const auto json =
+        parsedSingleLine(runToEnd(programPath(), {},
+                                  {.environment = {{"DISPLAY", std::nullopt},
+                                                   {"XKB_DEFAULT_RULES", std::nullopt},
+                                                   {"XKB_DEFAULT_MODEL", std::nullopt},
+                                                   {"XKB_DEFAULT_LAYOUT", "de"},
+                                                   {"XKB_DEFAULT_VARIANT", std::nullopt},
+                                                   {"XKB_DEFAULT_OPTIONS", std::nullopt}}}));
 
     EXPECT_EQ(json["inputSourceId"], "xkb:German");
     EXPECT_EQ(json["layoutSourceId"], "xkb:German");
@@ -57,22 +55,20 @@ TEST(KeyboardLayoutSnapshotProgram, WithDisplayUsesTheServersKeymap) {
     server.setLayout("ru");
 
     const auto json = parsedSingleLine(
-        runChild(programPath(),
-                 {.arguments = {},
-                  .environment = {{"DISPLAY", server.display()}, {"XKB_DEFAULT_LAYOUT", "de"}},
-                  .standardOutputPath = std::nullopt}));
+        runToEnd(programPath(), {},
+                 {.environment = {{"DISPLAY", server.display()}, {"XKB_DEFAULT_LAYOUT", "de"}}}));
 
     EXPECT_EQ(json["layoutSourceId"], "xkb:Russian");
     EXPECT_EQ(json["keyCharacters"]["KeyA"]["unmodified"], "\xD1\x84"); // ф
 }
 
 TEST(KeyboardLayoutSnapshotProgram, FailedWriteIsNotReportedAsSuccess) {
-    const ChildResult result = runChild(programPath(), {.arguments = {},
-                                                        .environment = {{"DISPLAY", std::nullopt}},
-                                                        .standardOutputPath = "/dev/full"});
+    const Completed result =
+        runToEnd(programPath(), {},
+                 {.environment = {{"DISPLAY", std::nullopt}}, .standardOutputPath = "/dev/full"});
 
-    EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.standardError, "keyboard-layout-snapshot: cannot write to standard output\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "keyboard-layout-snapshot: cannot write to standard output\n");
 }
 
 } // namespace

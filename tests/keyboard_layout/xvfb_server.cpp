@@ -1,6 +1,6 @@
 #include "keyboard_layout/xvfb_server.hpp"
 
-#include "keyboard_layout/child_process.hpp"
+#include "support/child_process.hpp"
 
 #include <array>
 #include <cerrno>
@@ -88,13 +88,10 @@ XvfbServer::~XvfbServer() {
 }
 
 void XvfbServer::setLayout(const std::string& layout, const std::string& variant) const {
-    ChildOptions options{
-        .arguments = {"-display", display_, "-layout", layout, "-variant", variant},
-        .environment = {},
-        .standardOutputPath = std::nullopt};
-    const ChildResult result = runChild("/usr/bin/setxkbmap", options);
-    if (result.exitStatus != 0) {
-        throw std::runtime_error("setxkbmap " + layout + " failed: " + result.standardError);
+    const auto result = orvik::testing::runToEnd(
+        "/usr/bin/setxkbmap", {"-display", display_, "-layout", layout, "-variant", variant});
+    if (result.status != 0) {
+        throw std::runtime_error("setxkbmap " + layout + " failed: " + result.err);
     }
 }
 

@@ -123,7 +123,7 @@ TEST(ProviderCommandLine, OnlyTheFirstTokenFileCountsAndTheSocketPathIsTakenAsGi
     // the working directory; the token comes from the path after it.
     ChildProcess provider(executable("orvik-computer-use-macos"),
                           {"--agent", "--token-file", "first", "--token-file", "second"},
-                          folder.path().string());
+                          {.workingDirectory = folder.path().string()});
     const auto sock = folder.file("--token-file");
     ASSERT_TRUE(waitForSocketFile(sock));
     auto client = connectTo(sock);

@@ -13,8 +13,8 @@ class BundleLauncher {
 };
 
 // Runs the system's "open -b <bundle id>" and waits for it to exit. The
-// program's output goes to pipes that are never read; a program that cannot
-// be started is ignored. A bundle identifier that is empty or begins with "-"
+// program's output goes to pipes whose content is thrown away; a program that
+// cannot be started is ignored. A bundle identifier that is empty or begins with "-"
 // is never passed on, so that it cannot be read as an option.
 class OpenCommandLauncher final : public BundleLauncher {
   public:

@@ -1,6 +1,6 @@
 #include "app/entry/entry_point.hpp"
 
-#include "app/diagnostics/standard_error.hpp"
+#include "app/system/standard_error.hpp"
 #include "app/entry/permission_window_unavailable.hpp"
 #include "app/entry/token_file.hpp"
 #include "app/permissions/permission_status_probe.hpp"

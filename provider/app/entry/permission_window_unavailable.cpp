@@ -1,6 +1,6 @@
 #include "app/entry/permission_window_unavailable.hpp"
 
-#include "app/diagnostics/standard_error.hpp"
+#include "app/system/standard_error.hpp"
 
 namespace orvik::app {
 

@@ -1,17 +1,17 @@
 #include "app/permissions/settled_permission_checks.hpp"
 
 #include "core/permissions/permission_trust_settling.hpp"
-
-#include <chrono>
+#include "core/polling/poll_until.hpp"
 
 namespace orvik::app {
 
 namespace {
 
-bool settled(platform::Platform& platform, long timeoutMs, bool (*check)(platform::Platform&)) {
-    return core::PermissionTrustSettling::settle(
-               timeoutMs, core::PermissionTrustSettling::defaultIntervalMs,
-               [&](long ms) { platform.clock.sleep(std::chrono::milliseconds(ms)); },
+bool settled(platform::Platform& platform, std::chrono::milliseconds timeout,
+             bool (*check)(platform::Platform&)) {
+    return core::pollUntil(
+               timeout, core::PermissionTrustSettling::defaultInterval,
+               [&](std::chrono::milliseconds step) { platform.clock.sleep(step); },
                [&] { return check(platform); })
         .settled;
 }
@@ -27,11 +27,11 @@ bool screenCaptureTrusted(platform::Platform& platform) {
 }
 
 bool accessibilityTrustedSettled(platform::Platform& platform) {
-    return settled(platform, core::PermissionTrustSettling::defaultTimeoutMs, accessibilityTrusted);
+    return settled(platform, core::PermissionTrustSettling::defaultTimeout, accessibilityTrusted);
 }
 
 bool screenCaptureTrustedSettled(platform::Platform& platform) {
-    return settled(platform, screenCaptureSettleTimeoutMs, screenCaptureTrusted);
+    return settled(platform, screenCaptureSettleTimeout, screenCaptureTrusted);
 }
 
 } // namespace orvik::app

@@ -2,11 +2,13 @@
 
 #include "platform/platform.hpp"
 
+#include <chrono>
+
 namespace orvik::app {
 
 // How long a missing Screen Recording grant is checked again before it counts
 // as missing (Accessibility uses the settling default).
-inline constexpr long screenCaptureSettleTimeoutMs = 2000;
+inline constexpr std::chrono::milliseconds screenCaptureSettleTimeout{2000};
 
 // Single checks; neither ever prompts the user.
 bool accessibilityTrusted(platform::Platform& platform);

@@ -1,8 +1,9 @@
 #include "app/permissions/write_permission_status.hpp"
 
-#include "app/diagnostics/standard_error.hpp"
-#include "app/io/write_fully.hpp"
 #include "app/permissions/permission_status_probe.hpp"
+#include "app/system/standard_error.hpp"
+#include "app/system/unique_fd.hpp"
+#include "app/system/write_fully.hpp"
 
 #include <cerrno>
 #include <cstdlib>
@@ -29,12 +30,6 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
-bool writeEverything(int descriptor, std::string_view data) {
-    return writeFully(data, [descriptor](const char* bytes, std::size_t size) {
-        return ::write(descriptor, bytes, size);
-    });
-}
-
 } // namespace
 
 std::optional<std::string> writeFileAtomically(const std::string& path,
@@ -42,31 +37,22 @@ std::optional<std::string> writeFileAtomically(const std::string& path,
     const auto slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     std::string temporary = folder + ".permission-status-XXXXXX";
-    const int descriptor = ::mkstemp(temporary.data());
-    if (descriptor < 0)
+    UniqueFd file(::mkstemp(temporary.data()));
+    if (!file.isOpen())
         return failure("cannot create a temporary file in " + folder, errno);
-    auto abandon = [&](const std::string& what) {
-        const int number = errno;
-        ::close(descriptor);
+    auto abandon = [&](const std::string& what, int number) {
+        file.close();
         ::unlink(temporary.c_str());
         return failure(what, number);
     };
-    if (::fchmod(descriptor, newFileMode()) != 0)
-        return abandon("cannot set the permissions of " + temporary);
-    if (!writeEverything(descriptor, content))
-        return abandon("cannot write " + temporary);
-    if (::fsync(descriptor) != 0)
-        return abandon("cannot write " + temporary);
-    if (::close(descriptor) != 0) {
-        const int number = errno;
-        ::unlink(temporary.c_str());
-        return failure("cannot write " + temporary, number);
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int number = errno;
-        ::unlink(temporary.c_str());
-        return failure("cannot replace " + path, number);
-    }
+    if (::fchmod(file.get(), newFileMode()) != 0)
+        return abandon("cannot set the permissions of " + temporary, errno);
+    if (!writeFully(file.get(), content) || ::fsync(file.get()) != 0)
+        return abandon("cannot write " + temporary, errno);
+    if (const auto closing = file.close())
+        return abandon("cannot write " + temporary, closing.value());
+    if (::rename(temporary.c_str(), path.c_str()) != 0)
+        return abandon("cannot replace " + path, errno);
     return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 #include "app/runtime/agent_runtime.hpp"
 
-#include "app/diagnostics/standard_error.hpp"
+#include "app/system/standard_error.hpp"
 #include "app/provider.hpp"
 #include "app/server/host_process_verification.hpp"
 #include "core/wire/provider_error.hpp"

@@ -1,6 +1,6 @@
 #include "app/server/socket_listener.hpp"
 
-#include "app/diagnostics/standard_error.hpp"
+#include "app/system/standard_error.hpp"
 #include "app/dispatch/serial_queue.hpp"
 #include "app/server/authenticated_connection_hangup_monitor.hpp"
 #include "app/server/line_reader.hpp"

@@ -1,6 +1,6 @@
 #include "app/server/write_all.hpp"
 
-#include "app/io/write_fully.hpp"
+#include "app/system/write_fully.hpp"
 
 #include <sys/socket.h>
 

@@ -2,7 +2,7 @@
 
 #include "app/windows/usable_window.hpp"
 #include "app/windows/window_recovery.hpp"
-#include "core/permissions/permission_trust_settling.hpp"
+#include "core/polling/poll_until.hpp"
 #include "core/wire/provider_error.hpp"
 
 #include <chrono>
@@ -13,8 +13,8 @@ namespace orvik::app {
 namespace {
 
 // The accessibility service may lag behind a window that has just appeared.
-constexpr long windowWaitTimeoutMs = 1500;
-constexpr long windowWaitIntervalMs = 100;
+constexpr std::chrono::milliseconds windowWaitTimeout{1500};
+constexpr std::chrono::milliseconds windowWaitInterval{100};
 
 } // namespace
 
@@ -38,9 +38,9 @@ platform::Element focusedWindow(const platform::Platform& platform, BundleLaunch
                 "' has no accessibility window; make sure the app has a "
                 "visible window, then retry with --restore-window.");
     std::optional<platform::Element> found;
-    const auto outcome = core::PermissionTrustSettling::settle(
-        windowWaitTimeoutMs, windowWaitIntervalMs,
-        [&](long ms) { platform.clock.sleep(std::chrono::milliseconds(ms)); },
+    const auto outcome = core::pollUntil(
+        windowWaitTimeout, windowWaitInterval,
+        [&](std::chrono::milliseconds step) { platform.clock.sleep(step); },
         [&] {
             found = lookup();
             return found.has_value();
@@ -52,7 +52,7 @@ platform::Element focusedWindow(const platform::Platform& platform, BundleLaunch
         "app '" + app.name +
             "' has visible windows but no accessibility window (AX reads stayed "
             "blocked for " +
-            std::to_string(outcome.waitedMs) +
+            std::to_string(outcome.waited.count()) +
             "ms after retries). macOS Accessibility may need OrvikTenzel Computer Use toggled "
             "off and on again in System Settings.");
 }

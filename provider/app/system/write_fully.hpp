@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <string_view>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace orvik::app {
 
@@ -19,6 +20,13 @@ template <typename WriteSome> bool writeFully(std::string_view data, WriteSome&&
         data.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+// Writes every byte to a file or pipe with write(2).
+inline bool writeFully(int descriptor, std::string_view data) {
+    return writeFully(data, [descriptor](const char* bytes, std::size_t size) {
+        return ::write(descriptor, bytes, size);
+    });
 }
 
 } // namespace orvik::app

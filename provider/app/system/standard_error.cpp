@@ -1,0 +1,16 @@
+#include "app/system/standard_error.hpp"
+
+#include "app/system/write_fully.hpp"
+
+#include <string>
+#include <unistd.h>
+
+namespace orvik::app {
+
+void writeStandardErrorLine(std::string_view line) {
+    std::string text(line);
+    text.push_back('\n');
+    writeFully(STDERR_FILENO, text);
+}
+
+} // namespace orvik::app
