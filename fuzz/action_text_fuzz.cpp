@@ -20,7 +20,9 @@ namespace {
 
 using namespace orvik::core;
 
-void require(bool condition) { orvik::fuzz::require(condition, "action argument invariant"); }
+void require(bool condition) {
+    orvik::fuzz::require(condition, "action argument invariant");
+}
 
 template <typename Read> void refusedOrRead(Read read) {
     try {
