@@ -1,11 +1,11 @@
 #include "app/entry/entry_point.hpp"
 
-#include "app/system/standard_error.hpp"
 #include "app/entry/permission_window_unavailable.hpp"
 #include "app/entry/token_file.hpp"
 #include "app/permissions/permission_status_probe.hpp"
 #include "app/permissions/write_permission_status.hpp"
 #include "app/runtime/agent_runtime.hpp"
+#include "app/system/standard_error.hpp"
 #include "core/permissions/permission_kind.hpp"
 
 #include <cstdio>

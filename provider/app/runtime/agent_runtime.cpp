@@ -1,8 +1,8 @@
 #include "app/runtime/agent_runtime.hpp"
 
-#include "app/system/standard_error.hpp"
 #include "app/provider.hpp"
 #include "app/server/host_process_verification.hpp"
+#include "app/system/standard_error.hpp"
 #include "core/wire/provider_error.hpp"
 
 namespace orvik::app {

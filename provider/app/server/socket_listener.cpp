@@ -1,10 +1,10 @@
 #include "app/server/socket_listener.hpp"
 
-#include "app/system/standard_error.hpp"
 #include "app/dispatch/serial_queue.hpp"
 #include "app/server/authenticated_connection_hangup_monitor.hpp"
 #include "app/server/line_reader.hpp"
 #include "app/server/write_all.hpp"
+#include "app/system/standard_error.hpp"
 #include "core/session/agent_session_authentication.hpp"
 #include "core/session/unix_socket_path_safety.hpp"
 #include "core/text/utf8_validation.hpp"
