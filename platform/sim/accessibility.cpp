@@ -17,19 +17,19 @@ namespace {
 // What the service answers for an element it does not know.
 constexpr AXError unknownElementError = AXError::cannotComplete;
 
-std::optional<platform::Rect> frameOf(const SimElement& element) {
+std::optional<Rect> frameOf(const SimElement& element) {
     auto position = element.attributes.find(ax_attribute::position);
     auto size = element.attributes.find(ax_attribute::size);
     if (position == element.attributes.end() || size == element.attributes.end())
         return {};
-    auto point = position->second.value.get<platform::Point>();
-    auto extent = size->second.value.get<platform::Size>();
+    auto point = position->second.value.get<Point>();
+    auto extent = size->second.value.get<Size>();
     if (!point || !extent)
         return {};
-    return platform::Rect{point->x, point->y, extent->width, extent->height};
+    return Rect{point->x, point->y, extent->width, extent->height};
 }
 
-bool contains(const platform::Rect& rect, platform::Point point) {
+bool contains(const Rect& rect, Point point) {
     return point.x >= rect.x && point.y >= rect.y && point.x < rect.x + rect.width &&
            point.y < rect.y + rect.height;
 }
@@ -156,7 +156,7 @@ AXResult<pid_t> SimAccessibility::processIdentifier(const Element& element) {
 // Hit testing: the system-wide element asks the frontmost window (in window-list
 // order) that contains the point; within an application the deepest element
 // whose frame contains the point wins, in walk order.
-AXResult<Element> SimAccessibility::elementAtPosition(const Element& root, platform::Point point) {
+AXResult<Element> SimAccessibility::elementAtPosition(const Element& root, Point point) {
     std::lock_guard lock(desktop_.mutex_);
     auto& state = *desktop_.state_;
     auto rootId = elementIdOf(root);
@@ -171,9 +171,8 @@ AXResult<Element> SimAccessibility::elementAtPosition(const Element& root, platf
                 auto value = platform::find(*bounds->dictionary(), key);
                 return value ? value->number().value_or(0) : 0.0;
             };
-            platform::Rect rect{field(platform::bounds_key::x), field(platform::bounds_key::y),
-                                field(platform::bounds_key::width),
-                                field(platform::bounds_key::height)};
+            Rect rect{field(platform::bounds_key::x), field(platform::bounds_key::y),
+                      field(platform::bounds_key::width), field(platform::bounds_key::height)};
             if (contains(rect, point) && owner->number()) {
                 rootId = applicationElementId(static_cast<pid_t>(*owner->number()));
                 break;

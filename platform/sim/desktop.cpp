@@ -238,7 +238,7 @@ void SimDesktop::setScreens(std::vector<platform::Screen> screens,
     state_->mainScreen = mainIndex;
 }
 
-void SimDesktop::setMainDisplayBounds(platform::Rect bounds) {
+void SimDesktop::setMainDisplayBounds(Rect bounds) {
     std::lock_guard lock(mutex_);
     state_->mainDisplayBounds = bounds;
 }

@@ -71,7 +71,7 @@ class SimDesktop {
     void addWindowEntry(platform::Dictionary entry);
     void setWindowImage(std::uint32_t windowId, platform::ImageRef image);
     void setScreens(std::vector<platform::Screen> screens, std::optional<std::size_t> mainIndex);
-    void setMainDisplayBounds(platform::Rect bounds);
+    void setMainDisplayBounds(Rect bounds);
     void setScreenCapture(ScreenCaptureModel model);
 
     void setAccessibilityGrant(Grant grant);

@@ -68,7 +68,7 @@ std::optional<Event> SimEventSynthesis::createEvent(platform::EventKind kind,
 
 std::optional<Event> SimEventSynthesis::createMouseEvent(const platform::EventSource* source,
                                                          platform::MouseEventType type,
-                                                         platform::Point location,
+                                                         Point location,
                                                          platform::MouseButton button) {
     auto event = createEvent(platform::EventKind::mouse, source);
     if (event) {

@@ -131,11 +131,11 @@ class SceneLoader {
             return payload.number();
         if (tag == "point") {
             auto n = payload.numbers(2);
-            return platform::Point{n[0], n[1]};
+            return Point{n[0], n[1]};
         }
         if (tag == "size") {
             auto n = payload.numbers(2);
-            return platform::Size{n[0], n[1]};
+            return Size{n[0], n[1]};
         }
         if (tag == "rect")
             return payload.rect();

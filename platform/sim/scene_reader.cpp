@@ -97,7 +97,7 @@ std::vector<double> SceneNode::numbers(std::size_t count) const {
     return result;
 }
 
-platform::Rect SceneNode::rect() const {
+Rect SceneNode::rect() const {
     auto n = numbers(4);
     return {n[0], n[1], n[2], n[3]};
 }

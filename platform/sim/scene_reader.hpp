@@ -40,7 +40,7 @@ class SceneNode {
     long long integer() const;
     double number() const;
     bool boolean() const;
-    platform::Rect rect() const;
+    Rect rect() const;
     // A fixed-length array of numbers.
     std::vector<double> numbers(std::size_t count) const;
 

@@ -26,7 +26,7 @@ class SimAccessibility final : public platform::Accessibility {
     platform::AXError performAction(const platform::Element&, const std::string& action) override;
     platform::AXResult<pid_t> processIdentifier(const platform::Element&) override;
     platform::AXResult<platform::Element> elementAtPosition(const platform::Element& root,
-                                                            platform::Point point) override;
+                                                            Point point) override;
 
   private:
     SimDesktop& desktop_;
@@ -40,7 +40,7 @@ class SimWindowServer final : public platform::WindowServer {
     bool preflightScreenCaptureAccess() override;
     bool requestScreenCaptureAccess() override;
     platform::DisplayId mainDisplay() override;
-    platform::Rect displayBounds(platform::DisplayId display) override;
+    Rect displayBounds(platform::DisplayId display) override;
 
   private:
     SimDesktop& desktop_;
@@ -51,8 +51,7 @@ class SimEventSynthesis final : public platform::EventSynthesis {
     explicit SimEventSynthesis(SimDesktop& desktop) : desktop_(desktop) {}
     std::shared_ptr<platform::EventSource> createSource(platform::EventSourceState state) override;
     std::optional<platform::Event> createMouseEvent(const platform::EventSource* source,
-                                                    platform::MouseEventType type,
-                                                    platform::Point location,
+                                                    platform::MouseEventType type, Point location,
                                                     platform::MouseButton button) override;
     std::optional<platform::Event> createKeyboardEvent(const platform::EventSource* source,
                                                        std::uint16_t keyCode,

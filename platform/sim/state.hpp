@@ -17,7 +17,7 @@ struct SimDesktop::State {
 
     std::vector<platform::Screen> screens;
     std::optional<std::size_t> mainScreen;
-    platform::Rect mainDisplayBounds{0, 0, 1440, 900};
+    Rect mainDisplayBounds{0, 0, 1440, 900};
 
     Grant accessibilityGrant;
     Grant screenCaptureGrant;

@@ -29,9 +29,9 @@ platform::DisplayId SimWindowServer::mainDisplay() {
     return 1;
 }
 
-platform::Rect SimWindowServer::displayBounds(platform::DisplayId display) {
+Rect SimWindowServer::displayBounds(platform::DisplayId display) {
     std::lock_guard lock(desktop_.mutex_);
-    return display == 1 ? desktop_.state_->mainDisplayBounds : platform::Rect{};
+    return display == 1 ? desktop_.state_->mainDisplayBounds : Rect{};
 }
 
 } // namespace orvik::sim

@@ -31,7 +31,7 @@ inline platform::RunningApplication runningApp(pid_t pid, std::optional<std::str
 struct WindowEntry {
     std::uint32_t id = 0;
     pid_t pid = 0;
-    platform::Rect bounds{0, 0, 800, 600};
+    Rect bounds{0, 0, 800, 600};
     std::int64_t layer = 0;
     std::optional<std::string> title{};
 

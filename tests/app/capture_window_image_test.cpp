@@ -1,6 +1,6 @@
 #include "app/capture/blocking_async.hpp"
 #include "app/capture/window_image_capture.hpp"
-#include "app/windows/window_capture.hpp"
+#include "app/windows/window_resolution.hpp"
 #include "app_test_support.hpp"
 #include "sim/scene_image.hpp"
 
@@ -27,7 +27,7 @@ class CaptureWindowImageTest : public ::testing::Test {
                           std::optional<std::vector<std::uint32_t>> shareable = std::nullopt) {
         desktop.setScreenCapture({content, image, std::move(shareable)});
     }
-    std::string engine(core::Rect bounds = {10, 10, 500, 400}) {
+    std::string engine(Rect bounds = {10, 10, 500, 400}) {
         auto captured = captureWindowImage(desktop.platform(), windowId, bounds);
         if (!captured)
             return "(none)";
@@ -52,7 +52,7 @@ TEST_F(CaptureWindowImageTest, OnlyExactlyOneSelectsTheFramework) {
 TEST_F(CaptureWindowImageTest, FrameworkOutputIsSizedAtTheIntersectedScreensScale) {
     select("1");
     const struct {
-        core::Rect bounds;
+        Rect bounds;
         long width, height;
     } cases[] = {
         {{10, 10, 500, 400.2}, 1000, 801}, // first screen, scale 2
@@ -106,16 +106,18 @@ TEST_F(CaptureWindowImageTest, AHangingFrameworkTimesOutToTheWindowServer) {
 
 TEST(CaptureBlockingAsyncTest, AnswersTheValueRethrowsTheErrorOrTimesOut) {
     using namespace std::chrono_literals;
-    EXPECT_EQ(BlockingAsync::run<int>(1s, [](const auto& box) { box->succeed(7); }), 7);
-    EXPECT_THROW(BlockingAsync::run<int>(1s,
+    const auto timedOut = core::ProviderError::coded(core::ErrorCode::actionTimeout, "too slow");
+    EXPECT_EQ(BlockingAsync::run<int>(1s, timedOut, [](const auto& box) { box->succeed(7); }), 7);
+    EXPECT_THROW(BlockingAsync::run<int>(1s, timedOut,
                                          [](const auto& box) {
                                              box->fail(std::make_exception_ptr(
                                                  std::runtime_error("capture failed")));
                                          }),
                  std::runtime_error);
     // An operation that never completes its box.
-    testing::expectProviderError([] { BlockingAsync::run<int>(50ms, [](const auto&) {}); },
-                                 "action_timeout", "screenshot capture timed out");
+    testing::expectProviderError(
+        [&] { BlockingAsync::run<int>(50ms, timedOut, [](const auto&) {}); }, "action_timeout",
+        "too slow");
 }
 
 TEST_F(CaptureWindowImageTest, ResolveCapturesOnlyWhenAskedAndSurvivesNoImage) {
@@ -123,27 +125,27 @@ TEST_F(CaptureWindowImageTest, ResolveCapturesOnlyWhenAskedAndSurvivesNoImage) {
         {windowId, 0, {10, 10, 500, 400}, "Doc", 1.0, true, 1},
         {78, 0, {10, 10, 300, 200}, std::nullopt, 1.0, true, 1}};
     auto platform = desktop.platform();
-    auto plain = WindowCapture::resolve(platform, candidates, std::nullopt, std::nullopt,
-                                        std::nullopt, false);
+    auto plain =
+        resolveWindowCapture(platform, candidates, std::nullopt, std::nullopt, std::nullopt, false);
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->windowId, windowId);
     EXPECT_EQ(plain->title, "Doc");
     EXPECT_EQ(plain->image, nullptr);
     EXPECT_EQ(plain->engine, std::nullopt);
 
-    auto captured = WindowCapture::resolve(platform, candidates, std::nullopt, std::nullopt,
-                                           std::nullopt, true);
+    auto captured =
+        resolveWindowCapture(platform, candidates, std::nullopt, std::nullopt, std::nullopt, true);
     ASSERT_TRUE(captured && captured->image);
     EXPECT_EQ(captured->engine, "cgWindowList");
 
     auto imageless =
-        WindowCapture::resolve(platform, candidates, std::nullopt, 78, std::nullopt, true);
+        resolveWindowCapture(platform, candidates, std::nullopt, 78, std::nullopt, true);
     ASSERT_TRUE(imageless);
-    EXPECT_EQ(imageless->bounds, (core::Rect{10, 10, 300, 200}));
+    EXPECT_EQ(imageless->bounds, (Rect{10, 10, 300, 200}));
     EXPECT_EQ(imageless->image, nullptr);
     EXPECT_EQ(imageless->engine, std::nullopt);
 
-    EXPECT_FALSE(WindowCapture::resolve(platform, candidates, std::nullopt, std::nullopt, 2, true));
+    EXPECT_FALSE(resolveWindowCapture(platform, candidates, std::nullopt, std::nullopt, 2, true));
 }
 
 } // namespace

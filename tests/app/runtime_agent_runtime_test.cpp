@@ -71,19 +71,22 @@ TEST_F(RuntimeTest, ClaimDisarmsTheDeadlineAndTheSessionsEndEndsTheProcess) {
     host.bundleIdentifier = "app.orviktenzel.desktop";
     desktop.addApplication(host);
     orvik::testing::SidecarHelper sidecar;
-    const auto deadline = 5s;
+    const auto deadline = 100ms;
     launch(deadline);
     // The deadline runs on the main thread: holding that thread until the
     // claim is in keeps the deadline from running first, however slowly the
-    // sidecar and the host check come up.
+    // sidecar and the host check come up. Work posted to the main thread runs
+    // after launching has finished, so the deadline is armed when the hold
+    // begins, and it is due when the hold ends.
     std::promise<void> claimIsIn;
-    desktop.runLoop().postToMain([held = claimIsIn.get_future().share()] { held.wait(); });
+    desktop.runLoop().postToMain([held = claimIsIn.get_future().share(), deadline] {
+        const auto due = std::chrono::steady_clock::now() + deadline;
+        held.wait();
+        std::this_thread::sleep_until(due + 20ms);
+    });
     auto connections = sidecar.connect(socketPath);
     connections[0].send(handshake(1));
     const auto answer = connections[0].readLine();
-    // The deadline was armed before the reply could be written; once this
-    // much time has passed it is due.
-    std::this_thread::sleep_until(std::chrono::steady_clock::now() + deadline + 100ms);
     claimIsIn.set_value();
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(nlohmann::json::parse(*answer)["ok"], true) << *answer;

@@ -27,13 +27,13 @@ class AccessibilityWindowsTest : public ::testing::Test {
 
     // A usable accessibility window with a frame, a number and a title;
     // every window is added to the application's "AXWindows" in order.
-    void addWindow(const std::string& id, platform::Rect frame,
+    void addWindow(const std::string& id, Rect frame,
                    std::optional<std::int64_t> number = std::nullopt,
                    std::optional<std::string> title = std::nullopt) {
         desktop.addElement(id, pid);
         desktop.setAttribute(id, ax_attribute::role, ax_role::window);
-        desktop.setAttribute(id, ax_attribute::position, platform::Point{frame.x, frame.y});
-        desktop.setAttribute(id, ax_attribute::size, platform::Size{frame.width, frame.height});
+        desktop.setAttribute(id, ax_attribute::position, Point{frame.x, frame.y});
+        desktop.setAttribute(id, ax_attribute::size, Size{frame.width, frame.height});
         desktop.setAttribute(id, ax_attribute::minimized, false, true);
         if (number)
             desktop.setAttribute(id, ax_attribute::windowNumber, *number);

@@ -86,12 +86,12 @@ TEST_F(WindowsAttributesTest, ElementProbesTellNoValueFromUnavailable) {
 
 TEST_F(WindowsAttributesTest, FramesNeedBothAPositionAndASize) {
     auto element = target();
-    desktop.setAttribute(id, ax_attribute::position, platform::Point{-20, 30.5});
+    desktop.setAttribute(id, ax_attribute::position, Point{-20, 30.5});
     EXPECT_EQ(absoluteFrame(ax(), element), std::nullopt);
-    desktop.setAttribute(id, ax_attribute::size, platform::Point{1, 2});
+    desktop.setAttribute(id, ax_attribute::size, Point{1, 2});
     EXPECT_EQ(absoluteFrame(ax(), element), std::nullopt);
-    desktop.setAttribute(id, ax_attribute::size, platform::Size{640, 480});
-    EXPECT_EQ(absoluteFrame(ax(), element), (core::Rect{-20, 30.5, 640, 480}));
+    desktop.setAttribute(id, ax_attribute::size, Size{640, 480});
+    EXPECT_EQ(absoluteFrame(ax(), element), (Rect{-20, 30.5, 640, 480}));
 }
 
 } // namespace

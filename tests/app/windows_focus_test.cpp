@@ -18,7 +18,7 @@ class WindowsFocusTest : public testing::AccessibilityWindowsTest {
                                               visibleWindows, allowRecovery));
     }
     std::string recover(std::optional<std::uint32_t> windowId,
-                        std::optional<core::Rect> bounds = std::nullopt) {
+                        std::optional<Rect> bounds = std::nullopt) {
         recoverWindow(desktop.platform(), launcher, app(), windowId, bounds);
         std::string raised;
         for (const auto& action : desktop.performedActions())
@@ -115,12 +115,12 @@ TEST_F(WindowsFocusTest, RecoveryTargetFollowsTheIdOrBoundsBeforeTheFocusedWindo
         raisable(id);
     }
     desktop.setAttribute("numbered", ax_attribute::windowNumber, std::int64_t{5});
-    desktop.setAttribute("framed", ax_attribute::position, platform::Point{301, 199});
+    desktop.setAttribute("framed", ax_attribute::position, Point{301, 199});
     desktop.setFocus(pid, "focused", std::nullopt);
     EXPECT_EQ(recover(5), "numbered");
-    EXPECT_EQ(recover(std::nullopt, core::Rect{300, 200, 101, 98}), "numbered,framed");
+    EXPECT_EQ(recover(std::nullopt, Rect{300, 200, 101, 98}), "numbered,framed");
     // Neither id nor bounds found: the focused window.
-    EXPECT_EQ(recover(77, core::Rect{900, 900, 100, 100}), "numbered,framed,focused");
+    EXPECT_EQ(recover(77, Rect{900, 900, 100, 100}), "numbered,framed,focused");
     // The focused window itself fits: the list is never read.
     const long listReads =
         desktop.callCount(appId(), CallKind::attributeValue, ax_attribute::windows);

@@ -1,4 +1,4 @@
-#include "app/windows/window_capture.hpp"
+#include "app/windows/window_candidates.hpp"
 #include "app_test_support.hpp"
 
 #include <limits>
@@ -18,7 +18,7 @@ class WindowsListingTest : public ::testing::Test {
 
     std::vector<std::uint32_t> candidateIds() {
         std::vector<std::uint32_t> ids;
-        for (const auto& c : WindowCapture::candidates(desktop.platform().windowServer, pid))
+        for (const auto& c : windowCandidates(desktop.platform().windowServer, pid))
             ids.push_back(c.windowId);
         return ids;
     }
@@ -75,7 +75,7 @@ TEST_F(WindowsListingTest, MissingOptionalKeysGiveOpaqueOnScreenUntitledCandidat
     addWith(3, key::isOnscreen, 0);  // not a boolean: on screen
     addWith(4, key::name, 42);       // not a string: no title
     addWith(5, key::alpha, std::numeric_limits<double>::infinity()); // results show it opaque
-    auto candidates = WindowCapture::candidates(desktop.platform().windowServer, pid);
+    auto candidates = windowCandidates(desktop.platform().windowServer, pid);
     ASSERT_EQ(candidates.size(), 5u);
     for (const auto& c : candidates) {
         SCOPED_TRACE(c.windowId);

@@ -23,7 +23,7 @@ class WindowsMatchingTest : public testing::AccessibilityWindowsTest {
         return found ? sim::elementIdOf(*found) : "(none)";
     }
 
-    WindowCapture capture(std::uint32_t id, core::Rect bounds,
+    WindowCapture capture(std::uint32_t id, Rect bounds,
                           std::optional<std::string> title = std::nullopt) {
         return {id, 0, bounds, std::move(title), nullptr, std::nullopt};
     }

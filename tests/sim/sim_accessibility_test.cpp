@@ -22,8 +22,8 @@ class SimAccessibilityTest : public ::testing::Test {
         desktop.appendChild(applicationElementId(100), "win");
         desktop.setAttribute("win", ax_attribute::role, ax_role::window);
         desktop.setAttribute("win", ax_attribute::title, "Untitled");
-        desktop.setAttribute("win", ax_attribute::position, platform::Point{10, 20});
-        desktop.setAttribute("win", ax_attribute::size, platform::Size{300, 200});
+        desktop.setAttribute("win", ax_attribute::position, Point{10, 20});
+        desktop.setAttribute("win", ax_attribute::size, Size{300, 200});
     }
     platform::Element element(const ElementId& id) {
         auto children = ax().attributeValue(ax().applicationElement(100), ax_attribute::children);
@@ -41,8 +41,8 @@ class SimAccessibilityTest : public ::testing::Test {
 TEST_F(SimAccessibilityTest, ReadsTypedValuesAndReportsTheServiceCodes) {
     auto win = element("win");
     EXPECT_EQ(*ax().attributeValue(win, ax_attribute::title).value->string(), "Untitled");
-    EXPECT_EQ(*ax().attributeValue(win, ax_attribute::position).value->get<platform::Point>(),
-              (platform::Point{10, 20}));
+    EXPECT_EQ(*ax().attributeValue(win, ax_attribute::position).value->get<Point>(),
+              (Point{10, 20}));
     EXPECT_EQ(ax().attributeValue(win, "AXNope").error, AXError::attributeUnsupported);
 
     desktop.setAttributeReadError("win", ax_attribute::title, AXError::noValue);

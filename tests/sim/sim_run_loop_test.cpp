@@ -30,9 +30,11 @@ TEST(RunLoopTest, RunsPostedAndDueWorkOnTheMainThreadUntilTerminated) {
 
     auto cancelled =
         std::make_shared<platform::WorkItem>([&] { delegate->events.push_back("cancelled ran"); });
+    // Terminates through the posted queue, behind the posted work, so that
+    // both run however late the loop starts.
     auto due = std::make_shared<platform::WorkItem>([&] {
         delegate->events.push_back("due");
-        loop.terminate();
+        loop.postToMain([&] { loop.terminate(); });
     });
     loop.scheduleOnMain(cancelled, 10ms);
     loop.scheduleOnMain(due, 30ms);

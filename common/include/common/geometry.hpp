@@ -1,9 +1,23 @@
 #pragma once
 
-namespace orvik::core {
+// Plane geometry in global screen points (origin at the top left of the main
+// display, y growing downwards) unless a caller says otherwise. One set of
+// types for the core, the application and the platform layer, so that values
+// pass between them unconverted.
+namespace orvik {
 
-// A rectangle in global screen points (origin at the top left of the main
-// display, y growing downwards) unless a caller says otherwise.
+struct Point {
+    double x = 0;
+    double y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+struct Size {
+    double width = 0;
+    double height = 0;
+    bool operator==(const Size&) const = default;
+};
+
 struct Rect {
     double x = 0;
     double y = 0;
@@ -12,4 +26,4 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-} // namespace orvik::core
+} // namespace orvik

@@ -1,7 +1,7 @@
 #include "app/apps/app_descriptor.hpp"
 
 #include "core/params/json_nullable.hpp"
-#include "core/render/unicode_text.hpp"
+#include "core/text/unicode_text.hpp"
 
 #include <algorithm>
 #include <array>

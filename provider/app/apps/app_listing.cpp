@@ -1,7 +1,7 @@
 #include "app/apps/app_listing.hpp"
 
-#include "core/render/unicode_text.hpp"
 #include "core/text/name_comparison.hpp"
+#include "core/text/unicode_text.hpp"
 
 #include <algorithm>
 #include <set>

@@ -1,6 +1,7 @@
 #include "app/apps/app_resolution.hpp"
 
 #include "app/apps/app_listing.hpp"
+#include "core/text/decimal_integer.hpp"
 #include "core/text/name_comparison.hpp"
 #include "core/text/unicode_whitespace.hpp"
 #include "core/wire/provider_error.hpp"
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -33,36 +33,12 @@ constexpr std::string_view pidPrefix = "pid:";
                                      "app '" + std::string(query) + "' not found");
 }
 
-// Base-10 signed 32-bit integer parsing of the whole text: an optional sign,
-// then one or more ASCII digits and nothing else.
-std::optional<std::int32_t> parseInt32(std::string_view text) {
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty())
-        return std::nullopt;
-    std::int64_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-        if (value > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1)
-            return std::nullopt;
-    }
-    value = negative ? -value : value;
-    if (value > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
-    return static_cast<std::int32_t>(value);
-}
-
 // The process identifier of a "pid:<n>" query when n is a positive 32-bit
 // integer; other queries are names.
 std::optional<pid_t> queriedPid(std::string_view query) {
     if (!query.starts_with(pidPrefix))
         return std::nullopt;
-    auto pid = parseInt32(query.substr(pidPrefix.size()));
+    auto pid = core::parseDecimalInteger<std::int32_t>(query.substr(pidPrefix.size()));
     if (!pid || *pid < 1)
         return std::nullopt;
     return *pid;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/wire/provider_error.hpp"
-
 #include <atomic>
 #include <chrono>
 #include <exception>
@@ -53,9 +51,10 @@ struct BlockingAsync {
 
     // Starts `operation` on a background thread and waits at most `timeout`
     // for it to complete its box. Answers the value or rethrows the error; on
-    // timeout cancels the box and throws ProviderError "action_timeout"
-    // ("screenshot capture timed out").
-    template <typename T> static T run(std::chrono::milliseconds timeout, Operation<T> operation) {
+    // timeout cancels the box and throws `timeoutError`.
+    template <typename T, typename TimeoutError>
+    static T run(std::chrono::milliseconds timeout, const TimeoutError& timeoutError,
+                 Operation<T> operation) {
         auto box = std::make_shared<AsyncBox<T>>();
         std::thread([box, operation = std::move(operation)] {
             try {
@@ -66,8 +65,7 @@ struct BlockingAsync {
         }).detach();
         if (!box->done_.try_acquire_for(timeout)) {
             box->cancelled_ = true;
-            throw core::ProviderError::coded(core::ErrorCode::actionTimeout,
-                                             "screenshot capture timed out");
+            throw timeoutError;
         }
         if (box->error_)
             std::rethrow_exception(box->error_);

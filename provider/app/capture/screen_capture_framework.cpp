@@ -17,13 +17,9 @@ void failWith(const ImageBox& box, const std::string& what) {
     box->fail(std::make_exception_ptr(std::runtime_error(what)));
 }
 
-core::Rect toCore(const platform::Rect& r) {
-    return {r.x, r.y, r.width, r.height};
-}
-
-double backingScale(platform::Screens& screens, const core::Rect& bounds) {
+double backingScale(platform::Screens& screens, const Rect& bounds) {
     for (const auto& screen : screens.screens())
-        if (core::rectsIntersect(toCore(screen.frame), bounds))
+        if (core::rectsIntersect(screen.frame, bounds))
             return screen.backingScaleFactor;
     if (auto main = screens.mainScreen())
         return main->backingScaleFactor;
@@ -34,7 +30,7 @@ long pixels(double points, double scale) {
     return std::max<long>(1, core::roundedHalfAwayFromZero(std::ceil(points * scale)));
 }
 
-platform::StreamConfiguration configurationFor(const core::Rect& bounds, double scale) {
+platform::StreamConfiguration configurationFor(const Rect& bounds, double scale) {
     platform::StreamConfiguration configuration;
     configuration.width = pixels(bounds.width, scale);
     configuration.height = pixels(bounds.height, scale);
@@ -47,7 +43,7 @@ platform::StreamConfiguration configurationFor(const core::Rect& bounds, double 
 }
 
 void captureShared(const platform::Platform& platform, const platform::ShareableWindow& window,
-                   const core::Rect& bounds, const ImageBox& box) {
+                   const Rect& bounds, const ImageBox& box) {
     const auto configuration = configurationFor(bounds, backingScale(platform.screens, bounds));
     platform.screenCapture.captureImage(
         platform::ContentFilter{window}, configuration,
@@ -64,7 +60,7 @@ void captureShared(const platform::Platform& platform, const platform::Shareable
 } // namespace
 
 void captureWithScreenCaptureFramework(const platform::Platform& platform, std::uint32_t windowId,
-                                       const core::Rect& bounds, const ImageBox& box) {
+                                       const Rect& bounds, const ImageBox& box) {
     platform.screenCapture.getShareableContent(
         [platform, windowId, bounds,
          box](std::optional<std::vector<platform::ShareableWindow>> windows,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/capture/blocking_async.hpp"
-#include "core/windows/rect.hpp"
+#include "common/geometry.hpp"
 #include "platform/platform.hpp"
 
 #include <cstdint>
@@ -16,7 +16,7 @@ namespace orvik::app {
 // backing scale of the first screen they intersect, else of the main screen,
 // else 2.
 void captureWithScreenCaptureFramework(const platform::Platform& platform, std::uint32_t windowId,
-                                       const core::Rect& bounds,
+                                       const Rect& bounds,
                                        const std::shared_ptr<AsyncBox<platform::ImageRef>>& box);
 
 } // namespace orvik::app

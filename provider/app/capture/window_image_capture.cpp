@@ -2,6 +2,7 @@
 
 #include "app/capture/blocking_async.hpp"
 #include "app/capture/screen_capture_framework.hpp"
+#include "core/wire/provider_error.hpp"
 
 #include <cstdlib>
 #include <string_view>
@@ -18,11 +19,14 @@ bool screenCaptureFrameworkSelected() {
 } // namespace
 
 std::optional<CapturedImage> captureWindowImage(const platform::Platform& platform,
-                                                std::uint32_t windowId, const core::Rect& bounds) {
+                                                std::uint32_t windowId, const Rect& bounds) {
     if (screenCaptureFrameworkSelected()) {
         try {
             auto image = BlockingAsync::run<platform::ImageRef>(
-                screenCaptureTimeout, [platform, windowId, bounds](const auto& box) {
+                screenCaptureTimeout,
+                core::ProviderError::coded(core::ErrorCode::actionTimeout,
+                                           "screenshot capture timed out"),
+                [platform, windowId, bounds](const auto& box) {
                     captureWithScreenCaptureFramework(platform, windowId, bounds, box);
                 });
             if (image)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/capture/captured_image.hpp"
-#include "core/windows/rect.hpp"
+#include "common/geometry.hpp"
 #include "platform/platform.hpp"
 
 #include <chrono>
@@ -21,6 +21,6 @@ inline constexpr std::chrono::seconds screenCaptureTimeout{3};
 // the variable selects it (any failure or the timeout falls through), then
 // the window server's own image. Never fails; no image is no result.
 std::optional<CapturedImage> captureWindowImage(const platform::Platform& platform,
-                                                std::uint32_t windowId, const core::Rect& bounds);
+                                                std::uint32_t windowId, const Rect& bounds);
 
 } // namespace orvik::app

@@ -83,17 +83,16 @@ std::vector<std::string> actions(platform::Accessibility& ax, const platform::El
     return result.succeeded() ? std::move(*result.value) : std::vector<std::string>{};
 }
 
-std::optional<core::Rect> absoluteFrame(platform::Accessibility& ax,
-                                        const platform::Element& element) {
+std::optional<Rect> absoluteFrame(platform::Accessibility& ax, const platform::Element& element) {
     auto position = read(ax, element, ax_attribute::position);
-    if (!position || !position->get<platform::Point>())
+    if (!position || !position->get<Point>())
         return std::nullopt;
     auto size = read(ax, element, ax_attribute::size);
-    if (!size || !size->get<platform::Size>())
+    if (!size || !size->get<Size>())
         return std::nullopt;
-    const auto& origin = *position->get<platform::Point>();
-    const auto& extent = *size->get<platform::Size>();
-    return core::Rect{origin.x, origin.y, extent.width, extent.height};
+    const auto& origin = *position->get<Point>();
+    const auto& extent = *size->get<Size>();
+    return Rect{origin.x, origin.y, extent.width, extent.height};
 }
 
 bool carriesWindowNumber(platform::Accessibility& ax, const platform::Element& window,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/windows/rect.hpp"
+#include "common/geometry.hpp"
 #include "platform/accessibility.hpp"
 
 #include <optional>
@@ -47,8 +47,7 @@ std::vector<std::string> actions(platform::Accessibility& ax, const platform::El
 
 // The element's frame in global coordinates from "AXPosition" and "AXSize";
 // absent when either cannot be read as a point or a size.
-std::optional<core::Rect> absoluteFrame(platform::Accessibility& ax,
-                                        const platform::Element& element);
+std::optional<Rect> absoluteFrame(platform::Accessibility& ax, const platform::Element& element);
 
 // Whether the window number the element reports ("AXWindowNumber") is
 // exactly the window server's number.

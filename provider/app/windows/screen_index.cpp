@@ -4,7 +4,7 @@
 
 namespace orvik::app {
 
-std::optional<std::int64_t> screenIndex(platform::Screens& screens, const core::Rect& rect) {
+std::optional<std::int64_t> screenIndex(platform::Screens& screens, const Rect& rect) {
     const auto list = screens.screens();
     for (std::size_t i = 0; i < list.size(); ++i) {
         const auto& frame = list[i].frame;

@@ -1,5 +1,6 @@
+#include "app/windows/window_candidates.hpp"
+
 #include "app/windows/platform_numbers.hpp"
-#include "app/windows/window_capture.hpp"
 
 #include <cmath>
 
@@ -17,7 +18,7 @@ std::optional<double> numberOf(const platform::Value* value) {
 }
 
 // A bounds dictionary with four finite numbers.
-std::optional<core::Rect> rectFrom(const platform::Value* value) {
+std::optional<Rect> rectFrom(const platform::Value* value) {
     const auto* bounds = value ? value->dictionary() : nullptr;
     if (!bounds)
         return std::nullopt;
@@ -30,7 +31,7 @@ std::optional<core::Rect> rectFrom(const platform::Value* value) {
             return std::nullopt;
         sides[i] = *number;
     }
-    return core::Rect{sides[0], sides[1], sides[2], sides[3]};
+    return Rect{sides[0], sides[1], sides[2], sides[3]};
 }
 
 std::optional<core::WindowCandidate> candidateFrom(const platform::Dictionary& entry, pid_t pid) {
@@ -73,8 +74,8 @@ std::optional<core::WindowCandidate> candidateFrom(const platform::Dictionary& e
 
 } // namespace
 
-std::vector<core::WindowCandidate> WindowCapture::candidates(platform::WindowServer& windowServer,
-                                                             pid_t pid) {
+std::vector<core::WindowCandidate> windowCandidates(platform::WindowServer& windowServer,
+                                                    pid_t pid) {
     std::vector<core::WindowCandidate> result;
     auto list = windowServer.onScreenWindowList();
     if (!list)

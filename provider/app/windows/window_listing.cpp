@@ -2,7 +2,7 @@
 
 #include "app/apps/app_resolution.hpp"
 #include "app/windows/screen_index.hpp"
-#include "app/windows/window_capture.hpp"
+#include "app/windows/window_candidates.hpp"
 #include "core/params/required.hpp"
 #include "core/windows/window_geometry.hpp"
 
@@ -34,8 +34,7 @@ nlohmann::json windowJson(const platform::Platform& platform, const AppDescripto
 
 nlohmann::json listWindowsResult(const platform::Platform& platform, const core::Params& params) {
     const auto app = resolveApp(platform.workspace, core::requiredString(params, "app"));
-    const auto windows =
-        core::normalLayerWindows(WindowCapture::candidates(platform.windowServer, app.pid));
+    const auto windows = core::normalLayerWindows(windowCandidates(platform.windowServer, app.pid));
     auto list = nlohmann::json::array();
     for (std::size_t i = 0; i < windows.size(); ++i)
         list.push_back(windowJson(platform, app, windows[i], i));

@@ -41,7 +41,7 @@ class LazyWindowList {
 std::optional<platform::Element> recoveryTarget(platform::Accessibility& ax,
                                                 const platform::Element& appElement,
                                                 std::optional<std::uint32_t> windowId,
-                                                const std::optional<core::Rect>& bounds) {
+                                                const std::optional<Rect>& bounds) {
     const auto focused = elementAttribute(ax, appElement, ax_attribute::focusedWindow);
     LazyWindowList list(ax, appElement);
     auto matchesBounds = [&](const platform::Element& window) {
@@ -73,7 +73,7 @@ std::optional<platform::Element> recoveryTarget(platform::Accessibility& ax,
 
 void recoverWindow(const platform::Platform& platform, BundleLauncher& launcher,
                    const AppDescriptor& app, std::optional<std::uint32_t> windowId,
-                   const std::optional<core::Rect>& windowBounds) {
+                   const std::optional<Rect>& windowBounds) {
     platform.workspace.unhide(app.pid);
     platform.workspace.activate(app.pid, platform::activation_option::allWindows);
     if (app.bundleId)

@@ -2,7 +2,7 @@
 
 #include "app/apps/app_descriptor.hpp"
 #include "app/apps/bundle_launcher.hpp"
-#include "core/windows/rect.hpp"
+#include "common/geometry.hpp"
 #include "platform/platform.hpp"
 
 #include <chrono>
@@ -23,6 +23,6 @@ inline constexpr std::chrono::milliseconds windowRecoverySettleTime{400};
 // calling thread then sleeps windowRecoverySettleTime, target or not.
 void recoverWindow(const platform::Platform& platform, BundleLauncher& launcher,
                    const AppDescriptor& app, std::optional<std::uint32_t> windowId,
-                   const std::optional<core::Rect>& windowBounds);
+                   const std::optional<Rect>& windowBounds);
 
 } // namespace orvik::app

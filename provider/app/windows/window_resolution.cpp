@@ -1,9 +1,10 @@
+#include "app/windows/window_resolution.hpp"
+
 #include "app/capture/window_image_capture.hpp"
-#include "app/windows/window_capture.hpp"
 
 namespace orvik::app {
 
-std::optional<WindowCapture> WindowCapture::resolve(
+std::optional<WindowCapture> resolveWindowCapture(
     const platform::Platform& platform, const std::vector<core::WindowCandidate>& candidates,
     const std::optional<std::string>& titleHint, std::optional<std::uint32_t> windowId,
     std::optional<std::int64_t> windowIndex, bool capture) {

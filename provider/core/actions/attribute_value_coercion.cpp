@@ -1,7 +1,7 @@
 #include "core/actions/attribute_value_coercion.hpp"
 
 #include "core/actions/decimal_number_text.hpp"
-#include "core/render/unicode_text.hpp"
+#include "core/text/unicode_text.hpp"
 #include "core/text/unicode_whitespace.hpp"
 
 #include <cmath>

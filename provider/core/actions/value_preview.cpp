@@ -1,6 +1,6 @@
 #include "core/actions/value_preview.hpp"
 
-#include "core/render/unicode_text.hpp"
+#include "core/text/unicode_text.hpp"
 
 #include <algorithm>
 

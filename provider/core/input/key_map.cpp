@@ -1,7 +1,7 @@
 #include "core/input/key_map.hpp"
 
 #include "common/input_codes.hpp"
-#include "core/render/unicode_text.hpp"
+#include "core/text/unicode_text.hpp"
 #include "core/text/unicode_whitespace.hpp"
 #include "core/wire/provider_error.hpp"
 

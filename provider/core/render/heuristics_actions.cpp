@@ -1,7 +1,7 @@
 // Which actions are offered as secondary actions, and how they read.
 #include "common/ax_names.hpp"
 #include "core/render/snapshot_render_heuristics.hpp"
-#include "core/render/unicode_text.hpp"
+#include "core/text/unicode_text.hpp"
 
 #include <algorithm>
 #include <array>

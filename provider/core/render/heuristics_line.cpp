@@ -2,10 +2,11 @@
 #include "common/ax_names.hpp"
 #include "core/render/sanitized_text.hpp"
 #include "core/render/snapshot_render_heuristics.hpp"
+#include "core/text/decimal_integer.hpp"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <cstdint>
 
 namespace orvik::core {
 
@@ -19,22 +20,6 @@ constexpr std::array<std::string_view, 4> rolesWithBareValue{
     "scroll bar",
     "value indicator",
 };
-
-// Whether the whole text is a base-10 signed 64-bit integer: an optional sign, then digits only.
-bool isWholeInteger(std::string_view text) {
-    std::string_view number = text;
-    // std::from_chars accepts a leading minus but not a plus.
-    if (number.starts_with('+')) {
-        number.remove_prefix(1);
-        if (number.starts_with('-')) {
-            return false;
-        }
-    }
-    std::int64_t parsed = 0;
-    const char* end = number.data() + number.size();
-    const auto [stop, error] = std::from_chars(number.data(), end, parsed);
-    return error == std::errc{} && stop == end;
-}
 
 std::string joined(const std::vector<std::string>& parts, std::string_view separator) {
     std::string result;
@@ -59,7 +44,7 @@ SnapshotRenderHeuristics::formattedValueSegment(std::string_view roleText,
         return std::nullopt;
     }
     // A heading's value is its level, which the outline does not show.
-    if (roleText == "heading" && isWholeInteger(*shown)) {
+    if (roleText == "heading" && parseDecimalInteger<std::int64_t>(*shown)) {
         return std::nullopt;
     }
     const bool bare = std::ranges::find(rolesWithBareValue, roleText) != rolesWithBareValue.end();

@@ -1,7 +1,7 @@
 // Browser tab strips with many tabs keep only their selected tabs and non-tab children.
 #include "common/ax_names.hpp"
 #include "core/render/snapshot_render_heuristics.hpp"
-#include "core/render/unicode_text.hpp"
+#include "core/text/unicode_text.hpp"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "sim_options.hpp"
 
-#include <charconv>
+#include "core/text/decimal_integer.hpp"
 
 namespace orvik::simexe {
 
@@ -10,12 +10,10 @@ std::optional<TrustedProcess> parseTrusted(const std::string& text) {
     const auto equals = text.find('=');
     if (equals == std::string::npos || equals == 0 || equals + 1 == text.size())
         return std::nullopt;
-    pid_t pid = 0;
-    const char* end = text.data() + equals;
-    const auto [stop, error] = std::from_chars(text.data(), end, pid);
-    if (error != std::errc{} || stop != end || pid <= 0)
+    const auto pid = core::parseDecimalInteger<pid_t>(std::string_view(text).substr(0, equals));
+    if (!pid || *pid <= 0)
         return std::nullopt;
-    return TrustedProcess{pid, text.substr(equals + 1)};
+    return TrustedProcess{*pid, text.substr(equals + 1)};
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "core/render/unicode_text.hpp"
+#include "core/text/unicode_text.hpp"
 
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
