@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/windows/point.hpp"
+#include "core/windows/window_points.hpp"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/windows/rect.hpp"
+#include "common/geometry.hpp"
 #include "core/wire/provider_error.hpp"
 
 #include <cstdint>

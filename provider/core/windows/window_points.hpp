@@ -1,17 +1,10 @@
 #pragma once
 
-#include "core/windows/rect.hpp"
+#include "common/geometry.hpp"
 
 #include <algorithm>
 
 namespace orvik::core {
-
-// A point in global screen points unless a caller says otherwise.
-struct Point {
-    double x = 0;
-    double y = 0;
-    bool operator==(const Point&) const = default;
-};
 
 // The screen point of an offset from a window's top-left corner.
 inline Point screenPointInWindow(const Rect& windowBounds, double x, double y) {
