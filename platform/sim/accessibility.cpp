@@ -14,8 +14,15 @@ using platform::Value;
 
 namespace {
 
-// What the service answers for an element it does not know.
-constexpr AXError unknownElementError = AXError::cannotComplete;
+// What the service answers for an element it cannot use: one that went away
+// is invalid; one it never knew cannot be reached.
+AXError unusableElementError(const SimElement* element) {
+    return element ? AXError::invalidUIElement : AXError::cannotComplete;
+}
+
+bool unusable(const SimElement* element) {
+    return !element || element->gone;
+}
 
 std::optional<Rect> frameOf(const SimElement& element) {
     auto position = element.attributes.find(ax_attribute::position);
@@ -58,8 +65,8 @@ Element SimAccessibility::applicationElement(pid_t pid) {
 AXResult<std::vector<std::string>> SimAccessibility::attributeNames(const Element& element) {
     std::lock_guard lock(desktop_.mutex_);
     SimElement* sim = desktop_.countedElementLocked(element, CallKind::attributeNames, {});
-    if (!sim)
-        return AXResult<std::vector<std::string>>::failed(unknownElementError);
+    if (unusable(sim))
+        return AXResult<std::vector<std::string>>::failed(unusableElementError(sim));
     if (sim->attributeNamesError != AXError::success)
         return AXResult<std::vector<std::string>>::failed(sim->attributeNamesError);
     if (sim->advertisedNames)
@@ -73,13 +80,15 @@ AXResult<std::vector<std::string>> SimAccessibility::attributeNames(const Elemen
 AXResult<Value> SimAccessibility::attributeValue(const Element& element, const std::string& name) {
     std::lock_guard lock(desktop_.mutex_);
     SimElement* sim = desktop_.countedElementLocked(element, CallKind::attributeValue, name);
-    if (!sim)
-        return AXResult<Value>::failed(unknownElementError);
+    if (unusable(sim))
+        return AXResult<Value>::failed(unusableElementError(sim));
     auto attribute = sim->attributes.find(name);
     if (attribute == sim->attributes.end())
         return AXResult<Value>::failed(AXError::attributeUnsupported);
     if (attribute->second.readError != AXError::success)
         return AXResult<Value>::failed(attribute->second.readError);
+    if (attribute->second.readsWithoutValue)
+        return AXResult<Value>{AXError::success, std::nullopt};
     return AXResult<Value>::ok(desktop_.readValueLocked(attribute->second));
 }
 
@@ -87,8 +96,8 @@ AXResult<bool> SimAccessibility::isAttributeSettable(const Element& element,
                                                      const std::string& name) {
     std::lock_guard lock(desktop_.mutex_);
     SimElement* sim = desktop_.countedElementLocked(element, CallKind::isSettable, name);
-    if (!sim)
-        return AXResult<bool>::failed(unknownElementError);
+    if (unusable(sim))
+        return AXResult<bool>::failed(unusableElementError(sim));
     auto attribute = sim->attributes.find(name);
     if (attribute == sim->attributes.end())
         return AXResult<bool>::failed(AXError::attributeUnsupported);
@@ -99,8 +108,8 @@ AXError SimAccessibility::setAttributeValue(const Element& element, const std::s
                                             const Value& value) {
     std::lock_guard lock(desktop_.mutex_);
     SimElement* sim = desktop_.countedElementLocked(element, CallKind::setValue, name);
-    if (!sim)
-        return unknownElementError;
+    if (unusable(sim))
+        return unusableElementError(sim);
     auto attribute = sim->attributes.find(name);
     if (attribute == sim->attributes.end() || !attribute->second.settable)
         return AXError::attributeUnsupported;
@@ -113,6 +122,7 @@ AXError SimAccessibility::setAttributeValue(const Element& element, const std::s
         attribute->second.value = value;
     }
     attribute->second.readError = AXError::success;
+    attribute->second.readsWithoutValue = false;
     desktop_.state_->attributeWrites.push_back({sim->id, name, value});
     return AXError::success;
 }
@@ -120,8 +130,8 @@ AXError SimAccessibility::setAttributeValue(const Element& element, const std::s
 AXResult<std::vector<std::string>> SimAccessibility::actionNames(const Element& element) {
     std::lock_guard lock(desktop_.mutex_);
     SimElement* sim = desktop_.countedElementLocked(element, CallKind::actionNames, {});
-    if (!sim)
-        return AXResult<std::vector<std::string>>::failed(unknownElementError);
+    if (unusable(sim))
+        return AXResult<std::vector<std::string>>::failed(unusableElementError(sim));
     if (sim->actionNamesError != AXError::success)
         return AXResult<std::vector<std::string>>::failed(sim->actionNamesError);
     return AXResult<std::vector<std::string>>::ok(sim->actions);
@@ -130,8 +140,8 @@ AXResult<std::vector<std::string>> SimAccessibility::actionNames(const Element& 
 AXError SimAccessibility::performAction(const Element& element, const std::string& action) {
     std::lock_guard lock(desktop_.mutex_);
     SimElement* sim = desktop_.countedElementLocked(element, CallKind::performAction, action);
-    if (!sim)
-        return unknownElementError;
+    if (unusable(sim))
+        return unusableElementError(sim);
     if (auto error = sim->actionErrors.find(action); error != sim->actionErrors.end())
         if (error->second != AXError::success)
             return error->second;
@@ -144,8 +154,8 @@ AXError SimAccessibility::performAction(const Element& element, const std::strin
 AXResult<pid_t> SimAccessibility::processIdentifier(const Element& element) {
     std::lock_guard lock(desktop_.mutex_);
     SimElement* sim = desktop_.countedElementLocked(element, CallKind::processIdentifier, {});
-    if (!sim)
-        return AXResult<pid_t>::failed(unknownElementError);
+    if (unusable(sim))
+        return AXResult<pid_t>::failed(unusableElementError(sim));
     if (sim->pidError != AXError::success)
         return AXResult<pid_t>::failed(sim->pidError);
     if (sim->pid <= 0)

@@ -109,6 +109,7 @@ void SimDesktop::setAttribute(const ElementId& id, const std::string& name, Valu
     attribute.value = std::move(value);
     attribute.elements.reset();
     attribute.readError = AXError::success;
+    attribute.readsWithoutValue = false;
     attribute.settable = settable;
 }
 
@@ -140,6 +141,18 @@ void SimDesktop::setAttributeWriteError(const ElementId& id, const std::string& 
     auto& attribute = attributeOf(elementLocked(id, 0), name);
     attribute.settable = true;
     attribute.writeError = error;
+}
+
+void SimDesktop::setAttributeReadsWithoutValue(const ElementId& id, const std::string& name) {
+    std::lock_guard lock(mutex_);
+    auto& attribute = attributeOf(elementLocked(id, 0), name);
+    attribute.readError = AXError::success;
+    attribute.readsWithoutValue = true;
+}
+
+void SimDesktop::removeElement(const ElementId& id) {
+    std::lock_guard lock(mutex_);
+    elementLocked(id, 0).gone = true;
 }
 
 void SimDesktop::appendChild(const ElementId& parent, const ElementId& child) {
@@ -282,6 +295,11 @@ long SimDesktop::callCount(const ElementId& id, CallKind kind, const std::string
     std::lock_guard lock(mutex_);
     auto it = state_->calls.find(CallKey{id, kind, name});
     return it == state_->calls.end() ? 0 : it->second;
+}
+
+std::map<CallKey, long> SimDesktop::calls() const {
+    std::lock_guard lock(mutex_);
+    return state_->calls;
 }
 
 long SimDesktop::totalCalls() const {

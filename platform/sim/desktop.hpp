@@ -52,6 +52,11 @@ class SimDesktop {
                                platform::AXError error);
     void setAttributeWriteError(const ElementId& id, const std::string& name,
                                 platform::AXError error);
+    // Reads of the attribute succeed without handing out a value.
+    void setAttributeReadsWithoutValue(const ElementId& id, const std::string& name);
+    // The element goes away: from now on every call on it answers the
+    // invalid-element error, as the service does for a closed window.
+    void removeElement(const ElementId& id);
     // Appends `child` to the parent's "AXChildren" and points the child's "AXParent" at it.
     void appendChild(const ElementId& parent, const ElementId& child);
     void setAdvertisedNames(const ElementId& id, std::optional<std::vector<std::string>> names);
@@ -83,6 +88,8 @@ class SimDesktop {
 
     // --- Inspecting ---
     long callCount(const ElementId& id, CallKind kind, const std::string& name = {}) const;
+    // Every call counted so far, by element, kind of call and attribute or action name.
+    std::map<CallKey, long> calls() const;
     long totalCalls() const;
     long accessibilityChecks() const;
     long screenCaptureChecks() const;

@@ -32,6 +32,8 @@ struct SimAttribute {
     platform::Value value;
     std::optional<ElementRefs> elements; // replaces `value` when present
     platform::AXError readError = platform::AXError::success;
+    // A read succeeds but hands out no value.
+    bool readsWithoutValue = false;
     bool settable = false;
     // What setting the attribute answers when it is settable.
     platform::AXError writeError = platform::AXError::success;
@@ -50,6 +52,8 @@ struct SimElement {
     std::map<std::string, platform::AXError> actionErrors;
     platform::AXError pidError = platform::AXError::success;
     std::optional<std::size_t> forcedHash;
+    // The element went away: every call on it answers the invalid-element error.
+    bool gone = false;
 };
 
 // A permission that the system reports late: the first `deniedChecks`

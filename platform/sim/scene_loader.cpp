@@ -192,7 +192,8 @@ class SceneLoader {
     void element(const SceneNode& node, const ElementId& id, pid_t owner, bool fresh = true) {
         node.requireObject({"id", "role", "attributes", "settable", "advertised",
                             "attributeNamesError", "actions", "actionNamesError", "actionErrors",
-                            "errors", "writeErrors", "pidError", "hash", "children"});
+                            "errors", "writeErrors", "readsWithoutValue", "pidError", "hash",
+                            "gone", "children"});
         if (fresh && !defined_.insert(id).second)
             node.fail("duplicate element id '" + id + "'");
         desktop_.addElement(id, owner);
@@ -222,6 +223,12 @@ class SceneLoader {
         codes(node, "writeErrors", [&](const std::string& name, AXError code) {
             desktop_.setAttributeWriteError(id, name, code);
         });
+        if (node.has("readsWithoutValue"))
+            each(node["readsWithoutValue"], [&](const SceneNode& n) {
+                desktop_.setAttributeReadsWithoutValue(id, n.string());
+            });
+        if (node.has("gone") && node["gone"].boolean())
+            desktop_.removeElement(id);
         if (node.has("advertised"))
             desktop_.setAdvertisedNames(id, strings(node["advertised"]));
         if (node.has("attributeNamesError"))

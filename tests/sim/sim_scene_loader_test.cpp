@@ -80,6 +80,30 @@ TEST(SceneLoaderTest, BuildsTheDesktopTheSceneDescribes) {
     EXPECT_EQ(p.screens.mainScreen()->backingScaleFactor, 2);
 }
 
+TEST(SceneLoaderTest, ElementsMayReadWithoutValueGoAwayAndBeCounted) {
+    SimDesktop desktop;
+    loadScene(desktop, nlohmann::json::parse(R"({"applications": [{"pid": 100, "name": "A",
+        "element": {"children": [
+          {"id": "field", "role": "AXTextField", "attributes": {"AXTitle": "Name"},
+           "readsWithoutValue": ["AXValue"]},
+          {"id": "closed", "role": "AXWindow", "gone": true, "actions": ["AXRaise"]}]}}]})"));
+    auto& ax = desktop.platform().accessibility;
+    auto children = ax.attributeValue(ax.applicationElement(100), ax_attribute::children);
+    const auto& list = *children.value->elements();
+    auto empty = ax.attributeValue(list[0], ax_attribute::value);
+    EXPECT_EQ(empty.error, platform::AXError::success);
+    EXPECT_FALSE(empty.value.has_value());
+    EXPECT_EQ(*ax.attributeValue(list[0], ax_attribute::title).value->string(), "Name");
+    EXPECT_EQ(ax.attributeValue(list[1], ax_attribute::role).error,
+              platform::AXError::invalidUIElement);
+    EXPECT_EQ(ax.actionNames(list[1]).error, platform::AXError::invalidUIElement);
+    EXPECT_EQ(ax.performAction(list[1], ax_action::raise), platform::AXError::invalidUIElement);
+    const auto calls = desktop.calls();
+    EXPECT_EQ(calls.at(CallKey{"field", CallKind::attributeValue, ax_attribute::value}), 1);
+    EXPECT_EQ(calls.at(CallKey{"closed", CallKind::attributeValue, ax_attribute::role}), 1);
+    EXPECT_EQ(calls.size(), 6u);
+}
+
 struct BadScene {
     const char* json;
     const char* message;

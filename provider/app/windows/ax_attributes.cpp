@@ -6,22 +6,10 @@
 
 namespace orvik::app {
 
-namespace {
-
-std::optional<platform::Value> read(platform::Accessibility& ax, const platform::Element& element,
-                                    const std::string& name) {
-    auto result = ax.attributeValue(element, name);
-    if (!result.succeeded())
-        return std::nullopt;
-    return std::move(result.value);
-}
-
-} // namespace
-
-std::optional<std::string> stringAttribute(platform::Accessibility& ax,
+std::optional<std::string> stringAttribute(AttributeSourceRef source,
                                            const platform::Element& element,
                                            const std::string& name) {
-    auto value = read(ax, element, name);
+    auto value = source.attribute(element, name);
     if (!value)
         return std::nullopt;
     if (const auto* text = value->string()) {
@@ -35,24 +23,24 @@ std::optional<std::string> stringAttribute(platform::Accessibility& ax,
     return std::nullopt;
 }
 
-std::optional<std::string> rawStringAttribute(platform::Accessibility& ax,
+std::optional<std::string> rawStringAttribute(AttributeSourceRef source,
                                               const platform::Element& element,
                                               const std::string& name) {
-    auto value = read(ax, element, name);
+    auto value = source.attribute(element, name);
     if (!value || !value->string())
         return std::nullopt;
     return *value->string();
 }
 
-std::optional<double> numberAttribute(platform::Accessibility& ax, const platform::Element& element,
+std::optional<double> numberAttribute(AttributeSourceRef source, const platform::Element& element,
                                       const std::string& name) {
-    auto value = read(ax, element, name);
+    auto value = source.attribute(element, name);
     return value ? value->number() : std::nullopt;
 }
 
 std::optional<std::vector<platform::Element>>
-copyArray(platform::Accessibility& ax, const platform::Element& element, const std::string& name) {
-    auto value = read(ax, element, name);
+copyArray(AttributeSourceRef source, const platform::Element& element, const std::string& name) {
+    auto value = source.attribute(element, name);
     if (!value || !value->elements())
         return std::nullopt;
     return *value->elements();
@@ -78,16 +66,15 @@ std::optional<platform::Element> elementAttribute(platform::Accessibility& ax,
     return probe.element;
 }
 
-std::vector<std::string> actions(platform::Accessibility& ax, const platform::Element& element) {
-    auto result = ax.actionNames(element);
-    return result.succeeded() ? std::move(*result.value) : std::vector<std::string>{};
+std::vector<std::string> actions(AttributeSourceRef source, const platform::Element& element) {
+    return source.actionNames(element);
 }
 
-std::optional<Rect> absoluteFrame(platform::Accessibility& ax, const platform::Element& element) {
-    auto position = read(ax, element, ax_attribute::position);
+std::optional<Rect> absoluteFrame(AttributeSourceRef source, const platform::Element& element) {
+    auto position = source.attribute(element, ax_attribute::position);
     if (!position || !position->get<Point>())
         return std::nullopt;
-    auto size = read(ax, element, ax_attribute::size);
+    auto size = source.attribute(element, ax_attribute::size);
     if (!size || !size->get<Size>())
         return std::nullopt;
     const auto& origin = *position->get<Point>();
@@ -95,9 +82,10 @@ std::optional<Rect> absoluteFrame(platform::Accessibility& ax, const platform::E
     return Rect{origin.x, origin.y, extent.width, extent.height};
 }
 
-bool carriesWindowNumber(platform::Accessibility& ax, const platform::Element& window,
+bool carriesWindowNumber(AttributeSourceRef source, const platform::Element& window,
                          std::uint32_t windowId) {
-    return numberAttribute(ax, window, ax_attribute::windowNumber) == static_cast<double>(windowId);
+    return numberAttribute(source, window, ax_attribute::windowNumber) ==
+           static_cast<double>(windowId);
 }
 
 } // namespace orvik::app

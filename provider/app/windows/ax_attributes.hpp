@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/windows/attribute_source.hpp"
 #include "common/geometry.hpp"
 #include "platform/accessibility.hpp"
 
@@ -9,27 +10,29 @@
 
 namespace orvik::app {
 
-// Readers of single accessibility attributes. A read never fails outwardly:
-// any error, a missing value or a value of another type gives no result.
+// Readers of single accessibility attributes, straight from the service or
+// through a memo (AttributeSourceRef). A read never fails outwardly: any
+// error, a missing value or a value of another type gives no result.
 
 // A string trimmed of white space (absent when nothing is left), or a URL's
 // absolute string as it is.
-std::optional<std::string> stringAttribute(platform::Accessibility& ax,
+std::optional<std::string> stringAttribute(AttributeSourceRef source,
                                            const platform::Element& element,
                                            const std::string& name);
 // A string exactly as stored, possibly empty.
-std::optional<std::string> rawStringAttribute(platform::Accessibility& ax,
+std::optional<std::string> rawStringAttribute(AttributeSourceRef source,
                                               const platform::Element& element,
                                               const std::string& name);
 // Either number case, as a double.
-std::optional<double> numberAttribute(platform::Accessibility& ax, const platform::Element& element,
+std::optional<double> numberAttribute(AttributeSourceRef source, const platform::Element& element,
                                       const std::string& name);
 // A list of elements.
 std::optional<std::vector<platform::Element>>
-copyArray(platform::Accessibility& ax, const platform::Element& element, const std::string& name);
+copyArray(AttributeSourceRef source, const platform::Element& element, const std::string& name);
 
 // The outcome of reading an element-valued attribute: the element, no value
-// (the service's no-value error), or unavailable (any other failure).
+// (the service's no-value error), or unavailable (any other failure). Reads
+// the service directly: a memo keeps no error codes.
 struct AXElementProbe {
     enum class Kind { element, noValue, unavailable };
     Kind kind = Kind::unavailable;
@@ -43,15 +46,15 @@ std::optional<platform::Element> elementAttribute(platform::Accessibility& ax,
                                                   const std::string& name);
 
 // The element's action names; empty on any failure.
-std::vector<std::string> actions(platform::Accessibility& ax, const platform::Element& element);
+std::vector<std::string> actions(AttributeSourceRef source, const platform::Element& element);
 
 // The element's frame in global coordinates from "AXPosition" and "AXSize";
 // absent when either cannot be read as a point or a size.
-std::optional<Rect> absoluteFrame(platform::Accessibility& ax, const platform::Element& element);
+std::optional<Rect> absoluteFrame(AttributeSourceRef source, const platform::Element& element);
 
 // Whether the window number the element reports ("AXWindowNumber") is
 // exactly the window server's number.
-bool carriesWindowNumber(platform::Accessibility& ax, const platform::Element& window,
+bool carriesWindowNumber(AttributeSourceRef source, const platform::Element& window,
                          std::uint32_t windowId);
 
 } // namespace orvik::app

@@ -1,0 +1,192 @@
+// The typed readers and tree probes of AXSnapshotReader; every read goes
+// through its memo.
+#include "app/outline/ax_snapshot_reader.hpp"
+
+#include "common/ax_names.hpp"
+
+#include "core/render/snapshot_render_heuristics.hpp"
+#include "core/render/unicode_text.hpp"
+#include "core/windows/window_geometry.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace orvik::app {
+
+namespace {
+
+using core::SnapshotRenderHeuristics;
+
+template <std::size_t N>
+bool isOneOf(std::string_view role, const std::array<const char*, N>& roles) {
+    return std::any_of(roles.begin(), roles.end(), [&](const char* r) { return role == r; });
+}
+
+// Roles whose value an agent may be able to set.
+constexpr std::array valueSettableRoles = {
+    ax_role::checkBox, ax_role::comboBox, ax_role::radioButton, ax_role::searchField,
+    ax_role::slider,   ax_role::textArea, ax_role::textField,
+};
+constexpr std::array rowBearingContainers = {ax_role::browser, ax_role::list, ax_role::outline,
+                                             ax_role::table};
+constexpr std::array rowRoles = {ax_role::row, ax_role::cell, ax_role::outlineRow};
+constexpr std::array plainTextRoles = {ax_role::group, ax_role::unknown, ax_role::staticText,
+                                       ax_role::link, ax_role::image};
+constexpr std::array snippetRoles = {ax_role::staticText, ax_role::link};
+
+constexpr std::size_t maxRowsWalked = 20;
+constexpr std::size_t snippetCharacterLimit = 80;
+constexpr std::array secureTextWords = {"secure", "password", "passcode", "verification code",
+                                        "one-time code"};
+
+bool isBooleanTrue(const SharedValue& value) {
+    return value && value->boolean() && *value->boolean();
+}
+
+// One line, cut to its first 80 characters plus "..." when longer.
+std::string snippetText(const std::string& text) {
+    auto line = SnapshotRenderHeuristics::sanitize(text);
+    auto characters = core::graphemeClusters(line);
+    if (characters.size() <= snippetCharacterLimit)
+        return line;
+    const auto& last = characters[snippetCharacterLimit - 1];
+    const auto end = static_cast<std::size_t>(last.data() + last.size() - line.data());
+    return line.substr(0, end) + "...";
+}
+
+Rect movedBy(const Rect& rect, const Rect& window) {
+    return {rect.x - window.x, rect.y - window.y, rect.width, rect.height};
+}
+
+} // namespace
+
+std::vector<std::string> AXSnapshotReader::traitsFor(const platform::Element& element,
+                                                     const std::string& role) {
+    std::vector<std::string> traits;
+    if (isBooleanTrue(attribute(element, ax_attribute::selected)))
+        traits.emplace_back("selected");
+    if (isBooleanTrue(attribute(element, ax_attribute::expanded)))
+        traits.emplace_back("expanded");
+    if (auto enabled = attribute(element, ax_attribute::enabled);
+        enabled && enabled->boolean() && !*enabled->boolean())
+        traits.emplace_back("disabled");
+    if (isOneOf(role, valueSettableRoles) && isValueSettable(element))
+        traits.emplace_back("settable");
+    return traits;
+}
+
+bool AXSnapshotReader::isSecureTextElement(const platform::Element& element,
+                                           const std::string& role) {
+    if (!SnapshotRenderHeuristics::shouldProbeSecureTextMetadata(role))
+        return false;
+    auto placeholder = stringAttribute(element, ax_attribute::placeholderValue);
+    if (!placeholder)
+        placeholder = stringAttribute(element, ax_attribute::placeholder);
+    const std::string joined = role + " " +
+                               stringAttribute(element, ax_attribute::subrole).value_or("") + " " +
+                               stringAttribute(element, ax_attribute::title).value_or("") + " " +
+                               stringAttribute(element, ax_attribute::description).value_or("") +
+                               " " + placeholder.value_or("");
+    const auto lowered = core::lowercased(joined);
+    return std::any_of(secureTextWords.begin(), secureTextWords.end(),
+                       [&](const char* word) { return lowered.find(word) != std::string::npos; });
+}
+
+std::vector<std::string> AXSnapshotReader::descendantTextSnippets(const platform::Element& element,
+                                                                  std::size_t limit, int maxDepth) {
+    std::vector<std::string> result;
+    std::unordered_set<std::string> taken;
+    // Recursion is bounded by maxDepth, which callers keep small.
+    auto collect = [&](auto& self, const platform::Element& e, int depth) -> void {
+        if (depth > maxDepth || result.size() >= limit)
+            return;
+        const auto role = stringAttribute(e, ax_attribute::role);
+        if (role && isOneOf(*role, snippetRoles)) {
+            for (const char* name :
+                 {ax_attribute::value, ax_attribute::title, ax_attribute::description}) {
+                auto text = stringAttribute(e, name);
+                if (!text)
+                    continue;
+                auto snippet = snippetText(*text);
+                if (snippet.empty() || !taken.insert(snippet).second)
+                    continue;
+                result.push_back(std::move(snippet));
+                if (result.size() >= limit)
+                    return;
+            }
+        }
+        for (const auto& child : children(e)) {
+            if (result.size() >= limit)
+                return;
+            self(self, child, depth + 1);
+        }
+    };
+    collect(collect, element, 0);
+    return result;
+}
+
+bool AXSnapshotReader::isPlainTextSubtree(const platform::Element& element, int maxDepth) {
+    bool sawText = false;
+    // Recursion is bounded by maxDepth, which callers keep small.
+    auto visit = [&](auto& self, const platform::Element& e, int depth) -> bool {
+        if (depth > maxDepth)
+            return false;
+        const auto role = stringAttribute(e, ax_attribute::role).value_or(ax_role::unknown);
+        if (!isOneOf(role, plainTextRoles))
+            return false;
+        if (isOneOf(role, snippetRoles))
+            sawText = true;
+        if (!SnapshotRenderHeuristics::meaningfulActions(actions(e), role).empty())
+            return false;
+        for (const auto& child : children(e))
+            if (!self(self, child, depth + 1))
+                return false;
+        return true;
+    };
+    return visit(visit, element, 0) && sawText;
+}
+
+std::vector<platform::Element> AXSnapshotReader::primaryChildren(const platform::Element& element,
+                                                                 const std::string& role,
+                                                                 const Rect& windowBounds) {
+    if (isOneOf(role, rowBearingContainers)) {
+        auto rows = attribute(element, ax_attribute::rows);
+        if (rows && rows->elements() && !rows->elements()->empty()) {
+            const auto& all = *rows->elements();
+            std::vector<platform::Element> chosen;
+            if (auto frame = absoluteFrame(element))
+                chosen = visibleRows(all, *frame, windowBounds);
+            const auto& list = chosen.empty() ? all : chosen;
+            return {list.begin(), list.begin() + std::min(list.size(), maxRowsWalked)};
+        }
+    }
+    return children(element);
+}
+
+std::vector<platform::Element>
+AXSnapshotReader::visibleRows(const std::vector<platform::Element>& rows, const Rect& parentFrame,
+                              const Rect& windowBounds) {
+    const auto parent = movedBy(parentFrame, windowBounds);
+    std::vector<platform::Element> visible;
+    for (const auto& row : rows)
+        if (auto frame = absoluteFrame(row);
+            frame && core::rectsIntersect(movedBy(*frame, windowBounds), parent))
+            visible.push_back(row);
+    return visible;
+}
+
+std::optional<std::string> AXSnapshotReader::rowTextSummary(const platform::Element& element,
+                                                            const std::string& role) {
+    if (!isOneOf(role, rowRoles))
+        return std::nullopt;
+    auto snippets = descendantTextSnippets(element, 6, 3);
+    if (snippets.empty())
+        return std::nullopt;
+    std::string joined;
+    for (const auto& snippet : snippets)
+        joined += (joined.empty() ? "" : " ") + snippet;
+    return joined;
+}
+
+} // namespace orvik::app

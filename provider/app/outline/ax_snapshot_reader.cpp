@@ -1,0 +1,81 @@
+#include "app/outline/ax_snapshot_reader.hpp"
+
+#include "common/ax_names.hpp"
+
+#include "app/windows/ax_attributes.hpp"
+#include "core/render/snapshot_render_heuristics.hpp"
+
+#include <algorithm>
+
+namespace orvik::app {
+
+struct AXSnapshotReader::ElementCache {
+    platform::Element element;
+    bool loadedAttributeNames = false;
+    // Absent when the element did not list its attributes: every one is asked then.
+    std::optional<std::unordered_set<std::string>> advertisedAttributes;
+    // A null value is a remembered failure.
+    std::unordered_map<std::string, SharedValue> attributes;
+    std::optional<std::vector<std::string>> actions;
+    std::optional<bool> valueSettable;
+};
+
+AXSnapshotReader::AXSnapshotReader(platform::Accessibility& ax) : ax_(ax) {}
+AXSnapshotReader::~AXSnapshotReader() = default;
+
+AXSnapshotReader::ElementCache& AXSnapshotReader::cacheFor(const platform::Element& element) {
+    auto& bucket = elementsByHash_[element.hash()];
+    for (auto& cache : bucket)
+        if (cache->element == element)
+            return *cache;
+    bucket.push_back(std::make_unique<ElementCache>());
+    bucket.back()->element = element;
+    return *bucket.back();
+}
+
+SharedValue AXSnapshotReader::attribute(const platform::Element& element, const std::string& name) {
+    auto& cache = cacheFor(element);
+    if (auto known = cache.attributes.find(name); known != cache.attributes.end())
+        return known->second;
+    if (!cache.loadedAttributeNames) {
+        cache.loadedAttributeNames = true;
+        auto names = ax_.attributeNames(element);
+        if (names.succeeded())
+            cache.advertisedAttributes.emplace(names.value->begin(), names.value->end());
+    }
+    if (!core::SnapshotRenderHeuristics::supportsAttribute(name, cache.advertisedAttributes))
+        return cache.attributes[name] = nullptr;
+    return cache.attributes[name] = readAttribute(ax_, element, name);
+}
+
+std::vector<std::string> AXSnapshotReader::actionNames(const platform::Element& element) {
+    auto& cache = cacheFor(element);
+    if (!cache.actions)
+        cache.actions = readActionNames(ax_, element);
+    return *cache.actions;
+}
+
+bool AXSnapshotReader::isValueSettable(const platform::Element& element) {
+    auto& cache = cacheFor(element);
+    if (!cache.valueSettable) {
+        auto answer = ax_.isAttributeSettable(element, ax_attribute::value);
+        cache.valueSettable = answer.succeeded() && *answer.value;
+    }
+    return *cache.valueSettable;
+}
+
+std::optional<std::string> AXSnapshotReader::stringAttribute(const platform::Element& element,
+                                                             const std::string& name) {
+    return app::stringAttribute(*this, element, name);
+}
+
+std::optional<Rect> AXSnapshotReader::absoluteFrame(const platform::Element& element) {
+    return app::absoluteFrame(*this, element);
+}
+
+std::vector<platform::Element> AXSnapshotReader::children(const platform::Element& element) {
+    return copyArray(*this, element, ax_attribute::children)
+        .value_or(std::vector<platform::Element>{});
+}
+
+} // namespace orvik::app

@@ -1,0 +1,234 @@
+#include "app/outline/tree_renderer.hpp"
+
+#include "common/ax_names.hpp"
+
+#include "core/render/element_signature.hpp"
+#include "core/render/rendered_tab_compaction.hpp"
+#include "core/render/snapshot_render_heuristics.hpp"
+#include "core/render/unicode_text.hpp"
+#include "core/text/number_text.hpp"
+
+namespace orvik::app {
+
+namespace {
+
+using core::SnapshotRenderHeuristics;
+
+constexpr const char* redactedValue = "[redacted]";
+// Texts a link is named by, and how deep they are looked for.
+constexpr std::size_t linkTextLimit = 2;
+constexpr int linkTextDepth = 3;
+// An anonymous text group reads as one line of at least two texts and at most
+// 220 characters.
+constexpr std::size_t groupSummaryLimit = 8;
+constexpr int groupSummaryDepth = 4;
+constexpr std::size_t groupSummaryMinimumTexts = 2;
+constexpr std::size_t groupSummaryMaximumCharacters = 220;
+constexpr int plainTextProbeDepth = 4;
+
+std::string joinedWithSpaces(const std::vector<std::string>& texts) {
+    std::string joined;
+    for (const auto& text : texts)
+        joined += (joined.empty() ? "" : " ") + text;
+    return joined;
+}
+
+} // namespace
+
+TreeRenderer::TreeRenderer(platform::Accessibility& ax, const Rect& windowBounds,
+                           std::optional<platform::Element> focused, bool compactBrowserTabs)
+    : windowBounds_(windowBounds), focused_(std::move(focused)),
+      compactBrowserTabs_(compactBrowserTabs), reader_(ax) {}
+
+void TreeRenderer::render(const platform::Element& window) {
+    stack_.push_back({Work::Kind::visit, window, 0, 0});
+    while (!stack_.empty()) {
+        const Work work = std::move(stack_.back());
+        stack_.pop_back();
+        switch (work.kind) {
+        case Work::Kind::visit:
+            visit(work.element, work.depth);
+            break;
+        case Work::Kind::leave:
+            ancestors_.pop();
+            break;
+        case Work::Kind::compactTabs:
+            compactRenderedTabs(static_cast<std::size_t>(work.amount), work.depth);
+            break;
+        case Work::Kind::omittedTabsNote:
+            lines_.push_back(
+                core::omittedTabsNote(static_cast<std::size_t>(work.depth), work.amount));
+            break;
+        }
+    }
+}
+
+std::string TreeRenderer::roleOf(const platform::Element& element) {
+    return reader_.stringAttribute(element, ax_attribute::role).value_or(ax_role::unknown);
+}
+
+std::optional<std::string> TreeRenderer::valueText(const platform::Element& element,
+                                                   const std::string& role) {
+    if (reader_.isSecureTextElement(element, role))
+        return redactedValue;
+    if (auto text = reader_.stringAttribute(element, ax_attribute::value))
+        return text;
+    auto value = reader_.attribute(element, ax_attribute::value);
+    if (!value)
+        return std::nullopt;
+    if (auto* flag = value->boolean())
+        return *flag ? "1" : "0";
+    if (auto* integer = value->get<std::int64_t>())
+        return std::to_string(*integer);
+    if (auto* number = value->get<double>())
+        return core::shortestNumberText(*number);
+    return std::nullopt;
+}
+
+std::optional<std::string> TreeRenderer::groupSummary(const platform::Element& element) {
+    if (!reader_.isPlainTextSubtree(element, plainTextProbeDepth))
+        return std::nullopt;
+    const auto texts =
+        reader_.descendantTextSnippets(element, groupSummaryLimit, groupSummaryDepth);
+    if (texts.size() < groupSummaryMinimumTexts)
+        return std::nullopt;
+    auto joined = joinedWithSpaces(texts);
+    if (core::graphemeClusters(joined).size() > groupSummaryMaximumCharacters)
+        return std::nullopt;
+    return joined;
+}
+
+std::vector<core::SnapshotRenderNode>
+TreeRenderer::lightNodes(const std::vector<platform::Element>& children) {
+    std::vector<core::SnapshotRenderNode> nodes;
+    for (const auto& child : children) {
+        const auto role = roleOf(child);
+        nodes.push_back({
+            .role = role,
+            .roleDescription = reader_.stringAttribute(child, ax_attribute::roleDescription),
+            .title = reader_.stringAttribute(child, ax_attribute::title),
+            .label = reader_.stringAttribute(child, ax_attribute::description),
+            .value = valueText(child, role),
+            .traits = reader_.traitsFor(child, role),
+        });
+    }
+    return nodes;
+}
+
+void TreeRenderer::visit(const platform::Element& element, std::int64_t depth) {
+    if (nextIndex_ >= elementLimit) {
+        truncated_ = true;
+        return;
+    }
+    if (depth > depthLimit - 1) {
+        truncated_ = true;
+        maxDepthReached_ = true;
+        return;
+    }
+    // The platform may hand back an ancestor among the children.
+    if (ancestors_.contains(element))
+        return;
+    if (visits_ >= visitBudget) {
+        truncated_ = true;
+        return;
+    }
+    ++visits_;
+
+    const auto role = roleOf(element);
+    const auto children = reader_.primaryChildren(element, role, windowBounds_);
+    core::SnapshotRenderNode node{
+        .role = role,
+        .roleDescription = reader_.stringAttribute(element, ax_attribute::roleDescription),
+        .title = reader_.stringAttribute(element, ax_attribute::title),
+        .label = reader_.stringAttribute(element, ax_attribute::description),
+        .value = valueText(element, role),
+        .url = reader_.stringAttribute(element, ax_attribute::url),
+        .rawActions = reader_.actions(element),
+        .childCount = static_cast<std::int64_t>(children.size()),
+        .rowSummary = reader_.rowTextSummary(element, role),
+    };
+    node.placeholder = reader_.stringAttribute(element, ax_attribute::placeholderValue);
+    if (!node.placeholder)
+        node.placeholder = reader_.stringAttribute(element, ax_attribute::placeholder);
+    if (role == ax_role::link) {
+        auto texts = reader_.descendantTextSnippets(element, linkTextLimit, linkTextDepth);
+        if (!texts.empty())
+            node.linkText = texts.front();
+    }
+    const auto name = SnapshotRenderHeuristics::displayName(node);
+    const bool inert = SnapshotRenderHeuristics::meaningfulActions(node.rawActions, role).empty();
+    auto frame = reader_.absoluteFrame(element);
+    node.traits = reader_.traitsFor(element, role);
+    node.webAreaDepth = webAreaDepth(role, ancestors_);
+    if ((role == ax_role::group || role == ax_role::unknown) && !name && inert &&
+        node.traits.empty())
+        node.summary = groupSummary(element);
+
+    if (SnapshotRenderHeuristics::shouldElide(node)) {
+        // Elided wrappers take no line and no level: their children stand in their place.
+        enter(element, role);
+        pushChildren(children, depth);
+        return;
+    }
+
+    const auto index = nextIndex_++;
+    const auto line = SnapshotRenderHeuristics::line(index, node);
+    lines_.push_back(std::string(static_cast<std::size_t>(depth), '\t') + line);
+    if (frame) {
+        frame->x -= windowBounds_.x;
+        frame->y -= windowBounds_.y;
+    }
+    records_[index] = std::make_shared<const ElementRecord>(
+        ElementRecord{index, element, frame, node.rawActions, core::elementSignature(node)});
+    if (focused_ && *focused_ == element) {
+        focusedElementId_ = index;
+        focusedSummary_ = line;
+    }
+
+    if (node.summary || SnapshotRenderHeuristics::shouldSuppressChildren(node))
+        return;
+    enter(element, role);
+    if (!compactBrowserTabs_) {
+        pushChildren(children, depth + 1);
+        return;
+    }
+    if (auto compaction =
+            SnapshotRenderHeuristics::tabStripCompaction(node, lightNodes(children))) {
+        std::vector<bool> retained(children.size(), false);
+        for (auto position : compaction->retainedIndexes)
+            retained[static_cast<std::size_t>(position)] = true;
+        stack_.push_back({Work::Kind::omittedTabsNote, {}, depth + 1, compaction->omittedCount});
+        pushChildren(children, depth + 1, &retained);
+        return;
+    }
+    // Tab lines rendered under a scroll area may still be compacted afterwards.
+    if (SnapshotRenderHeuristics::roleText(node) == "scroll area")
+        stack_.push_back(
+            {Work::Kind::compactTabs, {}, depth + 1, static_cast<std::int64_t>(lines_.size())});
+    pushChildren(children, depth + 1);
+}
+
+void TreeRenderer::enter(const platform::Element& element, const std::string& role) {
+    ancestors_.push(element, role);
+    stack_.push_back({Work::Kind::leave, {}, 0, 0});
+}
+
+void TreeRenderer::pushChildren(const std::vector<platform::Element>& children, std::int64_t depth,
+                                const std::vector<bool>* retained) {
+    for (auto i = children.size(); i-- > 0;)
+        if (!retained || (*retained)[i])
+            stack_.push_back({Work::Kind::visit, children[i], depth, 0});
+}
+
+void TreeRenderer::compactRenderedTabs(std::size_t startLine, std::int64_t depth) {
+    for (auto index :
+         core::compactRenderedTabLines(lines_, startLine, static_cast<std::size_t>(depth))) {
+        records_.erase(index);
+        if (focusedElementId_ == index) {
+            focusedElementId_.reset();
+            focusedSummary_.reset();
+        }
+    }
+}
+
+} // namespace orvik::app

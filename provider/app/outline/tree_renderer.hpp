@@ -1,0 +1,97 @@
+#pragma once
+
+#include "app/outline/ancestor_path.hpp"
+#include "app/outline/ax_snapshot_reader.hpp"
+#include "app/snapshot/snapshot.hpp"
+#include "common/geometry.hpp"
+#include "core/render/snapshot_render_node.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvik::app {
+
+// Renders one window's accessibility tree as the numbered outline: one line
+// per element worth mentioning, indented one tab per level and numbered 0, 1,
+// 2, ... in document order, with a record per number, the focused element's
+// line, and whether a limit cut the walk short. Every read goes through one
+// AXSnapshotReader. The walk keeps its own stack, so no tree shape can
+// exhaust the thread's stack, and it visits a bounded number of elements, so
+// that a tree of endless anonymous wrappers (which take no line and no depth)
+// still ends.
+class TreeRenderer {
+  public:
+    // At most this many numbered elements (indexes 0 to 1199).
+    static constexpr std::int64_t elementLimit = 1200;
+    // At most this many levels (0 to 63 tabs).
+    static constexpr std::int64_t depthLimit = 64;
+    // At most this many elements are read, elided wrappers included.
+    static constexpr std::int64_t visitBudget = 20 * elementLimit;
+
+    // `windowBounds` in global coordinates (records hold frames relative to
+    // its origin); `focused` is the application's focused element; browser
+    // tab strips are compacted when `compactBrowserTabs` is on.
+    TreeRenderer(platform::Accessibility& ax, const Rect& windowBounds,
+                 std::optional<platform::Element> focused, bool compactBrowserTabs);
+
+    // Renders the tree under the window element; call once.
+    void render(const platform::Element& window);
+
+    const std::vector<std::string>& lines() const { return lines_; }
+    const ElementRecords& records() const { return records_; }
+    const std::optional<std::string>& focusedSummary() const { return focusedSummary_; }
+    std::optional<std::int64_t> focusedElementId() const { return focusedElementId_; }
+    bool truncated() const { return truncated_; }
+    bool maxDepthReached() const { return maxDepthReached_; }
+    // How many elements the walk read.
+    std::int64_t visits() const { return visits_; }
+
+  private:
+    // One step of the walk, kept on the walk's own stack.
+    struct Work {
+        enum class Kind {
+            visit,           // render `element` at `depth`
+            leave,           // the innermost ancestor's children are done
+            compactTabs,     // compact the tab lines at `depth` from line `amount` on
+            omittedTabsNote, // note `amount` omitted tabs at `depth`
+        };
+        Kind kind = Kind::visit;
+        platform::Element element{};
+        std::int64_t depth = 0;
+        std::int64_t amount = 0;
+    };
+
+    void visit(const platform::Element& element, std::int64_t depth);
+    // Puts the element on the ancestor path until the work pushed after this
+    // (its children, then what follows them) is done.
+    void enter(const platform::Element& element, const std::string& role);
+    // Schedules the children (those marked in `retained`, or all) in order.
+    void pushChildren(const std::vector<platform::Element>& children, std::int64_t depth,
+                      const std::vector<bool>* retained = nullptr);
+    std::optional<std::string> valueText(const platform::Element& element, const std::string& role);
+    std::string roleOf(const platform::Element& element);
+    std::vector<core::SnapshotRenderNode>
+    lightNodes(const std::vector<platform::Element>& children);
+    std::optional<std::string> groupSummary(const platform::Element& element);
+    void compactRenderedTabs(std::size_t startLine, std::int64_t depth);
+
+    Rect windowBounds_;
+    std::optional<platform::Element> focused_;
+    bool compactBrowserTabs_;
+    AXSnapshotReader reader_;
+
+    std::vector<Work> stack_;
+    AncestorPath ancestors_;
+    std::vector<std::string> lines_;
+    ElementRecords records_;
+    std::optional<std::string> focusedSummary_;
+    std::optional<std::int64_t> focusedElementId_;
+    bool truncated_ = false;
+    bool maxDepthReached_ = false;
+    std::int64_t nextIndex_ = 0;
+    std::int64_t visits_ = 0;
+};
+
+} // namespace orvik::app

@@ -1,0 +1,220 @@
+#include "app/outline/tree_renderer.hpp"
+#include "core/render/outline_document.hpp"
+#include "golden_text.hpp"
+#include "outline_fixture.hpp"
+#include "sim/element_handle.hpp"
+#include "sim/scene_loader.hpp"
+
+#include <gmock/gmock.h>
+
+namespace orvik::app {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class OutlineRendererTest : public testing::OutlineTreeTest {
+  protected:
+    std::unique_ptr<TreeRenderer> render(const std::string& window, bool compactTabs = false,
+                                         std::optional<std::string> focused = std::nullopt) {
+        auto renderer = std::make_unique<TreeRenderer>(
+            ax(), Rect{100, 50, 1200, 800},
+            focused ? std::optional(handle(*focused)) : std::nullopt, compactTabs);
+        renderer->render(handle(window));
+        return renderer;
+    }
+    static std::vector<std::int64_t> indexes(const TreeRenderer& renderer) {
+        std::vector<std::int64_t> result;
+        for (const auto& [index, record] : renderer.records())
+            result.push_back(index);
+        return result;
+    }
+    static std::vector<std::string> recordIds(const TreeRenderer& renderer) {
+        std::vector<std::string> result;
+        for (const auto& [index, record] : renderer.records())
+            result.push_back(sim::elementIdOf(record->element));
+        return result;
+    }
+};
+
+TEST_F(OutlineRendererTest, RealisticWindowMatchesItsGoldenOutlineAndAsksNothingTwice) {
+    sim::loadSceneFile(desktop,
+                       std::string(ORVIK_SOURCE_DIR) + "/tests/golden/browser_window.scene.json");
+    auto focused =
+        ax().attributeValue(ax().applicationElement(4100), ax_attribute::focusedUIElement);
+    const auto before = desktop.calls();
+    TreeRenderer renderer(ax(), {100, 50, 1200, 800}, *focused.value->element(), true);
+    renderer.render(handle("window"));
+    const auto document = core::outlineDocument(
+        {"com.example.browser", "Example Browser", 4100, "Release notes\nDraft"}, renderer.lines(),
+        renderer.focusedSummary());
+    testing::expectMatchesGolden(document, "tests/golden/browser_window.outline.txt");
+
+    for (const auto& [key, count] : desktop.calls()) {
+        const auto earlier = before.find(key);
+        const long asked = count - (earlier == before.end() ? 0 : earlier->second);
+        if (key.element != sim::systemWideId) {
+            EXPECT_LE(asked, 1) << key.element << " " << static_cast<int>(key.kind) << " "
+                                << key.name;
+        }
+    }
+    // Not advertised: never asked.
+    EXPECT_EQ(valueReads("scroller", ax_attribute::title), 0);
+    EXPECT_EQ(valueReads("menu-hidden", ax_attribute::role), 0) << "a titled pop-up hides its menu";
+    const auto& records = renderer.records();
+    ASSERT_TRUE(records.contains(0));
+    EXPECT_EQ(records.at(0)->localFrame, (Rect{0, 0, 1200, 800}));
+    EXPECT_THAT(records.at(0)->actions, ElementsAre(ax_action::raise, ax_action::zoomWindow));
+    EXPECT_FALSE(renderer.truncated());
+}
+
+TEST_F(OutlineRendererTest, FiveThousandNamedElementsAreCutAtTwelveHundred) {
+    add("window", ax_role::window);
+    for (int i = 0; i < 5000; ++i)
+        add("b" + std::to_string(i), ax_role::button, "window", "B" + std::to_string(i));
+    auto renderer = render("window");
+    const auto& lines = renderer->lines();
+    ASSERT_EQ(lines.size(), 1200u);
+    EXPECT_EQ(lines.front(), "0 window");
+    EXPECT_EQ(lines.back(), "\t1199 button B1198");
+    EXPECT_EQ(renderer->records().rbegin()->first, 1199);
+    EXPECT_TRUE(renderer->truncated());
+    EXPECT_FALSE(renderer->maxDepthReached());
+}
+
+TEST_F(OutlineRendererTest, SeventyNestedGroupsStopAtDepthSixtyThree) {
+    std::string parent = add("g0", ax_role::group, {}, "G0");
+    for (int i = 1; i < 70; ++i)
+        parent = add("g" + std::to_string(i), ax_role::group, parent, "G" + std::to_string(i));
+    auto renderer = render("g0");
+    ASSERT_EQ(renderer->lines().size(), 64u);
+    EXPECT_EQ(renderer->lines().back(), std::string(63, '\t') + "63 container G63");
+    EXPECT_TRUE(renderer->truncated());
+    EXPECT_TRUE(renderer->maxDepthReached());
+}
+
+TEST_F(OutlineRendererTest, EndlessAnonymousWrappersStopAtTheVisitBudget) {
+    add("window", ax_role::window);
+    std::string parent = "window";
+    for (int i = 0; i < 100000; ++i)
+        parent = add("w" + std::to_string(i), ax_role::group, parent);
+    add("deep-button", ax_role::button, parent, "Unreachable");
+    auto renderer = render("window");
+    EXPECT_THAT(renderer->lines(), ElementsAre("0 window"));
+    EXPECT_TRUE(renderer->truncated());
+    EXPECT_FALSE(renderer->maxDepthReached());
+    EXPECT_EQ(renderer->visits(), TreeRenderer::visitBudget);
+}
+
+TEST_F(OutlineRendererTest, ElementsMetAgainBelowThemselvesAreSkipped) {
+    add("window", ax_role::window);
+    add("group", ax_role::group, "window", "Loop");
+    add("button", ax_role::button, "group", "OK");
+    desktop.appendChild("button", "group");
+    desktop.setAttribute("button", ax_attribute::title, platform::Value{});
+    auto renderer = render("window");
+    EXPECT_THAT(renderer->lines(), ElementsAre("0 window", "\t1 container Loop", "\t\t2 button"));
+}
+
+TEST_F(OutlineRendererTest, AnonymousWrappersVanishExceptAroundSeveralChildrenInWebContent) {
+    add("window", ax_role::window);
+    add("outer", ax_role::group, "window");
+    add("inner", ax_role::group, "outer");
+    add("ok", ax_role::button, "inner", "OK");
+    add("web", ax_role::webArea, "window");
+    add("pair", ax_role::group, "web");
+    add("one", ax_role::button, "pair", "One");
+    add("two", ax_role::button, "pair", "Two");
+    auto renderer = render("window");
+    EXPECT_THAT(renderer->lines(),
+                ElementsAre("0 window", "\t1 button OK", "\t2 html content", "\t\t3 container",
+                            "\t\t\t4 button One", "\t\t\t5 button Two"));
+}
+
+TEST_F(OutlineRendererTest, ValuesShowNumbersAndHideSecureText) {
+    add("window", ax_role::window);
+    add("secret", ax_role::textField, "window");
+    desktop.setAttribute("secret", ax_attribute::subrole, "AXSecureTextField");
+    desktop.setAttribute("secret", ax_attribute::value, "hunter2", true);
+    add("box", ax_role::checkBox, "window", "Agree");
+    desktop.setAttribute("box", ax_attribute::value, std::int64_t{1});
+    add("flag", ax_role::checkBox, "window", "Flag");
+    desktop.setAttribute("flag", ax_attribute::value, false);
+    add("slider", ax_role::slider, "window");
+    desktop.setAttribute("slider", ax_attribute::value, 0.1);
+    add("whole", ax_role::slider, "window");
+    desktop.setAttribute("whole", ax_attribute::value, 3.0);
+    auto renderer = render("window");
+    EXPECT_THAT(renderer->lines(),
+                ElementsAre("0 window", "\t1 text field (settable), Value: [redacted]",
+                            "\t2 check box Agree, Value: 1", "\t3 check box Flag, Value: 0",
+                            "\t4 slider, Value: 0.1", "\t5 slider, Value: 3"));
+}
+
+TEST_F(OutlineRendererTest, TextGroupsReadAsOneLineWhenShortEnough) {
+    add("window", ax_role::window);
+    add("three", ax_role::group, "window");
+    for (auto text : {"Alpha", "Beta", "Gamma"})
+        add(std::string("t-") + text, ax_role::staticText, "three", std::string(text));
+    add("single", ax_role::group, "window");
+    add("only", ax_role::staticText, "single", "Lonely");
+    add("long", ax_role::group, "window");
+    add("l1", ax_role::staticText, "long", std::string(80, 'x'));
+    add("l2", ax_role::staticText, "long", std::string(80, 'y'));
+    add("l3", ax_role::staticText, "long", std::string(80, 'z'));
+    auto renderer = render("window");
+    EXPECT_THAT(renderer->lines(),
+                ElementsAre("0 window", "\t1 container, Text: Alpha Beta Gamma",
+                            "\t2 static text Lonely", "\t3 static text " + std::string(80, 'x'),
+                            "\t4 static text " + std::string(80, 'y'),
+                            "\t5 static text " + std::string(80, 'z')));
+}
+
+TEST_F(OutlineRendererTest, TheFocusedElementIsNamedOnlyWhenItHasALine) {
+    add("window", ax_role::window);
+    add("wrapper", ax_role::group, "window");
+    add("field", ax_role::textField, "wrapper", "Name");
+    auto shown = render("window", false, "field");
+    EXPECT_EQ(shown->focusedElementId(), 1);
+    EXPECT_EQ(shown->focusedSummary(), "1 text field Name");
+    auto elided = render("window", false, "wrapper");
+    EXPECT_EQ(elided->focusedElementId(), std::nullopt);
+    EXPECT_EQ(elided->focusedSummary(), std::nullopt);
+}
+
+TEST_F(OutlineRendererTest, BrowserTabStripsKeepOnlyTheSelectedTab) {
+    add("window", ax_role::window);
+    add("strip", ax_role::group, "window", "tab bar");
+    add("new-tab", ax_role::button, "strip", "New Tab");
+    for (int i = 0; i < 15; ++i) {
+        add("tab" + std::to_string(i), ax_role::radioButton, "strip", "Page " + std::to_string(i));
+        desktop.setAttribute("tab" + std::to_string(i), ax_attribute::roleDescription, "tab");
+    }
+    desktop.setAttribute("tab3", ax_attribute::selected, true);
+    auto compact = render("window", true);
+    EXPECT_THAT(compact->lines(), ElementsAre("0 window", "\t1 container tab bar",
+                                              "\t\t2 button New Tab", "\t\t3 tab (selected) Page 3",
+                                              "\t\t... 14 inactive browser tabs omitted"));
+    EXPECT_THAT(recordIds(*compact), ElementsAre("window", "strip", "new-tab", "tab3"));
+    EXPECT_EQ(render("window", false)->lines().size(), 18u);
+}
+
+TEST_F(OutlineRendererTest, RenderedTabLinesUnderAScrollAreaAreCompactedAfterwards) {
+    add("window", ax_role::window);
+    add("scroll", ax_role::scrollArea, "window");
+    for (int i = 0; i < 12; ++i) {
+        const auto wrapper = add("w" + std::to_string(i), ax_role::group, "scroll");
+        add("tab" + std::to_string(i), ax_role::tab, wrapper);
+    }
+    desktop.setAttribute("tab4", ax_attribute::selected, true);
+    add("tail", ax_role::button, "scroll", "More");
+    auto renderer = render("window", true, "tab7");
+    EXPECT_THAT(renderer->lines(), ElementsAre("0 window", "\t1 scroll area",
+                                               "\t\t... 11 inactive browser tabs omitted",
+                                               "\t\t6 tab (selected)", "\t\t14 button More"));
+    EXPECT_THAT(indexes(*renderer), ElementsAre(0, 1, 6, 14));
+    EXPECT_EQ(renderer->focusedElementId(), std::nullopt) << "the focused tab was removed";
+}
+
+} // namespace
+} // namespace orvik::app
