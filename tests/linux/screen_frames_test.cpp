@@ -5,7 +5,7 @@
 namespace orvik::linux_desktop {
 namespace {
 
-using platform::Rect;
+using Rect;
 using platform::Screen;
 
 TEST(ScreenFrames, OneMonitorWithoutWorkAreaKeepsItsFrame) {

@@ -6,7 +6,7 @@ namespace orvik::linux_desktop {
 
 namespace {
 
-std::optional<platform::Rect> intersection(platform::Rect a, platform::Rect b) {
+std::optional<Rect> intersection(Rect a, Rect b) {
     const double left = std::max(a.x, b.x);
     const double top = std::max(a.y, b.y);
     const double right = std::min(a.x + a.width, b.x + b.width);
@@ -14,7 +14,7 @@ std::optional<platform::Rect> intersection(platform::Rect a, platform::Rect b) {
     if (right <= left || bottom <= top) {
         return std::nullopt;
     }
-    return platform::Rect{left, top, right - left, bottom - top};
+    return Rect{left, top, right - left, bottom - top};
 }
 
 } // namespace
@@ -28,12 +28,12 @@ std::optional<std::size_t> primaryMonitor(std::span<const Monitor> monitors) {
     return primary == monitors.end() ? 0 : static_cast<std::size_t>(primary - monitors.begin());
 }
 
-platform::Rect flipToBottomLeft(platform::Rect rect, double primaryHeight) {
+Rect flipToBottomLeft(Rect rect, double primaryHeight) {
     return {rect.x, primaryHeight - (rect.y + rect.height), rect.width, rect.height};
 }
 
 std::vector<platform::Screen> screensFromMonitors(std::span<const Monitor> monitors,
-                                                  std::optional<platform::Rect> workArea,
+                                                  std::optional<Rect> workArea,
                                                   double scaleFactor) {
     const auto primary = primaryMonitor(monitors);
     if (!primary) {
@@ -41,8 +41,8 @@ std::vector<platform::Screen> screensFromMonitors(std::span<const Monitor> monit
     }
     const double primaryHeight = monitors[*primary].bounds.height;
     auto screen = [&](std::size_t index) {
-        const platform::Rect bounds = monitors[index].bounds;
-        const platform::Rect visible =
+        const Rect bounds = monitors[index].bounds;
+        const Rect visible =
             (workArea ? intersection(*workArea, bounds) : std::nullopt).value_or(bounds);
         return platform::Screen{flipToBottomLeft(bounds, primaryHeight),
                                 flipToBottomLeft(visible, primaryHeight), scaleFactor,
@@ -57,10 +57,9 @@ std::vector<platform::Screen> screensFromMonitors(std::span<const Monitor> monit
     return screens;
 }
 
-std::optional<std::size_t> monitorHolding(std::span<const Monitor> monitors,
-                                          platform::Point point) {
+std::optional<std::size_t> monitorHolding(std::span<const Monitor> monitors, Point point) {
     for (std::size_t i = 0; i < monitors.size(); ++i) {
-        const platform::Rect b = monitors[i].bounds;
+        const Rect b = monitors[i].bounds;
         if (point.x >= b.x && point.x < b.x + b.width && point.y >= b.y &&
             point.y < b.y + b.height) {
             return i;

@@ -12,7 +12,7 @@ namespace orvik::linux_desktop {
 
 // One XRandR monitor: its bounds in root coordinates (top-left origin).
 struct Monitor {
-    platform::Rect bounds;
+    Rect bounds;
     bool primary = false;
 };
 
@@ -23,17 +23,16 @@ std::optional<std::size_t> primaryMonitor(std::span<const Monitor> monitors);
 // y' = primaryHeight - (y + height), which takes the primary monitor's top edge
 // as y = 0 (so that flipping back with the first screen's height restores root
 // coordinates).
-platform::Rect flipToBottomLeft(platform::Rect rect, double primaryHeight);
+Rect flipToBottomLeft(Rect rect, double primaryHeight);
 
 // The screen list: the primary monitor first, frames flipped, each visible
 // frame the work area (_NET_WORKAREA) within the monitor (the whole monitor
 // without a work area or when they do not meet), screen numbers the monitors'
 // indices.
 std::vector<platform::Screen> screensFromMonitors(std::span<const Monitor> monitors,
-                                                  std::optional<platform::Rect> workArea,
-                                                  double scaleFactor);
+                                                  std::optional<Rect> workArea, double scaleFactor);
 
 // The monitor holding a root-coordinate point; absent when none does.
-std::optional<std::size_t> monitorHolding(std::span<const Monitor> monitors, platform::Point point);
+std::optional<std::size_t> monitorHolding(std::span<const Monitor> monitors, Point point);
 
 } // namespace orvik::linux_desktop

@@ -31,7 +31,7 @@ const std::string* firstNonEmpty(std::initializer_list<const std::string*> candi
     return nullptr;
 }
 
-platform::Rect frameBounds(const XWindowFacts& facts) {
+Rect frameBounds(const XWindowFacts& facts) {
     const FrameExtents extents = facts.frameExtents.value_or(FrameExtents{});
     return {facts.clientBounds.x - extents.left, facts.clientBounds.y - extents.top,
             facts.clientBounds.width + extents.left + extents.right,
@@ -71,7 +71,7 @@ platform::Dictionary windowDictionary(const XWindowFacts& facts) {
         entry[platform::window_key::name] = *title;
     }
     entry[platform::window_key::layer] = windowLayer(facts);
-    const platform::Rect bounds = frameBounds(facts);
+    const Rect bounds = frameBounds(facts);
     entry[platform::window_key::bounds] = platform::Dictionary{
         {platform::bounds_key::x, bounds.x},
         {platform::bounds_key::y, bounds.y},

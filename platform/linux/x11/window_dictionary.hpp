@@ -23,7 +23,7 @@ struct FrameExtents {
 struct XWindowFacts {
     std::uint32_t window = 0;
     // The client's area in root coordinates, without the frame.
-    platform::Rect clientBounds;
+    Rect clientBounds;
     std::optional<FrameExtents> frameExtents;
     // The frame (or the window itself) is viewable.
     bool viewable = false;
