@@ -1,500 +1,70 @@
 #include "sim/scene_loader.hpp"
 
-#include "common/ax_names.hpp"
-
-#include "sim/scene_image.hpp"
-#include "sim/scene_reader.hpp"
+#include "sim/scene_loader_parts.hpp"
 
 #include <fstream>
 #include <limits>
-#include <set>
 #include <sstream>
 
 namespace orvik::sim {
 
-using platform::AXError;
-using platform::Value;
-
-namespace {
-
-struct Reference {
-    std::string place;
-    ElementId id;
-};
-
-class SceneLoader {
-  public:
-    explicit SceneLoader(SimDesktop& desktop) : desktop_(desktop) { defined_.insert(systemWideId); }
-
-    void load(const SceneNode& root) {
-        root.requireObject({"applications", "systemWide", "focus", "windows", "windowListAvailable",
-                            "windowImages", "screens", "mainScreen", "mainDisplayBounds",
-                            "screenCapture", "accessibility", "screenRecording", "frontmost",
-                            "mainBundlePath", "pasteboard", "eventFailures"});
-        if (root.has("applications"))
-            each(root["applications"], [&](const SceneNode& n) { application(n); });
-        if (root.has("systemWide"))
-            element(root["systemWide"], systemWideId, 0, false);
-        if (root.has("windows"))
-            each(root["windows"], [&](const SceneNode& n) { window(n); });
-        if (root.has("windowListAvailable"))
-            desktop_.setWindowListAvailable(root["windowListAvailable"].boolean());
-        if (root.has("windowImages"))
-            each(root["windowImages"], [&](const SceneNode& n) {
-                n.requireObject({"windowId", "width", "height", "color", "pattern", "seed"});
-                desktop_.setWindowImage(windowNumber(n["windowId"]), image(n));
-            });
-        if (root.has("screens"))
-            screens(root);
-        if (root.has("mainDisplayBounds"))
-            desktop_.setMainDisplayBounds(root["mainDisplayBounds"].rect());
-        if (root.has("screenCapture"))
-            screenCapture(root["screenCapture"]);
-        if (root.has("accessibility"))
-            desktop_.setAccessibilityGrant(grant(root["accessibility"]));
-        if (root.has("screenRecording"))
-            desktop_.setScreenCaptureGrant(grant(root["screenRecording"]));
-        if (root.has("frontmost"))
-            desktop_.setFrontmost(pid(root["frontmost"]));
-        if (root.has("mainBundlePath"))
-            desktop_.setMainBundlePath(root["mainBundlePath"].string());
-        if (root.has("pasteboard"))
-            pasteboard(root["pasteboard"]);
-        if (root.has("eventFailures"))
-            eventFailures(root["eventFailures"]);
-        if (root.has("focus"))
-            focus(root["focus"]);
-        for (const auto& reference : references_)
-            if (!defined_.count(reference.id))
-                SceneNode(nullptr, reference.place)
-                    .fail("no element has the id '" + reference.id + "'");
-    }
-
-  private:
-    template <typename F> void each(const SceneNode& list, F&& f) {
-        list.requireArray();
-        for (std::size_t i = 0; i < list.size(); ++i)
-            f(list.at(i));
-    }
-
-    static pid_t pid(const SceneNode& node) {
-        auto value = node.integer();
-        if (value < std::numeric_limits<pid_t>::min() || value > std::numeric_limits<pid_t>::max())
-            node.fail("process identifier out of range");
-        return static_cast<pid_t>(value);
-    }
-
-    static std::uint32_t windowNumber(const SceneNode& node) {
-        auto value = node.integer();
-        if (value < 0 || value > std::numeric_limits<std::uint32_t>::max())
-            node.fail("window number out of range");
-        return static_cast<std::uint32_t>(value);
-    }
-
-    static AXError errorCode(const SceneNode& node) {
-        auto value = node.integer();
-        if (value > 0 || value < static_cast<long long>(AXError::notEnoughPrecision))
-            node.fail("not an accessibility error code (0 to -25214)");
-        return static_cast<AXError>(value);
-    }
-
-    ElementId elementId(const SceneNode& node) {
-        auto id = node.string();
-        if (id.empty())
-            node.fail("element ids must not be empty");
-        references_.push_back({node.place(), id});
-        return id;
-    }
-
-    // A typed value; element references come back through `refs`.
-    Value value(const SceneNode& node, std::optional<ElementRefs>& refs) {
-        const auto& json = node.json();
-        if (json.is_string())
-            return json.get<std::string>();
-        if (json.is_boolean())
-            return json.get<bool>();
-        if (json.is_number_integer())
-            return static_cast<std::int64_t>(node.integer());
-        if (json.is_number_float())
-            return json.get<double>();
-        if (!json.is_object() || json.size() != 1)
-            node.fail("expected a string, number, boolean or an object with one type key");
-        auto [tag, inner] = *json.items().begin();
-        SceneNode payload = node[tag.c_str()];
-        if (tag == "url")
-            return platform::Url{payload.string()};
-        if (tag == "float")
-            return payload.number();
-        if (tag == "point") {
-            auto n = payload.numbers(2);
-            return Point{n[0], n[1]};
-        }
-        if (tag == "size") {
-            auto n = payload.numbers(2);
-            return Size{n[0], n[1]};
-        }
-        if (tag == "rect")
-            return payload.rect();
-        if (tag == "range") {
-            auto n = payload.numbers(2);
-            return platform::Range{static_cast<long long>(n[0]), static_cast<long long>(n[1])};
-        }
-        if (tag == "other")
-            return platform::OtherValue{payload.string()};
-        if (tag == "element") {
-            refs = ElementRefs{{elementId(payload)}, true};
-            return {};
-        }
-        if (tag == "elements") {
-            payload.requireArray();
-            refs = ElementRefs{{}, false};
-            for (std::size_t i = 0; i < payload.size(); ++i)
-                refs->ids.push_back(elementId(payload.at(i)));
-            return {};
-        }
-        if (tag == "dictionary")
-            return dictionary(payload);
-        if (tag == "list") {
-            payload.requireArray();
-            platform::ValueList list;
-            for (std::size_t i = 0; i < payload.size(); ++i)
-                list.push_back(plainValue(payload.at(i)));
-            return list;
-        }
-        node.fail("unknown value type '" + tag + "'");
-    }
-
-    // A value that may not hold element references (inside dictionaries and lists).
-    Value plainValue(const SceneNode& node) {
-        std::optional<ElementRefs> refs;
-        auto result = value(node, refs);
-        if (refs)
-            node.fail("element references are allowed only as attribute values");
-        return result;
-    }
-
-    platform::Dictionary dictionary(const SceneNode& node) {
-        if (!node.json().is_object())
-            node.fail("expected an object");
-        platform::Dictionary result;
-        for (const auto& [key, inner] : node.json().items())
-            result[key] = plainValue(node[key.c_str()]);
-        return result;
-    }
-
-    void element(const SceneNode& node, const ElementId& id, pid_t owner, bool fresh = true) {
-        node.requireObject({"id", "role", "attributes", "settable", "advertised",
-                            "attributeNamesError", "actions", "actionNamesError", "actionErrors",
-                            "errors", "writeErrors", "pidError", "hash", "children"});
-        if (fresh && !defined_.insert(id).second)
-            node.fail("duplicate element id '" + id + "'");
-        desktop_.addElement(id, owner);
-        if (node.has("role"))
-            desktop_.setAttribute(id, ax_attribute::role, node["role"].string());
-        if (node.has("attributes")) {
-            auto attributes = node["attributes"];
-            attributes.requireMap();
-            for (const auto& [name, inner] : attributes.json().items()) {
-                std::optional<ElementRefs> refs;
-                auto v = value(attributes[name.c_str()], refs);
-                if (!refs)
-                    desktop_.setAttribute(id, name, std::move(v));
-                else if (refs->single)
-                    desktop_.setElementAttribute(id, name, refs->ids.front());
-                else
-                    desktop_.setElementListAttribute(id, name, refs->ids);
-            }
-        }
-        if (node.has("settable"))
-            each(node["settable"], [&](const SceneNode& n) {
-                desktop_.setAttributeWriteError(id, n.string(), AXError::success);
-            });
-        codes(node, "errors", [&](const std::string& name, AXError code) {
-            desktop_.setAttributeReadError(id, name, code);
+void SceneLoader::load(const SceneNode& root) {
+    root.requireObject({"applications", "systemWide", "focus", "windows", "windowListAvailable",
+                        "windowImages", "screens", "mainScreen", "mainDisplayBounds",
+                        "screenCapture", "accessibility", "screenRecording", "frontmost",
+                        "mainBundlePath", "pasteboard", "eventFailures"});
+    if (root.has("applications"))
+        each(root["applications"], [&](const SceneNode& n) { application(n); });
+    if (root.has("systemWide"))
+        element(root["systemWide"], systemWideId, 0, false);
+    if (root.has("windows"))
+        each(root["windows"], [&](const SceneNode& n) { window(n); });
+    if (root.has("windowListAvailable"))
+        desktop_.setWindowListAvailable(root["windowListAvailable"].boolean());
+    if (root.has("windowImages"))
+        each(root["windowImages"], [&](const SceneNode& n) {
+            n.requireObject({"windowId", "width", "height", "color", "pattern", "seed"});
+            desktop_.setWindowImage(windowNumber(n["windowId"]), image(n));
         });
-        codes(node, "writeErrors", [&](const std::string& name, AXError code) {
-            desktop_.setAttributeWriteError(id, name, code);
-        });
-        if (node.has("advertised"))
-            desktop_.setAdvertisedNames(id, strings(node["advertised"]));
-        if (node.has("attributeNamesError"))
-            desktop_.setAttributeNamesError(id, errorCode(node["attributeNamesError"]));
-        if (node.has("actions"))
-            desktop_.setActions(id, strings(node["actions"]));
-        if (node.has("actionNamesError"))
-            desktop_.setActionNamesError(id, errorCode(node["actionNamesError"]));
-        codes(node, "actionErrors", [&](const std::string& name, AXError code) {
-            desktop_.setActionError(id, name, code);
-        });
-        if (node.has("pidError"))
-            desktop_.setProcessIdentifierError(id, errorCode(node["pidError"]));
-        if (node.has("hash")) {
-            auto hash = node["hash"].integer();
-            if (hash < 0)
-                node["hash"].fail("expected a non-negative integer");
-            desktop_.forceHash(id, static_cast<std::size_t>(hash));
-        }
-        if (node.has("children"))
-            each(node["children"], [&](const SceneNode& child) {
-                if (!child.json().is_object() || !child.has("id"))
-                    child.fail("a child needs an \"id\"");
-                auto childId = child["id"].string();
-                if (childId.empty())
-                    child["id"].fail("element ids must not be empty");
-                element(child, childId, owner);
-                desktop_.appendChild(id, childId);
-            });
-    }
+    if (root.has("screens"))
+        screens(root);
+    if (root.has("mainDisplayBounds"))
+        desktop_.setMainDisplayBounds(root["mainDisplayBounds"].rect());
+    if (root.has("screenCapture"))
+        screenCapture(root["screenCapture"]);
+    if (root.has("accessibility"))
+        desktop_.setAccessibilityGrant(grant(root["accessibility"]));
+    if (root.has("screenRecording"))
+        desktop_.setScreenCaptureGrant(grant(root["screenRecording"]));
+    if (root.has("frontmost"))
+        desktop_.setFrontmost(pid(root["frontmost"]));
+    if (root.has("mainBundlePath"))
+        desktop_.setMainBundlePath(root["mainBundlePath"].string());
+    if (root.has("pasteboard"))
+        pasteboard(root["pasteboard"]);
+    if (root.has("eventFailures"))
+        eventFailures(root["eventFailures"]);
+    if (root.has("focus"))
+        focus(root["focus"]);
+    for (const auto& reference : references_)
+        if (!defined_.count(reference.id))
+            SceneNode(nullptr, reference.place)
+                .fail("no element has the id '" + reference.id + "'");
+}
 
-    template <typename F> void codes(const SceneNode& node, const char* key, F&& apply) {
-        if (!node.has(key))
-            return;
-        auto map = node[key];
-        map.requireMap();
-        for (const auto& [name, inner] : map.json().items())
-            apply(name, errorCode(map[name.c_str()]));
-    }
+pid_t SceneLoader::pid(const SceneNode& node) {
+    auto value = node.integer();
+    if (value < std::numeric_limits<pid_t>::min() || value > std::numeric_limits<pid_t>::max())
+        node.fail("process identifier out of range");
+    return static_cast<pid_t>(value);
+}
 
-    std::vector<std::string> strings(const SceneNode& node) {
-        std::vector<std::string> result;
-        each(node, [&](const SceneNode& n) { result.push_back(n.string()); });
-        return result;
-    }
-
-    void application(const SceneNode& node) {
-        node.requireObject({"pid", "name", "bundleId", "terminated", "activationPolicy", "active",
-                            "alive", "element"});
-        if (!node.has("pid"))
-            node.fail("an application needs a \"pid\"");
-        platform::RunningApplication app;
-        app.pid = pid(node["pid"]);
-        if (node.has("name"))
-            app.localizedName = node["name"].string();
-        if (node.has("bundleId"))
-            app.bundleIdentifier = node["bundleId"].string();
-        if (node.has("terminated"))
-            app.isTerminated = node["terminated"].boolean();
-        if (node.has("active"))
-            app.isActive = node["active"].boolean();
-        if (node.has("alive"))
-            app.isAlive = node["alive"].boolean();
-        if (node.has("activationPolicy")) {
-            auto policy = node["activationPolicy"].string();
-            if (policy == "regular")
-                app.activationPolicy = platform::ActivationPolicy::regular;
-            else if (policy == "accessory")
-                app.activationPolicy = platform::ActivationPolicy::accessory;
-            else if (policy == "prohibited")
-                app.activationPolicy = platform::ActivationPolicy::prohibited;
-            else
-                node["activationPolicy"].fail(
-                    "expected \"regular\", \"accessory\" or \"prohibited\"");
-        }
-        desktop_.addApplication(app);
-        auto id = applicationElementId(app.pid);
-        bool fresh = defined_.insert(id).second;
-        if (node.has("element"))
-            element(node["element"], id, app.pid, false);
-        (void)fresh; // a second instance with the same pid shares the element
-    }
-
-    void window(const SceneNode& node) {
-        if (node.has("raw")) {
-            node.requireObject({"raw"});
-            desktop_.addWindowEntry(dictionary(node["raw"]));
-            return;
-        }
-        node.requireObject({"id", "pid", "layer", "bounds", "title", "alpha", "sharingState",
-                            "onscreen", "ownerName", "image"});
-        for (const char* key : {"id", "pid", "bounds"})
-            if (!node.has(key))
-                node.fail(std::string("a window needs \"") + key + "\"");
-        namespace key = platform::window_key;
-        namespace bk = platform::bounds_key;
-        auto id = windowNumber(node["id"]);
-        auto bounds = node["bounds"].rect();
-        platform::Dictionary entry{
-            {key::number, static_cast<std::int64_t>(id)},
-            {key::ownerPid, static_cast<std::int64_t>(pid(node["pid"]))},
-            {key::layer,
-             static_cast<std::int64_t>(node.has("layer") ? node["layer"].integer() : 0)},
-            {key::bounds, platform::Dictionary{{bk::x, bounds.x},
-                                               {bk::y, bounds.y},
-                                               {bk::width, bounds.width},
-                                               {bk::height, bounds.height}}},
-            {key::alpha, node.has("alpha") ? node["alpha"].number() : 1.0},
-            {key::sharingState, static_cast<std::int64_t>(
-                                    node.has("sharingState") ? node["sharingState"].integer() : 1)},
-            {key::isOnscreen, node.has("onscreen") ? node["onscreen"].boolean() : true},
-        };
-        if (node.has("title"))
-            entry[key::name] = node["title"].string();
-        if (node.has("ownerName"))
-            entry[key::ownerName] = node["ownerName"].string();
-        desktop_.addWindowEntry(std::move(entry));
-        if (node.has("image")) {
-            auto imageNode = node["image"];
-            imageNode.requireObject({"width", "height", "color", "pattern", "seed"});
-            desktop_.setWindowImage(id, image(imageNode));
-        }
-    }
-
-    platform::ImageRef image(const SceneNode& node) {
-        for (const char* key : {"width", "height"})
-            if (!node.has(key))
-                node.fail(std::string("an image needs \"") + key + "\"");
-        auto width = node["width"].integer();
-        auto height = node["height"].integer();
-        if (width < 1 || height < 1 || width > 20000 || height > 20000)
-            node.fail("image sides must be between 1 and 20000");
-        std::array<std::uint8_t, 4> color{200, 200, 200, 255};
-        if (node.has("color")) {
-            auto c = node["color"].numbers(4);
-            for (int i = 0; i < 4; ++i) {
-                if (c[i] < 0 || c[i] > 255)
-                    node["color"].fail("colour components go from 0 to 255");
-                color[i] = static_cast<std::uint8_t>(c[i]);
-            }
-        }
-        ImagePattern pattern = ImagePattern::solid;
-        if (node.has("pattern")) {
-            auto name = node["pattern"].string();
-            if (name == "checker")
-                pattern = ImagePattern::checker;
-            else if (name == "noise")
-                pattern = ImagePattern::noise;
-            else if (name != "solid")
-                node["pattern"].fail("expected \"solid\", \"checker\" or \"noise\"");
-        }
-        auto seed = node.has("seed") ? node["seed"].integer() : 1;
-        return makeImage(static_cast<int>(width), static_cast<int>(height), color, pattern,
-                         static_cast<std::uint32_t>(seed));
-    }
-
-    void screens(const SceneNode& root) {
-        std::vector<platform::Screen> list;
-        each(root["screens"], [&](const SceneNode& n) {
-            n.requireObject({"frame", "visibleFrame", "scale", "number"});
-            if (!n.has("frame"))
-                n.fail("a screen needs a \"frame\"");
-            platform::Screen screen;
-            screen.frame = n["frame"].rect();
-            screen.visibleFrame = n.has("visibleFrame") ? n["visibleFrame"].rect() : screen.frame;
-            screen.backingScaleFactor = n.has("scale") ? n["scale"].number() : 1.0;
-            if (n.has("number"))
-                screen.screenNumber = windowNumber(n["number"]);
-            list.push_back(screen);
-        });
-        std::optional<std::size_t> main;
-        if (root.has("mainScreen")) {
-            auto index = root["mainScreen"].integer();
-            if (index < 0 || static_cast<std::size_t>(index) >= list.size())
-                root["mainScreen"].fail("no screen has that index");
-            main = static_cast<std::size_t>(index);
-        } else if (!list.empty()) {
-            main = 0;
-        }
-        desktop_.setScreens(std::move(list), main);
-    }
-
-    static CaptureBehaviour behaviour(const SceneNode& node) {
-        auto name = node.string();
-        if (name == "answers")
-            return CaptureBehaviour::answers;
-        if (name == "fails")
-            return CaptureBehaviour::fails;
-        if (name == "hangs")
-            return CaptureBehaviour::hangs;
-        if (name == "empty")
-            return CaptureBehaviour::empty;
-        node.fail("expected \"answers\", \"fails\", \"hangs\" or \"empty\"");
-    }
-
-    void screenCapture(const SceneNode& node) {
-        node.requireObject({"content", "image", "shareableWindows"});
-        ScreenCaptureModel model;
-        if (node.has("content"))
-            model.content = behaviour(node["content"]);
-        if (node.has("image"))
-            model.image = behaviour(node["image"]);
-        if (node.has("shareableWindows")) {
-            model.shareableWindowIds.emplace();
-            each(node["shareableWindows"],
-                 [&](const SceneNode& n) { model.shareableWindowIds->push_back(windowNumber(n)); });
-        }
-        desktop_.setScreenCapture(std::move(model));
-    }
-
-    static Grant grant(const SceneNode& node) {
-        if (node.json().is_boolean())
-            return Grant{node.boolean() ? std::optional<long>(0) : std::nullopt};
-        node.requireObject({"deniedChecks"});
-        if (!node.has("deniedChecks"))
-            node.fail("expected true, false or {\"deniedChecks\": N}");
-        auto checks = node["deniedChecks"].integer();
-        if (checks < 0)
-            node["deniedChecks"].fail("expected a non-negative integer");
-        return Grant{checks};
-    }
-
-    void pasteboard(const SceneNode& node) {
-        std::vector<platform::PasteboardItem> items;
-        each(node, [&](const SceneNode& item) {
-            platform::PasteboardItem result;
-            each(item, [&](const SceneNode& entry) {
-                if (!entry.json().is_array() || entry.size() != 2)
-                    entry.fail("expected [type, text] or [type, null]");
-                auto type = entry.at(0).string();
-                if (entry.json()[1].is_null()) {
-                    result.entries.push_back({type, std::nullopt});
-                } else {
-                    auto text = entry.at(1).string();
-                    result.entries.push_back(
-                        {type, std::vector<std::uint8_t>(text.begin(), text.end())});
-                }
-            });
-            items.push_back(std::move(result));
-        });
-        desktop_.setPasteboardItems(std::move(items));
-    }
-
-    void eventFailures(const SceneNode& node) {
-        node.requireObject({"source", "mouseAfter", "keyboardAfter", "scrollAfter"});
-        EventFailures failures;
-        if (node.has("source"))
-            failures.source = node["source"].boolean();
-        auto count = [&](const char* key, std::optional<long>& target) {
-            if (!node.has(key))
-                return;
-            auto n = node[key].integer();
-            if (n < 0)
-                node[key].fail("expected a non-negative integer");
-            target = static_cast<long>(n);
-        };
-        count("mouseAfter", failures.mouseAfter);
-        count("keyboardAfter", failures.keyboardAfter);
-        count("scrollAfter", failures.scrollAfter);
-        desktop_.setEventFailures(failures);
-    }
-
-    void focus(const SceneNode& node) {
-        node.requireObject({"pid", "window", "element"});
-        if (!node.has("pid"))
-            node.fail("focus needs a \"pid\"");
-        std::optional<ElementId> window, element;
-        if (node.has("window"))
-            window = elementId(node["window"]);
-        if (node.has("element"))
-            element = elementId(node["element"]);
-        desktop_.setFocus(pid(node["pid"]), window, element);
-    }
-
-    SimDesktop& desktop_;
-    std::set<ElementId> defined_;
-    std::vector<Reference> references_;
-};
-
-} // namespace
+std::uint32_t SceneLoader::windowNumber(const SceneNode& node) {
+    auto value = node.integer();
+    if (value < 0 || value > std::numeric_limits<std::uint32_t>::max())
+        node.fail("window number out of range");
+    return static_cast<std::uint32_t>(value);
+}
 
 void loadScene(SimDesktop& desktop, const nlohmann::json& scene) {
     SceneLoader(desktop).load(SceneNode(scene, ""));
