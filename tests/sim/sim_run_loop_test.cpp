@@ -49,7 +49,7 @@ TEST(RunLoopTest, RunsPostedAndDueWorkOnTheMainThreadUntilTerminated) {
     EXPECT_EQ(loop.run(), 0);
     EXPECT_TRUE(ranOnMain);
     auto& events = delegate->events;
-    ASSERT_EQ(events.size(), 4u);
+    ASSERT_EQ(events.size(), 4u) << ::testing::PrintToString(events);
     EXPECT_EQ(events.front(), "launched");
     EXPECT_EQ(events.back(), "will terminate");
     EXPECT_NE(std::find(events.begin(), events.end(), "posted"), events.end());
