@@ -291,6 +291,11 @@ void SimDesktop::setEventFailures(EventFailures failures) {
     state_->eventFailures = failures;
 }
 
+void SimDesktop::openBundle(const std::string& bundleId) {
+    std::lock_guard lock(mutex_);
+    state_->workspaceCalls.push_back({"openBundle", bundleId});
+}
+
 long SimDesktop::callCount(const ElementId& id, CallKind kind, const std::string& name) const {
     std::lock_guard lock(mutex_);
     auto it = state_->calls.find(CallKey{id, kind, name});

@@ -86,6 +86,10 @@ class SimDesktop {
     void setPasteboardItems(std::optional<std::vector<platform::PasteboardItem>> items);
     void setEventFailures(EventFailures failures);
 
+    // What launching an application by bundle identifier does here: it is
+    // recorded as the workspace call "openBundle", and nothing runs.
+    void openBundle(const std::string& bundleId);
+
     // --- Inspecting ---
     long callCount(const ElementId& id, CallKind kind, const std::string& name = {}) const;
     // Every call counted so far, by element, kind of call and attribute or action name.

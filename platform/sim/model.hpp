@@ -131,7 +131,7 @@ struct AttributeWrite {
 };
 
 struct WorkspaceCall {
-    std::string operation; // "unhide", "activate", "openURL"
+    std::string operation; // "unhide", "activate", "openURL", "openBundle"
     std::string argument;
 };
 

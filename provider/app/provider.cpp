@@ -1,17 +1,41 @@
 #include "app/provider.hpp"
 
 #include "app/apps/app_listing.hpp"
+#include "app/apps/app_resolution.hpp"
 #include "app/handshake.hpp"
+#include "app/snapshot/build_snapshot.hpp"
+#include "app/snapshot/element_validation.hpp"
+#include "app/snapshot/snapshot_json.hpp"
 #include "app/windows/window_listing.hpp"
+#include "app/windows/window_recovery.hpp"
+#include "core/params/required.hpp"
+#include "core/params/snapshot_scope.hpp"
+#include "core/params/window_target.hpp"
+#include "core/snapshot/snapshot_cache_keys.hpp"
 #include "core/wire/provider_error.hpp"
 
 namespace orvik::app {
+
+namespace {
+
+// A boolean parameter, when it is one.
+std::optional<bool> booleanParam(const core::Params& params, const std::string& key) {
+    const auto found = params.find(key);
+    if (found == params.end())
+        return std::nullopt;
+    if (const auto* flag = found->second.get<bool>())
+        return *flag;
+    return std::nullopt;
+}
+
+} // namespace
 
 const std::vector<std::pair<std::string_view, Provider::Operation>>& Provider::methodTable() {
     static const std::vector<std::pair<std::string_view, Operation>> table = {
         {"handshake", &Provider::handshake},
         {"listApps", &Provider::listApps},
         {"listWindows", &Provider::listWindows},
+        {"getAppState", &Provider::getAppState},
     };
     return table;
 }
@@ -35,6 +59,46 @@ nlohmann::json Provider::listApps(const core::Params&) {
 
 nlohmann::json Provider::listWindows(const core::Params& params) {
     return listWindowsResult(platform_, params);
+}
+
+nlohmann::json Provider::getAppState(const core::Params& params) {
+    return renderSnapshot(observe(params), platform_.screens);
+}
+
+Snapshot Provider::observe(const core::Params& params) {
+    const auto query = core::requiredString(params, "app");
+    SnapshotRequest request;
+    request.windowId = core::requestedWindowId(params);
+    request.windowIndex = core::requestedWindowIndex(params);
+    const auto app = resolveApp(platform_.workspace, query);
+    request.restoreWindow = booleanParam(params, "restoreWindow").value_or(false);
+    if (request.restoreWindow)
+        recoverWindow(platform_, *services_.launcher, app, std::nullopt, std::nullopt);
+    request.includeScreenshot = !booleanParam(params, "noScreenshot").value_or(false);
+    auto snapshot =
+        buildSnapshot(platform_, *services_.launcher, *services_.snapshotIds, app, request);
+    rememberSnapshot(query, snapshot, params, request.windowIndex);
+    return snapshot;
+}
+
+void Provider::rememberSnapshot(const std::string& query, const Snapshot& snapshot,
+                                const core::Params& params,
+                                std::optional<std::int64_t> windowIndex) {
+    const auto keys = core::snapshotStoreKeys(core::snapshotNamespace(params),
+                                              {query, snapshot.app.name, snapshot.app.bundleId,
+                                               snapshot.app.pid, snapshot.windowId, windowIndex});
+    snapshots_.store(keys, withoutImage(snapshot), platform_.clock.now());
+}
+
+Snapshot Provider::currentSnapshot(const core::Params& params) {
+    snapshots_.prune(platform_.clock.now());
+    const auto keys = core::snapshotLookupKeys(params);
+    const auto previous = keys ? snapshots_.find(*keys) : nullptr;
+    auto fresh = params;
+    fresh["noScreenshot"] = core::JSONValue{true};
+    auto snapshot = observe(fresh);
+    validateRequestedElements(previous.get(), snapshot, params);
+    return snapshot;
 }
 
 } // namespace orvik::app

@@ -1,9 +1,16 @@
 #pragma once
 
+#include "app/apps/bundle_launcher.hpp"
+#include "app/snapshot/snapshot.hpp"
+#include "app/snapshot/snapshot_id_source.hpp"
+#include "core/snapshot/snapshot_store.hpp"
 #include "core/wire/json_value.hpp"
 #include "platform/platform.hpp"
 
+#include <cstdint>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,15 +18,35 @@
 
 namespace orvik::app {
 
+// What the provider uses besides the platform: the launcher that brings an
+// application forward by bundle identifier, and the source of snapshot ids.
+struct ProviderServices {
+    std::shared_ptr<BundleLauncher> launcher = std::make_shared<OpenCommandLauncher>();
+    std::shared_ptr<SnapshotIdSource> snapshotIds = std::make_shared<RandomUuidSource>();
+};
+
 // The single service object of agent mode. Callers serialise all calls (the
-// provider lock), so nothing here locks.
+// provider lock), so nothing here locks. Its only state is the snapshot cache.
 class Provider {
   public:
-    explicit Provider(platform::Platform platform) : platform_(platform) {}
+    explicit Provider(platform::Platform platform, ProviderServices services = {})
+        : platform_(platform), services_(std::move(services)) {}
 
     // Runs the method named `method` and answers its result object; throws
     // ProviderError for an unknown method or a failing operation.
     nlohmann::json handle(const std::string& method, const core::Params& params);
+
+    // Observes the application the request names ("app", "windowId",
+    // "windowIndex", "restoreWindow", "noScreenshot") and remembers the
+    // snapshot, without its image, for later requests.
+    Snapshot observe(const core::Params& params);
+    // Observes afresh without a screenshot, after checking that the element
+    // numbers of the request still denote what the agent saw in the snapshot
+    // it last got for this application or window. The fresh snapshot is
+    // remembered even when the check fails.
+    Snapshot currentSnapshot(const core::Params& params);
+    // The same for keyboard actions.
+    Snapshot currentKeyboardSnapshot(const core::Params& params) { return currentSnapshot(params); }
 
   private:
     using Operation = nlohmann::json (Provider::*)(const core::Params&);
@@ -29,8 +56,14 @@ class Provider {
     nlohmann::json handshake(const core::Params& params);
     nlohmann::json listApps(const core::Params& params);
     nlohmann::json listWindows(const core::Params& params);
+    nlohmann::json getAppState(const core::Params& params);
+
+    void rememberSnapshot(const std::string& query, const Snapshot& snapshot,
+                          const core::Params& params, std::optional<std::int64_t> windowIndex);
 
     platform::Platform platform_;
+    ProviderServices services_;
+    core::SnapshotStore<Snapshot> snapshots_;
 };
 
 } // namespace orvik::app

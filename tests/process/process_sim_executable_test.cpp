@@ -117,6 +117,8 @@ TEST(Demo, RunsASessionAndEndsAsExpected) {
     for (const char* shown :
          {"computer-use agent peer is not authorized", "\"darwin\"",
           "invalid computer-use agent token", "unknown method",
+          "\t3 text area (settable), Value: Milk Bread Coffee",
+          "screenshot: captured, png 640 x 480 pixels", "screenshot: skipped",
           "orvik-computer-use-sim exited with status 0", "Demo finished as expected."})
         EXPECT_NE(result.out.find(shown), std::string::npos) << shown;
 }

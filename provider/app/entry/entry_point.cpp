@@ -19,7 +19,8 @@ constexpr int usageStatus = 2;
 constexpr int notLaunchedByHostStatus = 13;
 constexpr int statusFileFailureStatus = 1;
 
-int runAgent(const std::vector<std::string>& arguments, platform::Platform platform) {
+int runAgent(const std::vector<std::string>& arguments, platform::Platform platform,
+             ProviderServices services) {
     if (arguments.size() < 2) {
         writeStandardErrorLine(
             "usage: orvik-computer-use-macos --agent <socket-path> --token-file <token-path>");
@@ -31,7 +32,8 @@ int runAgent(const std::vector<std::string>& arguments, platform::Platform platf
             "orvik-computer-use-macos --agent requires a non-empty --token-file");
         return usageStatus;
     }
-    auto runtime = std::make_shared<AgentRuntime>(platform, arguments[1], *token);
+    auto runtime = std::make_shared<AgentRuntime>(platform, arguments[1], *token,
+                                                  unclaimedSessionDeadline, std::move(services));
     platform.application.setDelegate(runtime);
     ::setenv("ORVIK_COMPUTER_USE_SCK_SCREENSHOTS", "1", 1);
     return platform.application.run();
@@ -55,10 +57,11 @@ int writePermissionStatusFile(const std::vector<std::string>& arguments,
 
 } // namespace
 
-int runProvider(const std::vector<std::string>& arguments, platform::Platform platform) {
+int runProvider(const std::vector<std::string>& arguments, platform::Platform platform,
+                ProviderServices services) {
     const std::string mode = arguments.empty() ? std::string() : arguments.front();
     if (mode == "--agent")
-        return runAgent(arguments, platform);
+        return runAgent(arguments, platform, std::move(services));
     if (mode == "--permissions")
         return reportPermissionWindowUnavailable(std::nullopt);
     if (mode == "--permission")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/provider.hpp"
 #include "platform/platform.hpp"
 
 #include <string>
@@ -11,7 +12,8 @@ namespace orvik::app {
 // without the program path; the first one selects the run mode. Answers the
 // process's exit status: 0 when a mode ran to its end, 2 for usage and token
 // errors, 13 for a start that is not the host's, 1 when the status file
-// cannot be written.
-int runProvider(const std::vector<std::string>& arguments, platform::Platform platform);
+// cannot be written. `services` go to the provider of agent mode.
+int runProvider(const std::vector<std::string>& arguments, platform::Platform platform,
+                ProviderServices services = {});
 
 } // namespace orvik::app

@@ -8,9 +8,9 @@
 namespace orvik::app {
 
 AgentRuntime::AgentRuntime(platform::Platform platform, std::string socketPath, std::string token,
-                           std::chrono::nanoseconds deadline)
+                           std::chrono::nanoseconds deadline, ProviderServices services)
     : platform_(platform), socketPath_(std::move(socketPath)), token_(std::move(token)),
-      deadline_(deadline) {}
+      deadline_(deadline), services_(std::move(services)) {}
 
 void AgentRuntime::requestTermination() {
     auto& application = platform_.application;
@@ -26,7 +26,7 @@ void AgentRuntime::didFinishLaunching() {
     });
     unclaimedSessionTimeout_ = timeout;
 
-    auto provider = std::make_shared<Provider>(platform_);
+    auto provider = std::make_shared<Provider>(platform_, services_);
     auto& workspace = platform_.workspace;
     auto listener = SocketListener::create({
         .socketPath = socketPath_,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/provider.hpp"
 #include "app/server/socket_listener.hpp"
 #include "platform/platform.hpp"
 
@@ -20,8 +21,10 @@ class AgentRuntime final : public platform::ApplicationDelegate,
                            public std::enable_shared_from_this<AgentRuntime> {
   public:
     // `deadline` is the unclaimed-session deadline; only tests shorten it.
+    // `services` go to the provider.
     AgentRuntime(platform::Platform platform, std::string socketPath, std::string token,
-                 std::chrono::nanoseconds deadline = unclaimedSessionDeadline);
+                 std::chrono::nanoseconds deadline = unclaimedSessionDeadline,
+                 ProviderServices services = {});
 
     void didFinishLaunching() override;
     void willTerminate() override;
@@ -33,6 +36,7 @@ class AgentRuntime final : public platform::ApplicationDelegate,
     std::string socketPath_;
     std::string token_;
     std::chrono::nanoseconds deadline_;
+    ProviderServices services_;
     std::shared_ptr<SocketListener> listener_;
     std::shared_ptr<platform::WorkItem> unclaimedSessionTimeout_;
 };

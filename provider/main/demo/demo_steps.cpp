@@ -5,6 +5,41 @@
 
 namespace orvik::demo {
 
+namespace {
+
+void printIndentedLines(const std::string& text, const std::string& indent);
+
+// The observation as a person reads it: the outline, the truncation facts and
+// the screenshot's status with the PNG's size (not its bytes).
+void presentAppState(const nlohmann::json& reply) {
+    if (!reply.value("ok", false)) {
+        std::cout << "  received  " << reply.dump() << "\n";
+        return;
+    }
+    const auto& result = reply["result"];
+    const auto& snapshot = result["snapshot"];
+    std::cout << "  received  snapshot " << snapshot["id"].get<std::string>() << " of window "
+              << snapshot["window"]["id"] << ", " << snapshot["elementCount"]
+              << " numbered elements, focused element " << snapshot["focusedElementId"].dump()
+              << "\n  outline:\n";
+    printIndentedLines(snapshot["treeText"].get<std::string>(), "    | ");
+    const auto& truncation = snapshot["truncation"];
+    std::cout << "  truncated: " << truncation["truncated"].dump() << " (limits "
+              << truncation["maxNodes"] << " elements, " << truncation["maxDepth"]
+              << " levels; depth limit reached: " << truncation["maxDepthReached"].dump() << ")\n";
+    const auto& status = result["screenshotStatus"];
+    std::cout << "  screenshot: " << status["state"].get<std::string>();
+    if (status.contains("message"))
+        std::cout << ": " << status["message"].get<std::string>();
+    if (const auto& image = result["screenshot"]; image.is_object())
+        std::cout << ", " << image["format"].get<std::string>() << " " << image["width"] << " x "
+                  << image["height"] << " pixels (scale " << image["scale"] << "), "
+                  << image["data"].get<std::string>().size() << " characters of Base64";
+    std::cout << "\n";
+}
+
+} // namespace
+
 const std::vector<DemoStep>& sidecarSteps() {
     static const std::vector<DemoStep> steps = {
         {"The handshake: what this provider supports", "handshake", nullptr, TokenUse::right},
@@ -22,6 +57,16 @@ const std::vector<DemoStep>& sidecarSteps() {
          "listWindows",
          {{"app", "Mail"}},
          TokenUse::right},
+        {"getAppState: the numbered outline of a window and its screenshot",
+         "getAppState",
+         {{"app", "Notes"}},
+         TokenUse::right,
+         presentAppState},
+        {"getAppState without a screenshot, for another application",
+         "getAppState",
+         {{"app", "Calculator"}, {"noScreenshot", true}},
+         TokenUse::right,
+         presentAppState},
         {"terminate: the provider ends its session and exits", "terminate", nullptr,
          TokenUse::right},
     };
@@ -29,6 +74,12 @@ const std::vector<DemoStep>& sidecarSteps() {
 }
 
 namespace {
+
+void printIndentedLines(const std::string& text, const std::string& indent) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        std::cout << indent << line << "\n";
+}
 
 // Indents every line after the first, so a pretty-printed answer lines up
 // under its label.
@@ -74,6 +125,11 @@ bool runStep(DemoConnection& connection, const DemoStep& step, std::int64_t id,
                           ? "  received  nothing: the provider ended before its answer\n"
                           : "  received  nothing: the connection ended or no answer came\n");
         return terminating;
+    }
+    if (step.present) {
+        step.present(*response);
+        std::cout.flush();
+        return true;
     }
     const std::string indent = "            ";
     std::cout << "  received  " << indented(response->dump(2), indent) << "\n";

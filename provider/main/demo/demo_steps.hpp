@@ -18,6 +18,8 @@ struct DemoStep {
     std::string method;
     nlohmann::json params; // null: no parameters
     TokenUse token = TokenUse::right;
+    // Prints the reply for a person; null: the reply is printed as JSON.
+    void (*present)(const nlohmann::json& reply) = nullptr;
 };
 
 // What the authorized sidecar asks, in order; the last step is "terminate".

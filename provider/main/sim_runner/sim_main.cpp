@@ -16,6 +16,17 @@ namespace {
 
 constexpr int usageStatus = 2;
 
+// Launching an application by bundle identifier is recorded by the simulated
+// desktop instead of running a program.
+class SimBundleLauncher final : public orvik::app::BundleLauncher {
+  public:
+    explicit SimBundleLauncher(orvik::sim::SimDesktop& desktop) : desktop_(desktop) {}
+    void openBundle(const std::string& bundleId) override { desktop_.openBundle(bundleId); }
+
+  private:
+    orvik::sim::SimDesktop& desktop_;
+};
+
 int refuse(const std::string& problem) {
     std::cerr << "orvik-computer-use-sim: " << problem << "\n" << orvik::simexe::usage << "\n";
     return usageStatus;
@@ -53,7 +64,10 @@ int main(int argc, char** argv) {
     // Ends the process at once, as the application object's termination does:
     // connection threads may still be running and must not see the desktop or
     // any static object destroyed under them.
-    const int status = app::runProvider(options.providerArguments, desktop.platform());
+    app::ProviderServices services;
+    services.launcher = std::make_shared<SimBundleLauncher>(desktop);
+    const int status =
+        app::runProvider(options.providerArguments, desktop.platform(), std::move(services));
     std::fflush(nullptr);
     std::_Exit(status);
 }

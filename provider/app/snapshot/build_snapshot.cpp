@@ -1,0 +1,120 @@
+#include "app/snapshot/build_snapshot.hpp"
+
+#include "common/ax_names.hpp"
+
+#include "app/capture/bounded_png.hpp"
+#include "app/outline/tree_renderer.hpp"
+#include "app/permissions/settled_permission_checks.hpp"
+#include "app/windows/ax_attributes.hpp"
+#include "app/windows/focused_window.hpp"
+#include "app/windows/matching_window.hpp"
+#include "app/windows/window_capture.hpp"
+#include "core/render/outline_document.hpp"
+#include "core/wire/provider_error.hpp"
+
+namespace orvik::app {
+
+namespace {
+
+using core::ErrorCode;
+using core::ProviderError;
+
+struct ScreenshotOutcome {
+    std::optional<ScreenshotPayload> payload;
+    ScreenshotStatus status = ScreenshotStatus::skipped();
+    platform::Size scale{1, 1};
+    std::optional<std::string> engine;
+};
+
+ScreenshotOutcome screenshotOutcome(bool included, bool screenAllowed,
+                                    const WindowCapture& capture) {
+    if (!included)
+        return {};
+    if (capture.image)
+        if (auto png = boundedPngData(*capture.image)) {
+            const auto& bounds = capture.bounds;
+            ScreenshotOutcome outcome{screenshotPayload(*png, bounds.width),
+                                      ScreenshotStatus::captured(),
+                                      {1, 1},
+                                      capture.engine};
+            if (bounds.width > 0 && bounds.height > 0)
+                outcome.scale = {png->width / bounds.width, png->height / bounds.height};
+            return outcome;
+        }
+    return {std::nullopt,
+            ScreenshotStatus::failed(
+                screenAllowed
+                    ? "window screenshot capture returned no image; retry with --no-screenshot if "
+                      "accessibility state is sufficient."
+                    : "Screen Recording permission is required for OrvikTenzel Computer Use; "
+                      "grant permission or pass --no-screenshot to inspect accessibility state "
+                      "only."),
+            {1, 1},
+            std::nullopt};
+}
+
+} // namespace
+
+Snapshot buildSnapshot(platform::Platform& platform, BundleLauncher& launcher,
+                       SnapshotIdSource& ids, const AppDescriptor& app,
+                       const SnapshotRequest& request) {
+    auto& ax = platform.accessibility;
+    if (!accessibilityTrustedSettled(platform))
+        throw ProviderError::coded(
+            ErrorCode::permissionDenied,
+            "Accessibility permission is required for OrvikTenzel Computer Use. Run `orvik "
+            "computer permissions` or open Settings > Computer Use, grant Accessibility to "
+            "OrvikTenzel Computer Use, then retry.");
+    const auto appElement = ax.applicationElement(app.pid);
+    if (app.needsManualAccessibilityMode()) {
+        ax.setAttributeValue(appElement, ax_attribute::manualAccessibility, platform::Value(true));
+        ax.setAttributeValue(appElement, ax_attribute::enhancedUserInterface,
+                             platform::Value(true));
+    }
+    const auto candidates = WindowCapture::candidates(platform.windowServer, app.pid);
+    const auto focused = focusedWindow(platform, launcher, appElement, app, candidates.size(),
+                                       request.restoreWindow);
+    const auto titleHint = stringAttribute(ax, focused, ax_attribute::title).value_or(app.name);
+    const bool screenAllowed = request.includeScreenshot && screenCaptureTrustedSettled(platform);
+    const auto capture = WindowCapture::resolve(platform, candidates, titleHint, request.windowId,
+                                                request.windowIndex, screenAllowed);
+    if (!capture)
+        throw ProviderError::coded(ErrorCode::windowNotFound,
+                                   "app '" + app.name + "' has no on-screen window");
+    const bool explicitTarget = request.windowId || request.windowIndex;
+    const auto target = matchingWindow(ax, appElement, *capture, focused, explicitTarget);
+    if (!target)
+        throw ProviderError::coded(ErrorCode::windowNotFound,
+                                   "could not match accessibility window to requested window; run "
+                                   "get-app-state again or retry without a window selector");
+    auto windowTitle = stringAttribute(ax, *target, ax_attribute::title);
+    if (!windowTitle)
+        windowTitle = capture->title.value_or(app.name);
+    const auto focusedElement = elementAttribute(ax, appElement, ax_attribute::focusedUIElement);
+
+    TreeRenderer renderer(ax, capture->bounds, focusedElement, app.isKnownBrowser());
+    renderer.render(*target);
+    auto screenshot = screenshotOutcome(request.includeScreenshot, screenAllowed, *capture);
+
+    Snapshot snapshot;
+    snapshot.id = ids.nextId();
+    snapshot.app = app;
+    snapshot.windowTitle = *windowTitle;
+    snapshot.windowBounds = capture->bounds;
+    snapshot.windowId = capture->windowId;
+    snapshot.windowLayer = capture->layer;
+    snapshot.treeText =
+        core::outlineDocument({app.bundleId, app.name, app.pid, snapshot.windowTitle},
+                              renderer.lines(), renderer.focusedSummary());
+    snapshot.focusedElementId = renderer.focusedElementId();
+    snapshot.screenshot = std::move(screenshot.payload);
+    snapshot.screenshotStatus = std::move(screenshot.status);
+    snapshot.screenshotScale = screenshot.scale;
+    snapshot.screenshotEngine = std::move(screenshot.engine);
+    snapshot.elements = renderer.records();
+    snapshot.truncated = renderer.truncated();
+    snapshot.maxDepthReached = renderer.maxDepthReached();
+    return snapshot;
+}
+
+} // namespace orvik::app

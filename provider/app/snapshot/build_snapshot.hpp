@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/apps/app_descriptor.hpp"
+#include "app/apps/bundle_launcher.hpp"
+#include "app/snapshot/snapshot.hpp"
+#include "app/snapshot/snapshot_id_source.hpp"
+#include "platform/platform.hpp"
+
+#include <cstdint>
+#include <optional>
+
+namespace orvik::app {
+
+// What an observation asks for.
+struct SnapshotRequest {
+    bool includeScreenshot = true;
+    std::optional<std::uint32_t> windowId;
+    std::optional<std::int64_t> windowIndex;
+    // Allows recovering the application's window while looking for it.
+    bool restoreWindow = false;
+};
+
+// Observes one window of the application: waits for the Accessibility
+// permission, finds the accessibility window and the window-server window
+// the request targets, renders the outline, and captures the screenshot when
+// asked and permitted. A failed screenshot is reported in the snapshot's
+// status, never as an error. Throws ProviderError "permission_denied" when
+// Accessibility is not granted within 1.5 s, "window_not_found" when no
+// window is chosen or the chosen one has no accessibility window, and the
+// errors of the accessibility window search.
+Snapshot buildSnapshot(platform::Platform& platform, BundleLauncher& launcher,
+                       SnapshotIdSource& ids, const AppDescriptor& app,
+                       const SnapshotRequest& request);
+
+} // namespace orvik::app

@@ -1,0 +1,130 @@
+#include "process/process_support.hpp"
+#include "support/sidecar_helper.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+namespace orvik::testing {
+namespace {
+
+using nlohmann::json;
+
+const std::string token = "App-State-Token";
+
+// Notes has a window with an image, Calculator one without.
+json scene(bool screenRecording) {
+    auto parsed = json::parse(R"({
+      "applications": [
+        {"pid": 501, "name": "Notes", "bundleId": "com.example.notes", "active": true,
+         "element": {"role": "AXApplication",
+          "attributes": {"AXWindows": {"elements": ["notes-window"]}}, "children": [
+           {"id": "notes-window", "role": "AXWindow",
+            "attributes": {"AXTitle": "List", "AXPosition": {"point": [10.5, 20]},
+                           "AXSize": {"size": [300, 200]}, "AXWindowNumber": 11},
+            "children": [{"id": "ok", "role": "AXButton", "attributes": {"AXTitle": "OK"},
+                          "actions": ["AXPress"]}]}]}},
+        {"pid": 502, "name": "Calculator",
+         "element": {"attributes": {"AXWindows": {"elements": ["calc-window"]}}, "children": [
+           {"id": "calc-window", "role": "AXWindow", "attributes": {"AXTitle": "Calc",
+            "AXPosition": {"point": [400, 20]}, "AXSize": {"size": [200, 200]}}}]}}
+      ],
+      "windows": [
+        {"id": 11, "pid": 501, "title": "List", "bounds": [10.5, 20, 300, 200],
+         "image": {"width": 600, "height": 400}},
+        {"id": 21, "pid": 502, "title": "Calc", "bounds": [400, 20, 200, 200]}
+      ],
+      "screens": [{"frame": [0, 0, 1440, 900], "scale": 2}],
+      "focus": {"pid": 501, "window": "notes-window", "element": "ok"}
+    })");
+    parsed["screenRecording"] = screenRecording;
+    return parsed;
+}
+
+// The provider on a scene, with this test process trusted as the host.
+class AppStateProcessTest : public ::testing::Test {
+  protected:
+    void start(bool screenRecording) {
+        writeFile(folder.file("scene.json"), scene(screenRecording).dump());
+        writeFile(folder.file("token"), token + "\n");
+        provider = std::make_unique<ChildProcess>(
+            executable("orvik-computer-use-sim"),
+            std::vector<std::string>{"--scene", folder.file("scene.json"), "--trust",
+                                     std::to_string(::getpid()) + "=app.orviktenzel.desktop", "--",
+                                     "--agent", folder.file("agent.sock"), "--token-file",
+                                     folder.file("token")});
+        ASSERT_TRUE(waitForSocketFile(folder.file("agent.sock")));
+        connections = sidecar.connect(folder.file("agent.sock"));
+    }
+    json call(const std::string& method, const json& params) {
+        connections[0].send(
+            json{{"id", ++id}, {"method", method}, {"token", token}, {"params", params}}.dump() +
+            "\n");
+        const auto reply = connections[0].readLine();
+        return reply ? json::parse(*reply) : json("no reply");
+    }
+
+    TemporaryFolder folder;
+    SidecarHelper sidecar;
+    std::unique_ptr<ChildProcess> provider;
+    std::vector<ClientSocket> connections;
+    int id = 0;
+};
+
+TEST_F(AppStateProcessTest, AnswersOutlineWindowAndEachScreenshotStatus) {
+    start(true);
+    const auto captured = call("getAppState", {{"app", "notes"}});
+    ASSERT_EQ(captured["ok"], true) << captured.dump();
+    const auto& result = captured["result"];
+    EXPECT_EQ(result["snapshot"]["treeText"],
+              "App=com.example.notes (pid 501)\nWindow: \"List\", App: Notes.\n\n0 window List\n"
+              "\t1 button OK\n\nThe focused UI element is 1 button OK.");
+    EXPECT_EQ(result["snapshot"]["elementCount"], 2);
+    EXPECT_EQ(result["snapshot"]["focusedElementId"], 1);
+    EXPECT_EQ(result["snapshot"]["window"]["x"], 11);
+    EXPECT_EQ(result["snapshot"]["truncation"]["maxNodes"], 1200);
+    EXPECT_EQ(result["snapshot"]["id"].get<std::string>().size(), 36u);
+    EXPECT_EQ(result["screenshot"]["width"], 600);
+    EXPECT_EQ(result["screenshot"]["scale"], 2.0);
+    EXPECT_EQ(result["screenshotStatus"]["state"], "captured");
+    EXPECT_EQ(result["screenshotStatus"]["metadata"]["windowId"], 11);
+
+    const auto skipped = call("getAppState", {{"app", "Notes"}, {"noScreenshot", true}});
+    EXPECT_EQ(skipped["result"]["screenshot"], nullptr);
+    EXPECT_EQ(skipped["result"]["screenshotStatus"],
+              json({{"state", "skipped"}, {"reason", "no_screenshot_flag"}}));
+    EXPECT_NE(skipped["result"]["snapshot"]["id"], result["snapshot"]["id"]);
+
+    const auto noImage = call("getAppState", {{"app", "Calculator"}});
+    EXPECT_EQ(noImage["result"]["screenshotStatus"]["message"],
+              "window screenshot capture returned no image; retry with --no-screenshot if "
+              "accessibility state is sufficient.");
+    EXPECT_EQ(noImage["result"]["snapshot"]["treeText"],
+              "App=Calculator (pid 502)\nWindow: \"Calc\", App: Calculator.\n\n0 window Calc\n\n"
+              "No UI element is currently focused.");
+
+    const auto missing = call("getAppState", {{"app", "Mail"}});
+    EXPECT_EQ(missing["error"],
+              json({{"code", "app_not_found"}, {"message", "app 'Mail' not found"}}));
+    const auto badWindow = call("getAppState", {{"app", "Notes"}, {"windowIndex", 3}});
+    EXPECT_EQ(badWindow["error"], json({{"code", "window_not_found"},
+                                        {"message", "app 'Notes' has no on-screen window"}}));
+}
+
+TEST_F(AppStateProcessTest, WithoutScreenRecordingTheOutlineStillComes) {
+    start(false);
+    const auto reply = call("getAppState", {{"app", "Notes"}});
+    ASSERT_EQ(reply["ok"], true) << reply.dump();
+    EXPECT_EQ(reply["result"]["screenshot"], nullptr);
+    EXPECT_EQ(reply["result"]["screenshotStatus"],
+              json({{"state", "failed"},
+                    {"code", "screenshot_failed"},
+                    {"message", "Screen Recording permission is required for OrvikTenzel "
+                                "Computer Use; grant permission or pass --no-screenshot to "
+                                "inspect accessibility state only."},
+                    {"metadata", {{"engine", "unknown"}, {"windowId", 11}}}}));
+    EXPECT_EQ(reply["result"]["snapshot"]["elementCount"], 2);
+}
+
+} // namespace
+} // namespace orvik::testing
