@@ -248,6 +248,28 @@ TEST(SyntheticMouseClickDelivery, CompositeObservationAsksTheHitTestOnlyForTheTa
     EXPECT_EQ(hitTests, 4);
 }
 
+TEST(SyntheticMouseClickDelivery, WindowsIdentifyTheirRecipient) {
+    int frameLookups = 0;
+    const auto matching = [&](std::optional<std::uint32_t> id) {
+        return [&frameLookups, id] {
+            ++frameLookups;
+            return id;
+        };
+    };
+    EXPECT_EQ(D::windowRecipient(200, 9, 100, matching(7)), F); // by its number
+    EXPECT_EQ(D::windowRecipient(100, 7, 100, matching(8)), T);
+    EXPECT_EQ(frameLookups, 0);
+    // Without a number only the target's windows are matched by frame.
+    EXPECT_EQ(D::windowRecipient(200, std::nullopt, 100, matching(7)), Unavailable);
+    EXPECT_EQ(frameLookups, 0);
+    EXPECT_EQ(D::windowRecipient(100, std::nullopt, 100, matching(7)), T);
+    EXPECT_EQ(D::windowRecipient(100, std::nullopt, 100, matching(std::nullopt)), Unavailable);
+    EXPECT_EQ(frameLookups, 2);
+
+    EXPECT_EQ(D::withoutFocusedWindow(100, 100), Dismissed);
+    EXPECT_EQ(D::withoutFocusedWindow(200, 100), Unavailable);
+}
+
 TEST(SyntheticMouseClickDelivery, UniqueWindowCandidate) {
     const std::vector<int> candidates{1, 2, 3, 4};
     EXPECT_EQ(D::uniqueWindowCandidate(candidates, [](int c) { return c == 3; }), 3);

@@ -153,6 +153,32 @@ RecipientObservation compositeObservation(const RecipientObservation& focused, H
     return underPoint;
 }
 
+// The observation when the application `ownerPID` holds focus but has no
+// focused window: the target application's last window may have been closed
+// by the click itself; any other application's state is not ours to judge.
+RecipientObservation withoutFocusedWindow(std::int32_t ownerPID, std::int32_t targetPID);
+
+// The recipient a window of application `ownerPID` stands for: its
+// window-server number when it reports one (a whole number in range).
+// Without one, only a window of the target application is identified, by
+// `windowMatchingFrame()`: the id of the one window-server window of the
+// target whose bounds match the window's frame, or nothing.
+template <typename MatchByFrame>
+RecipientObservation windowRecipient(std::int32_t ownerPID,
+                                     std::optional<std::uint32_t> windowNumber,
+                                     std::int32_t targetPID, MatchByFrame&& windowMatchingFrame) {
+    if (windowNumber) {
+        return RecipientObservation::focused({ownerPID, *windowNumber});
+    }
+    if (ownerPID != targetPID) {
+        return RecipientObservation::unavailable();
+    }
+    if (const std::optional<std::uint32_t> matched = windowMatchingFrame()) {
+        return RecipientObservation::focused({targetPID, *matched});
+    }
+    return RecipientObservation::unavailable();
+}
+
 // The only element of `candidates` that satisfies `matches`; nothing when
 // none or several do.
 template <typename T, typename Predicate>
