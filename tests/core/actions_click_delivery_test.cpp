@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -59,8 +60,8 @@ Outcome deliverScripted(std::int64_t clickCount, const std::vector<RecipientObse
         },
         [](const Step& step) { return name(step); },
         [&](const std::string& event) { outcome.journal.push_back(event); },
-        [&](std::uint32_t microseconds) {
-            EXPECT_EQ(microseconds, 50000u);
+        [&](std::chrono::microseconds duration) {
+            EXPECT_EQ(duration, std::chrono::milliseconds(50));
             outcome.journal.push_back("pause");
         });
     EXPECT_EQ(next, script.size()) << "the script was not used up";
@@ -197,7 +198,7 @@ TEST(SyntheticMouseClickDelivery, EveryEventIsMadeBeforeTheFirstIsPosted) {
                          return name(step);
                      },
                      [&](const std::string& event) { journal.push_back(event); },
-                     [&](std::uint32_t) { journal.push_back("pause"); }),
+                     [&](std::chrono::microseconds) { journal.push_back("pause"); }),
                  std::runtime_error);
     // Nothing posted, nothing observed: no button can be left down.
     EXPECT_EQ(journal, (Journal{"make move", "make down1", "make up1", "make down2", "make up2"}));

@@ -2,6 +2,7 @@
 
 #include "core/wire/provider_error.hpp"
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <type_traits>
@@ -16,7 +17,7 @@ namespace orvik::core {
 namespace SyntheticMouseClickDelivery {
 
 inline constexpr std::int64_t maxClickCount = 3;
-inline constexpr std::uint32_t interEventPauseMicroseconds = 50000;
+inline constexpr std::chrono::microseconds interEventPause{50000};
 
 // The process and window-server window that receive a click.
 struct Recipient {
@@ -101,7 +102,7 @@ std::optional<FenceFailure> judge(const Checkpoint& checkpoint,
                                   const RecipientObservation& observation, const Recipient& target);
 
 // Runs the program: `makeEvent(step)` creates an event (or throws),
-// `post(event)` sends it, `pause(microseconds)` waits and
+// `post(event)` sends it, `pause(duration)` waits and
 // `currentObservation()` observes. Every event is made before the first is
 // posted, so an event that cannot be made leaves nothing posted and no button
 // held down. Returns the fence failure, if any; after it nothing more is
@@ -122,7 +123,7 @@ std::optional<FenceFailure> deliver(std::int64_t clickCount, const Recipient& ta
             post(*nextEvent++);
             break;
         case Instruction::Kind::pause:
-            pause(interEventPauseMicroseconds);
+            pause(interEventPause);
             break;
         case Instruction::Kind::observe:
             if (auto failure = judge(instruction.checkpoint, currentObservation(), target)) {
