@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -59,8 +60,8 @@ Outcome deliverScripted(std::int64_t clickCount, const std::vector<RecipientObse
         },
         [](const Step& step) { return name(step); },
         [&](const std::string& event) { outcome.journal.push_back(event); },
-        [&](std::uint32_t microseconds) {
-            EXPECT_EQ(microseconds, 50000u);
+        [&](std::chrono::microseconds duration) {
+            EXPECT_EQ(duration, std::chrono::milliseconds(50));
             outcome.journal.push_back("pause");
         });
     EXPECT_EQ(next, script.size()) << "the script was not used up";
@@ -197,7 +198,7 @@ TEST(SyntheticMouseClickDelivery, EveryEventIsMadeBeforeTheFirstIsPosted) {
                          return name(step);
                      },
                      [&](const std::string& event) { journal.push_back(event); },
-                     [&](std::uint32_t) { journal.push_back("pause"); }),
+                     [&](std::chrono::microseconds) { journal.push_back("pause"); }),
                  std::runtime_error);
     // Nothing posted, nothing observed: no button can be left down.
     EXPECT_EQ(journal, (Journal{"make move", "make down1", "make up1", "make down2", "make up2"}));
@@ -246,6 +247,28 @@ TEST(SyntheticMouseClickDelivery, CompositeObservationAsksTheHitTestOnlyForTheTa
     EXPECT_EQ(D::compositeObservation(T, hitTest(Dismissed), kTarget), Unavailable);
     EXPECT_EQ(D::compositeObservation(T, hitTest(Unavailable), kTarget), Unavailable);
     EXPECT_EQ(hitTests, 4);
+}
+
+TEST(SyntheticMouseClickDelivery, WindowsIdentifyTheirRecipient) {
+    int frameLookups = 0;
+    const auto matching = [&](std::optional<std::uint32_t> id) {
+        return [&frameLookups, id] {
+            ++frameLookups;
+            return id;
+        };
+    };
+    EXPECT_EQ(D::windowRecipient(200, 9, 100, matching(7)), F); // by its number
+    EXPECT_EQ(D::windowRecipient(100, 7, 100, matching(8)), T);
+    EXPECT_EQ(frameLookups, 0);
+    // Without a number only the target's windows are matched by frame.
+    EXPECT_EQ(D::windowRecipient(200, std::nullopt, 100, matching(7)), Unavailable);
+    EXPECT_EQ(frameLookups, 0);
+    EXPECT_EQ(D::windowRecipient(100, std::nullopt, 100, matching(7)), T);
+    EXPECT_EQ(D::windowRecipient(100, std::nullopt, 100, matching(std::nullopt)), Unavailable);
+    EXPECT_EQ(frameLookups, 2);
+
+    EXPECT_EQ(D::withoutFocusedWindow(100, 100), Dismissed);
+    EXPECT_EQ(D::withoutFocusedWindow(200, 100), Unavailable);
 }
 
 TEST(SyntheticMouseClickDelivery, UniqueWindowCandidate) {

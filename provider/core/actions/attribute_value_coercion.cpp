@@ -13,6 +13,7 @@ namespace {
 using Value = AttributeValueCoercion::Value;
 
 template <typename... Cases> struct Overloaded : Cases... { using Cases::operator()...; };
+template <typename... Cases> Overloaded(Cases...) -> Overloaded<Cases...>;
 
 // The platform value as a value of one of the written types; nothing for
 // other types and for non-finite floating numbers.

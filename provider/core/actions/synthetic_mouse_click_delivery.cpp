@@ -83,6 +83,11 @@ std::optional<FenceFailure> judge(const Checkpoint& checkpoint,
     return FenceFailure{target, std::nullopt, checkpoint.deliveredPresses};
 }
 
+RecipientObservation withoutFocusedWindow(std::int32_t ownerPID, std::int32_t targetPID) {
+    return ownerPID == targetPID ? RecipientObservation::dismissed()
+                                 : RecipientObservation::unavailable();
+}
+
 ProviderError fenceFailureError(const FenceFailure& failure) {
     const std::string current = failure.actual ? describe(*failure.actual) : "no focused window";
     const std::string advice =

@@ -2,6 +2,7 @@
 
 #include "core/wire/provider_error.hpp"
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <type_traits>
@@ -16,7 +17,7 @@ namespace orvik::core {
 namespace SyntheticMouseClickDelivery {
 
 inline constexpr std::int64_t maxClickCount = 3;
-inline constexpr std::uint32_t interEventPauseMicroseconds = 50000;
+inline constexpr std::chrono::microseconds interEventPause{50000};
 
 // The process and window-server window that receive a click.
 struct Recipient {
@@ -101,7 +102,7 @@ std::optional<FenceFailure> judge(const Checkpoint& checkpoint,
                                   const RecipientObservation& observation, const Recipient& target);
 
 // Runs the program: `makeEvent(step)` creates an event (or throws),
-// `post(event)` sends it, `pause(microseconds)` waits and
+// `post(event)` sends it, `pause(duration)` waits and
 // `currentObservation()` observes. Every event is made before the first is
 // posted, so an event that cannot be made leaves nothing posted and no button
 // held down. Returns the fence failure, if any; after it nothing more is
@@ -122,7 +123,7 @@ std::optional<FenceFailure> deliver(std::int64_t clickCount, const Recipient& ta
             post(*nextEvent++);
             break;
         case Instruction::Kind::pause:
-            pause(interEventPauseMicroseconds);
+            pause(interEventPause);
             break;
         case Instruction::Kind::observe:
             if (auto failure = judge(instruction.checkpoint, currentObservation(), target)) {
@@ -151,6 +152,32 @@ RecipientObservation compositeObservation(const RecipientObservation& focused, H
         return RecipientObservation::unavailable();
     }
     return underPoint;
+}
+
+// The observation when the application `ownerPID` holds focus but has no
+// focused window: the target application's last window may have been closed
+// by the click itself; any other application's state is not ours to judge.
+RecipientObservation withoutFocusedWindow(std::int32_t ownerPID, std::int32_t targetPID);
+
+// The recipient a window of application `ownerPID` stands for: its
+// window-server number when it reports one (a whole number in range).
+// Without one, only a window of the target application is identified, by
+// `windowMatchingFrame()`: the id of the one window-server window of the
+// target whose bounds match the window's frame, or nothing.
+template <typename MatchByFrame>
+RecipientObservation windowRecipient(std::int32_t ownerPID,
+                                     std::optional<std::uint32_t> windowNumber,
+                                     std::int32_t targetPID, MatchByFrame&& windowMatchingFrame) {
+    if (windowNumber) {
+        return RecipientObservation::focused({ownerPID, *windowNumber});
+    }
+    if (ownerPID != targetPID) {
+        return RecipientObservation::unavailable();
+    }
+    if (const std::optional<std::uint32_t> matched = windowMatchingFrame()) {
+        return RecipientObservation::focused({targetPID, *matched});
+    }
+    return RecipientObservation::unavailable();
 }
 
 // The only element of `candidates` that satisfies `matches`; nothing when

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
 
 namespace orvik::core::KeyMap {
 
@@ -137,9 +136,9 @@ std::vector<KeyStroke> strokes(const KeyChord& chord) {
     }
     result.push_back({chord.keyCode, true, flags});
     result.push_back({chord.keyCode, false, flags});
-    for (const KeyModifier& modifier : std::views::reverse(chord.modifiers)) {
-        flags &= ~modifier.flag;
-        result.push_back({modifier.keyCode, false, flags});
+    for (auto modifier = chord.modifiers.rbegin(); modifier != chord.modifiers.rend(); ++modifier) {
+        flags &= ~modifier->flag;
+        result.push_back({modifier->keyCode, false, flags});
     }
     return result;
 }
