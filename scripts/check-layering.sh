@@ -18,7 +18,8 @@ fi
 if grep -rnE '#include [<"](app|core|sim)/' platform/include; then
     report "platform/include must include nothing of ours but common"
 fi
-if grep -rnE '#include [<"](app|core|platform|sim|linux|gtk)/' common; then
+# <linux/...> in angle brackets is the kernel's headers, not the Linux backend.
+if grep -rnE '#include [<"](app|core|platform|sim|linux|gtk)/' common | grep -v '#include <linux/'; then
     report "common must include nothing but itself"
 fi
 exit $status

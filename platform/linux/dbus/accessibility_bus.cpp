@@ -1,0 +1,111 @@
+#include "linux/dbus/accessibility_bus.hpp"
+
+#include "linux/atspi/atspi_names.hpp"
+
+namespace orvik::linux_desktop {
+
+namespace {
+
+int timeoutMilliseconds() {
+    return static_cast<int>(AccessibilityBus::callTimeout.count());
+}
+
+// Opens a private connection to a bus and registers on it (the bus daemon's Hello).
+ConnectionPtr openBus(const std::string& address, std::string& error) {
+    ScopedDBusError dbusError;
+    ConnectionPtr connection(dbus_connection_open_private(address.c_str(), dbusError.get()));
+    if (!connection) {
+        error = dbusError.message();
+        return nullptr;
+    }
+    dbus_connection_set_exit_on_disconnect(connection.get(), FALSE);
+    if (!dbus_bus_register(connection.get(), dbusError.get())) {
+        error = dbusError.message();
+        return nullptr;
+    }
+    return connection;
+}
+
+std::optional<std::string> accessibilityBusAddress(DBusConnection& sessionBus, std::string& error) {
+    MessagePtr request(
+        dbus_message_new_method_call(atspi_name::busLauncher, atspi_name::busLauncherPath,
+                                     atspi_name::busLauncherInterface, atspi_name::getAddress));
+    if (!request) {
+        error = "out of memory";
+        return std::nullopt;
+    }
+    ScopedDBusError dbusError;
+    MessagePtr reply(dbus_connection_send_with_reply_and_block(
+        &sessionBus, request.get(), timeoutMilliseconds(), dbusError.get()));
+    const char* address = nullptr;
+    if (!reply || !dbus_message_get_args(reply.get(), dbusError.get(), DBUS_TYPE_STRING, &address,
+                                         DBUS_TYPE_INVALID)) {
+        error = "the session bus gave no accessibility bus: " + dbusError.message();
+        return std::nullopt;
+    }
+    return std::string(address);
+}
+
+} // namespace
+
+AccessibilityBus::AccessibilityBus(const std::string& sessionBusAddress) {
+    std::string error;
+    ConnectionPtr sessionBus = openBus(sessionBusAddress, error);
+    if (!sessionBus) {
+        connectionError_ = "cannot reach the session bus: " + error;
+        return;
+    }
+    const auto address = accessibilityBusAddress(*sessionBus, error);
+    if (!address) {
+        connectionError_ = error;
+        return;
+    }
+    connection_ = openBus(*address, error);
+    if (!connection_) {
+        connectionError_ = "cannot reach the accessibility bus: " + error;
+    }
+}
+
+int AccessibilityBus::descriptor() const {
+    int fd = -1;
+    if (!connection_ || !dbus_connection_get_unix_fd(connection_.get(), &fd)) {
+        return -1;
+    }
+    return fd;
+}
+
+CallResult AccessibilityBus::call(DBusMessage& message) {
+    if (!connection_) {
+        return {nullptr, DBUS_ERROR_NO_SERVER, connectionError_};
+    }
+    const char* destination = dbus_message_get_destination(&message);
+    const std::string application = destination ? destination : "";
+    if (failFast_.failsAtOnce(application, FailFast::Clock::now())) {
+        return {nullptr, DBUS_ERROR_NO_REPLY,
+                application + " did not answer lately; not asked again yet"};
+    }
+    ScopedDBusError error;
+    MessagePtr reply(dbus_connection_send_with_reply_and_block(connection_.get(), &message,
+                                                               timeoutMilliseconds(), error.get()));
+    if (reply) {
+        failFast_.recordAnswer(application);
+        return {std::move(reply), {}, {}};
+    }
+    if (error.name() == DBUS_ERROR_NO_REPLY || error.name() == DBUS_ERROR_TIMEOUT) {
+        failFast_.recordTimeout(application, FailFast::Clock::now());
+    } else {
+        failFast_.recordAnswer(application);
+    }
+    return {nullptr, error.name(), error.message()};
+}
+
+void AccessibilityBus::dispatchIncoming() {
+    if (!connection_) {
+        return;
+    }
+    dbus_connection_read_write(connection_.get(), 0);
+    while (dbus_connection_dispatch(connection_.get()) == DBUS_DISPATCH_DATA_REMAINS) {
+    }
+}
+
+} // namespace orvik::linux_desktop

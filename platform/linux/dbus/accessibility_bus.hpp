@@ -1,0 +1,52 @@
+#pragma once
+
+#include "linux/atspi/fail_fast.hpp"
+#include "linux/dbus/dbus_handles.hpp"
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace orvik::linux_desktop {
+
+// The outcome of one method call: the reply, or the error's name and message.
+struct CallResult {
+    MessagePtr reply;
+    std::string errorName;
+    std::string errorMessage;
+
+    bool succeeded() const { return reply != nullptr; }
+};
+
+// The connection to the accessibility bus, found through the session bus.
+// Used on the accessibility thread only: libdbus connections are not shared
+// between threads here.
+class AccessibilityBus {
+  public:
+    static constexpr std::chrono::milliseconds callTimeout{1000};
+
+    // Asks the session bus at `sessionBusAddress` for the accessibility bus and
+    // connects to it; when that fails, every call answers NoServer with the reason.
+    explicit AccessibilityBus(const std::string& sessionBusAddress);
+
+    bool connected() const { return connection_ != nullptr; }
+    // Why the bus could not be reached; empty when connected.
+    const std::string& connectionError() const { return connectionError_; }
+    // The connection's descriptor, to wait for incoming messages; -1 when not connected.
+    int descriptor() const;
+
+    // Sends a method call and waits for its reply, at most `callTimeout`. Calls
+    // to an application in its fail-fast pause fail at once with NoReply.
+    CallResult call(DBusMessage& message);
+
+    // Hands incoming messages (signals) to the connection's handlers; reads what
+    // has arrived without waiting.
+    void dispatchIncoming();
+
+  private:
+    ConnectionPtr connection_;
+    std::string connectionError_;
+    FailFast failFast_;
+};
+
+} // namespace orvik::linux_desktop

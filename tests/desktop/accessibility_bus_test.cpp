@@ -1,0 +1,110 @@
+#include "desktop/desktop_session.hpp"
+#include "linux/atspi/accessible_calls.hpp"
+#include "linux/dbus/accessibility_thread.hpp"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <map>
+#include <sys/wait.h>
+#include <thread>
+
+namespace orvik::linux_desktop {
+namespace {
+
+using platform::AXError;
+using Clock = std::chrono::steady_clock;
+
+// The applications on the accessibility bus by the pid of their connection.
+std::map<std::uint32_t, AccessibleRef> applicationsByPid(AccessibilityBus& bus) {
+    std::map<std::uint32_t, AccessibleRef> applications;
+    auto roots = children(bus, registryRoot());
+    for (const auto& root : roots.value.value_or(std::vector<AccessibleRef>{})) {
+        if (auto pid = processId(bus, root.busName); pid.succeeded()) {
+            applications[*pid.value] = root;
+        }
+    }
+    return applications;
+}
+
+class AccessibilityBusOnDesktop : public ::testing::Test {
+  protected:
+    desktop_test::DesktopSession session;
+    AccessibilityThread thread{session.variable("DBUS_SESSION_BUS_ADDRESS")};
+};
+
+TEST_F(AccessibilityBusOnDesktop, RegistryListsTheSessionApplicationsWithTheirPids) {
+    const auto applications = thread.submit(applicationsByPid).get();
+    const std::map<std::string, std::string> expected{
+        {"widget-factory", "gtk3-widget-factory"}, {"mousepad", "mousepad"}, {"zenity", "zenity"}};
+    for (const auto& [started, accessibleName] : expected) {
+        auto it = applications.find(static_cast<std::uint32_t>(session.startedPid(started)));
+        ASSERT_NE(it, applications.end()) << started;
+        const auto root = it->second;
+        auto readName = thread.submit([&](AccessibilityBus& bus) { return name(bus, root); });
+        EXPECT_EQ(readName.get().value, accessibleName);
+    }
+}
+
+TEST_F(AccessibilityBusOnDesktop, ConcurrentCallersEachGetTheirOwnAnswer) {
+    const auto applications = thread.submit(applicationsByPid).get();
+    ASSERT_GE(applications.size(), 3u);
+    std::vector<std::thread> callers;
+    std::atomic<int> wrong{0};
+    for (const auto& [pid, root] : applications) {
+        callers.emplace_back([&, pid = pid, busName = root.busName] {
+            for (int round = 0; round < 50; ++round) {
+                auto answer =
+                    thread.submit([&](AccessibilityBus& bus) { return processId(bus, busName); });
+                if (answer.get().value != pid) {
+                    ++wrong;
+                }
+            }
+        });
+    }
+    for (auto& caller : callers) {
+        caller.join();
+    }
+    EXPECT_EQ(wrong.load(), 0);
+}
+
+TEST_F(AccessibilityBusOnDesktop, StoppedApplicationFailsFastAndAnExitedOneIsInvalid) {
+    const pid_t pid = session.spawn({"zenity", "--entry", "--title=Stopped on purpose"});
+    std::optional<AccessibleRef> root;
+    for (auto deadline = Clock::now() + std::chrono::seconds(30); !root && Clock::now() < deadline;
+         std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
+        const auto applications = thread.submit(applicationsByPid).get();
+        if (auto it = applications.find(static_cast<std::uint32_t>(pid));
+            it != applications.end()) {
+            root = it->second;
+        }
+    }
+    ASSERT_TRUE(root) << "the second zenity never reached the accessibility bus";
+    EXPECT_EQ(thread.submit([&](AccessibilityBus& bus) { return name(bus, *root); }).get().value,
+              "zenity");
+
+    ASSERT_EQ(kill(pid, SIGSTOP), 0);
+    std::vector<Clock::duration> took;
+    std::vector<AXError> errors;
+    for (int call = 0; call < 3; ++call) {
+        const auto start = Clock::now();
+        errors.push_back(
+            thread.submit([&](AccessibilityBus& bus) { return name(bus, *root); }).get().error);
+        took.push_back(Clock::now() - start);
+    }
+    EXPECT_EQ(errors, std::vector<AXError>(3, AXError::cannotComplete));
+    // The first two waited for the call timeout; the third was not sent.
+    EXPECT_GE(took[0], AccessibilityBus::callTimeout / 2);
+    EXPECT_LT(took[2], took[0] / 4);
+
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    std::this_thread::sleep_for(FailFast::pause + std::chrono::milliseconds(200));
+    EXPECT_EQ(thread.submit([&](AccessibilityBus& bus) { return name(bus, *root); }).get().error,
+              AXError::invalidUIElement);
+}
+
+} // namespace
+} // namespace orvik::linux_desktop
