@@ -5,7 +5,7 @@
 #include "common/ax_names.hpp"
 
 #include "core/render/snapshot_render_heuristics.hpp"
-#include "core/render/unicode_text.hpp"
+#include "core/text/unicode_text.hpp"
 #include "core/windows/window_geometry.hpp"
 
 #include <algorithm>

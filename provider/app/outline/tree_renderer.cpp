@@ -5,8 +5,8 @@
 #include "core/render/element_signature.hpp"
 #include "core/render/rendered_tab_compaction.hpp"
 #include "core/render/snapshot_render_heuristics.hpp"
-#include "core/render/unicode_text.hpp"
 #include "core/text/number_text.hpp"
+#include "core/text/unicode_text.hpp"
 
 namespace orvik::app {
 

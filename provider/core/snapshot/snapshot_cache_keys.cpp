@@ -2,7 +2,7 @@
 
 #include "core/params/snapshot_scope.hpp"
 #include "core/params/window_target.hpp"
-#include "core/render/unicode_text.hpp"
+#include "core/text/unicode_text.hpp"
 
 namespace orvik::core {
 
