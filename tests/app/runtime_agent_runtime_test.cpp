@@ -71,19 +71,19 @@ TEST_F(RuntimeTest, ClaimDisarmsTheDeadlineAndTheSessionsEndEndsTheProcess) {
     host.bundleIdentifier = "app.orviktenzel.desktop";
     desktop.addApplication(host);
     orvik::testing::SidecarHelper sidecar;
-    const auto deadline = 100ms;
-    launch(deadline);
+    const auto deadline = 300ms;
     // The deadline runs on the main thread: holding that thread until the
     // claim is in keeps the deadline from running first, however slowly the
-    // sidecar and the host check come up. Work posted to the main thread runs
-    // after launching has finished, so the deadline is armed when the hold
-    // begins, and it is due when the hold ends.
+    // sidecar and the host check come up. Posted before the loop starts, the
+    // hold runs right after launching has finished, when the deadline has
+    // just been armed; it ends once the deadline is due.
     std::promise<void> claimIsIn;
     desktop.runLoop().postToMain([held = claimIsIn.get_future().share(), deadline] {
         const auto due = std::chrono::steady_clock::now() + deadline;
         held.wait();
         std::this_thread::sleep_until(due + 20ms);
     });
+    launch(deadline);
     auto connections = sidecar.connect(socketPath);
     connections[0].send(handshake(1));
     const auto answer = connections[0].readLine();
