@@ -16,7 +16,7 @@ namespace orvik::bench {
 namespace {
 
 constexpr pid_t pid = 4200;
-const core::Rect windowBounds{0, 0, 1200, 800};
+const Rect windowBounds{0, 0, 1200, 800};
 
 struct Tree {
     sim::SimDesktop desktop;
@@ -33,8 +33,8 @@ struct Tree {
         ++elements;
     }
     void frame(const std::string& id, double y, double height) {
-        desktop.setAttribute(id, ax_attribute::position, platform::Point{0, y});
-        desktop.setAttribute(id, ax_attribute::size, platform::Size{1000, height});
+        desktop.setAttribute(id, ax_attribute::position, Point{0, y});
+        desktop.setAttribute(id, ax_attribute::size, Size{1000, height});
     }
     platform::Element handle(const std::string& id) {
         desktop.setElementAttribute(sim::systemWideId, "BenchHandle", id);

@@ -132,7 +132,7 @@ TEST_F(AppStateTest, FailuresNameWhatToDoNext) {
     expectProviderError([&] { getAppState(R"({"app": "Notes", "windowId": 12})"); },
                         "window_not_found", "app 'Notes' has no on-screen window");
     desktop.setAttribute("win", ax_attribute::windowNumber, std::int64_t{99});
-    desktop.setAttribute("win", ax_attribute::position, platform::Point{900, 900});
+    desktop.setAttribute("win", ax_attribute::position, Point{900, 900});
     expectProviderError([&] { getAppState(R"({"app": "Notes", "windowId": 11})"); },
                         "window_not_found",
                         "could not match accessibility window to requested window; run "

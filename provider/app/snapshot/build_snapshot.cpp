@@ -8,7 +8,9 @@
 #include "app/windows/ax_attributes.hpp"
 #include "app/windows/focused_window.hpp"
 #include "app/windows/matching_window.hpp"
+#include "app/windows/window_candidates.hpp"
 #include "app/windows/window_capture.hpp"
+#include "app/windows/window_resolution.hpp"
 #include "core/render/outline_document.hpp"
 #include "core/wire/provider_error.hpp"
 
@@ -22,7 +24,7 @@ using core::ProviderError;
 struct ScreenshotOutcome {
     std::optional<ScreenshotPayload> payload;
     ScreenshotStatus status = ScreenshotStatus::skipped();
-    platform::Size scale{1, 1};
+    Size scale{1, 1};
     std::optional<std::string> engine;
 };
 
@@ -71,13 +73,13 @@ Snapshot buildSnapshot(platform::Platform& platform, BundleLauncher& launcher,
         ax.setAttributeValue(appElement, ax_attribute::enhancedUserInterface,
                              platform::Value(true));
     }
-    const auto candidates = WindowCapture::candidates(platform.windowServer, app.pid);
+    const auto candidates = windowCandidates(platform.windowServer, app.pid);
     const auto focused = focusedWindow(platform, launcher, appElement, app, candidates.size(),
                                        request.restoreWindow);
     const auto titleHint = stringAttribute(ax, focused, ax_attribute::title).value_or(app.name);
     const bool screenAllowed = request.includeScreenshot && screenCaptureTrustedSettled(platform);
-    const auto capture = WindowCapture::resolve(platform, candidates, titleHint, request.windowId,
-                                                request.windowIndex, screenAllowed);
+    const auto capture = resolveWindowCapture(platform, candidates, titleHint, request.windowId,
+                                              request.windowIndex, screenAllowed);
     if (!capture)
         throw ProviderError::coded(ErrorCode::windowNotFound,
                                    "app '" + app.name + "' has no on-screen window");
