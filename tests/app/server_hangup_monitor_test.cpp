@@ -100,8 +100,8 @@ TEST_F(HangupMonitorTest, RequestBytesNeverTriggerItAndAreLeftForTheReader) {
 TEST_F(HangupMonitorTest, AHalfCloseIsNotAHangupButTheFullCloseAfterItIs) {
     auto monitor = makeMonitor();
     monitor->start();
-    ASSERT_EQ(::write(peer, "{\"id\":1}", 8), 8);
-    ::shutdown(peer, SHUT_WR);
+    ASSERT_EQ(::write(sockets.peer.fd(), "{\"id\":1}", 8), 8);
+    ::shutdown(sockets.peer.fd(), SHUT_WR);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(hangups.load(), 0) << "the peer still waits for its reply";
     closePeer();

@@ -42,7 +42,7 @@ TEST_F(ServerLineReader, LongLinesArriveWholeAndStopAtTheirLineFeed) {
         const std::string bytes = longLine + "\nnext";
         std::string_view rest = bytes;
         while (!rest.empty()) {
-            const auto written = ::write(client, rest.data(), rest.size());
+            const auto written = ::write(client.fd(), rest.data(), rest.size());
             if (written <= 0)
                 return;
             rest.remove_prefix(static_cast<std::size_t>(written));
@@ -57,11 +57,11 @@ TEST_F(ServerLineReader, LongLinesArriveWholeAndStopAtTheirLineFeed) {
 
 TEST_F(ServerLineReader, ALineLongerThanTheLimitEndsTheConnection) {
     const std::string bytes = "0123456789\n0123456789A\n";
-    ASSERT_EQ(::write(client, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    ASSERT_EQ(::write(client.fd(), bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     EXPECT_EQ(readRequestLine(server, 10), "0123456789") << "exactly at the limit";
     EXPECT_EQ(readRequestLine(server, 10), std::nullopt);
     // Also without a line feed in sight.
-    ASSERT_EQ(::write(client, "0123456789AB", 12), 12);
+    ASSERT_EQ(::write(client.fd(), "0123456789AB", 12), 12);
     EXPECT_EQ(readRequestLine(server, 10), std::nullopt);
 }
 

@@ -5,7 +5,6 @@
 namespace orvik::linux_desktop {
 namespace {
 
-using Rect;
 using platform::Screen;
 
 TEST(ScreenFrames, OneMonitorWithoutWorkAreaKeepsItsFrame) {
