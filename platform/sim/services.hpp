@@ -121,4 +121,15 @@ class SimPasteboard final : public platform::Pasteboard {
     SimDesktop& desktop_;
 };
 
+class SimUserInterface final : public platform::UserInterface {
+  public:
+    explicit SimUserInterface(SimDesktop& desktop) : desktop_(desktop) {}
+    std::shared_ptr<platform::Window> createWindow(const platform::WindowSpec& spec) override;
+    void setLastWindowClosedHandler(std::function<void()> handler) override;
+    ui::Appearance appearance() override;
+
+  private:
+    SimDesktop& desktop_;
+};
+
 } // namespace orvik::sim
