@@ -6,6 +6,7 @@ packages=(
   nlohmann-json3-dev libicu-dev libpng-dev libpixman-1-dev uuid-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libxkbcommon-dev libxkbcommon-x11-dev libxcb1-dev xkb-data xvfb x11-xkb-utils
+  libgtk-3-dev
   procps python3
 )
 missing=()

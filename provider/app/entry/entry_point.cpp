@@ -1,8 +1,8 @@
 #include "app/entry/entry_point.hpp"
 
 #include "app/diagnostics/standard_error.hpp"
-#include "app/entry/permission_window_unavailable.hpp"
 #include "app/entry/token_file.hpp"
+#include "app/permissions/permission_runtime.hpp"
 #include "app/permissions/permission_status_probe.hpp"
 #include "app/permissions/write_permission_status.hpp"
 #include "app/runtime/agent_runtime.hpp"
@@ -60,10 +60,11 @@ int runProvider(const std::vector<std::string>& arguments, platform::Platform pl
     if (mode == "--agent")
         return runAgent(arguments, platform);
     if (mode == "--permissions")
-        return reportPermissionWindowUnavailable(std::nullopt);
+        return runPermissionCheck(std::nullopt, platform, makePermissionRefreshQueue());
     if (mode == "--permission")
-        return reportPermissionWindowUnavailable(
-            arguments.size() > 1 ? core::permissionKindNamed(arguments[1]) : std::nullopt);
+        return runPermissionCheck(arguments.size() > 1 ? core::permissionKindNamed(arguments[1])
+                                                       : std::nullopt,
+                                  platform, makePermissionRefreshQueue());
     if (mode == "--permission-status")
         return printPermissionStatus(platform);
     if (mode == "--permission-status-file")
