@@ -4,6 +4,7 @@
 #include "core/permissions/permission_window_content.hpp"
 #include "gtk/gtk_main_loop.hpp"
 #include "gtk/gtk_user_interface.hpp"
+#include "keyboard_layout/child_process.hpp"
 #include "keyboard_layout/xvfb_server.hpp"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,18 @@ TEST(GtkInterface, PanelSitsExactlyAtItsOrigin) {
                   "OrvikTenzel Computer Use"}));
     panel->orderOut();
     EXPECT_FALSE(panel->isVisible());
+}
+
+TEST(GtkInterface, PreselectedPermissionAlreadyGrantedEndsTheProgramAtOnce) {
+    openPrivateDisplay();
+    // The provider's empty simulated desktop grants both permissions.
+    keyboard::ChildOptions options;
+    options.arguments = {"--permission", "screenshots"};
+    options.environment["DISPLAY"] = std::getenv("DISPLAY");
+    const auto result = keyboard::runChild(
+        std::string(std::getenv("ORVIK_BIN_DIR")) + "/orvik-computer-use-macos", options);
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.standardError, "");
 }
 
 } // namespace
