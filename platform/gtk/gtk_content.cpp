@@ -89,29 +89,29 @@ struct Builder {
         return widget;
     }
 
-    GtkWidget* label(const ui::Label& spec, double availableWidth) const {
-        auto widget = gtk_label_new(spec.text.c_str());
+    GtkWidget* label(const ui::Label& model, double availableWidth) const {
+        auto widget = gtk_label_new(model.text.c_str());
         auto label = GTK_LABEL(widget);
-        gtk_label_set_line_wrap(label, spec.wordWrapping);
+        gtk_label_set_line_wrap(label, model.wordWrapping);
         gtk_label_set_line_wrap_mode(label, PANGO_WRAP_WORD);
-        if (spec.maxLines > 0) {
-            gtk_label_set_lines(label, spec.maxLines);
+        if (model.maxLines > 0) {
+            gtk_label_set_lines(label, model.maxLines);
             gtk_label_set_ellipsize(label, PANGO_ELLIPSIZE_END);
         }
-        const bool centred = spec.alignment == ui::TextAlignment::center;
+        const bool centred = model.alignment == ui::TextAlignment::center;
         gtk_label_set_justify(label, centred ? GTK_JUSTIFY_CENTER : GTK_JUSTIFY_LEFT);
         gtk_label_set_xalign(label, centred ? 0.5f : 0.0f);
-        if (spec.widthInset) {
-            gtk_widget_set_size_request(widget, int(availableWidth - *spec.widthInset), -1);
+        if (model.widthInset) {
+            gtk_widget_set_size_request(widget, int(availableWidth - *model.widthInset), -1);
             gtk_label_set_max_width_chars(label, 1); // wrap at the allotted width, not at a guess
         }
-        style(widget, font(spec.font) + " color: " + color(spec.color) + ";");
+        style(widget, font(model.font) + " color: " + color(model.color) + ";");
         return widget;
     }
 
-    GtkWidget* image(const ui::Image& spec) const {
+    GtkWidget* image(const ui::Image& model) const {
         GtkWidget* widget;
-        if (auto file = std::get_if<ui::FileIcon>(&spec.source)) {
+        if (auto file = std::get_if<ui::FileIcon>(&model.source)) {
             GIcon* icon = nullptr;
             auto gfile = g_file_new_for_path(file->path.c_str());
             if (auto info = g_file_query_info(gfile, G_FILE_ATTRIBUTE_STANDARD_ICON,
@@ -126,15 +126,15 @@ struct Builder {
             g_object_unref(icon);
         } else {
             widget = gtk_image_new_from_icon_name(
-                symbolIcon(std::get<ui::Symbol>(spec.source).name), GTK_ICON_SIZE_DIALOG);
+                symbolIcon(std::get<ui::Symbol>(model.source).name), GTK_ICON_SIZE_DIALOG);
             auto accessible = gtk_widget_get_accessible(widget);
             atk_object_set_description(
-                accessible, std::get<ui::Symbol>(spec.source).accessibilityDescription.c_str());
+                accessible, std::get<ui::Symbol>(model.source).accessibilityDescription.c_str());
         }
-        gtk_image_set_pixel_size(GTK_IMAGE(widget), int(std::min(spec.width, spec.height)));
-        if (spec.tint)
-            style(widget, "color: " + color(*spec.tint) + ";");
-        return sized(widget, spec.width, spec.height);
+        gtk_image_set_pixel_size(GTK_IMAGE(widget), int(std::min(model.width, model.height)));
+        if (model.tint)
+            style(widget, "color: " + color(*model.tint) + ";");
+        return sized(widget, model.width, model.height);
     }
 
     // The desktop's named symbols, drawn with this desktop's nearest icons;
@@ -149,33 +149,33 @@ struct Builder {
         return "";
     }
 
-    GtkWidget* button(const ui::Button& spec) const {
+    GtkWidget* button(const ui::Button& model) const {
         GtkWidget* widget;
-        if (spec.style == ui::ButtonStyle::symbolOnly && spec.image) {
+        if (model.style == ui::ButtonStyle::symbolOnly && model.image) {
             widget = gtk_button_new();
-            gtk_button_set_image(GTK_BUTTON(widget), image(*spec.image));
+            gtk_button_set_image(GTK_BUTTON(widget), image(*model.image));
             gtk_button_set_relief(GTK_BUTTON(widget), GTK_RELIEF_NONE);
             style(
                 widget,
                 "padding: 0; min-width: 0; min-height: 0; border: none; background: none; color: " +
-                    color(spec.contentTint) + ";");
+                    color(model.contentTint) + ";");
         } else {
-            widget = gtk_button_new_with_label(spec.title.c_str());
-            std::string css = font(spec.font) + " color: " + color(spec.contentTint) +
+            widget = gtk_button_new_with_label(model.title.c_str());
+            std::string css = font(model.font) + " color: " + color(model.contentTint) +
                               "; border-radius: 6px; padding: 0 12px; min-height: 0;";
-            if (spec.bezelColor)
-                css += " background: " + color(*spec.bezelColor) + "; border-color: transparent;";
+            if (model.bezelColor)
+                css += " background: " + color(*model.bezelColor) + "; border-color: transparent;";
             style(widget, css);
             if (auto child = gtk_bin_get_child(GTK_BIN(widget)))
-                style(child, font(spec.font) + " color: " + color(spec.contentTint) + ";");
+                style(child, font(model.font) + " color: " + color(model.contentTint) + ";");
         }
         gtk_widget_set_size_request(
-            widget, spec.minWidth > 0 ? int(spec.minWidth) : -1,
-            int(spec.height.value_or(spec.minHeight > 0 ? spec.minHeight : -1)));
+            widget, model.minWidth > 0 ? int(model.minWidth) : -1,
+            int(model.height.value_or(model.minHeight > 0 ? model.minHeight : -1)));
         gtk_widget_set_valign(widget, GTK_ALIGN_CENTER);
-        if (spec.target) {
+        if (model.target) {
             g_object_set_data_full(
-                G_OBJECT(widget), ui::buttonTargetKey, new ui::ButtonTargetRef(spec.target),
+                G_OBJECT(widget), ui::buttonTargetKey, new ui::ButtonTargetRef(model.target),
                 [](gpointer data) { delete static_cast<ui::ButtonTargetRef*>(data); });
             g_signal_connect(widget, "clicked", G_CALLBACK(+[](GtkButton* b, gpointer) {
                                  auto target = static_cast<ui::ButtonTargetRef*>(
@@ -188,42 +188,42 @@ struct Builder {
         return widget;
     }
 
-    GtkWidget* card(const ui::Card& spec) const {
+    GtkWidget* card(const ui::Card& model) const {
         auto box = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
-        style(box, decoration(spec.decoration));
-        gtk_widget_set_size_request(box, -1, int(spec.height));
-        auto picture = image(spec.image);
-        gtk_widget_set_margin_start(picture, int(spec.imageLeading));
+        style(box, decoration(model.decoration));
+        gtk_widget_set_size_request(box, -1, int(model.height));
+        auto picture = image(model.image);
+        gtk_widget_set_margin_start(picture, int(model.imageLeading));
         gtk_widget_set_valign(picture, GTK_ALIGN_CENTER);
         gtk_box_pack_start(GTK_BOX(box), picture, false, false, 0);
-        auto text = gtk_box_new(GTK_ORIENTATION_VERTICAL, int(spec.textSpacing));
-        gtk_box_pack_start(GTK_BOX(text), label(spec.title, 0), false, false, 0);
-        gtk_box_pack_start(GTK_BOX(text), label(spec.detail, 0), false, false, 0);
-        gtk_widget_set_margin_start(text, int(spec.textLeading));
-        gtk_widget_set_margin_end(text, int(spec.minTextTrailing));
+        auto text = gtk_box_new(GTK_ORIENTATION_VERTICAL, int(model.textSpacing));
+        gtk_box_pack_start(GTK_BOX(text), label(model.title, 0), false, false, 0);
+        gtk_box_pack_start(GTK_BOX(text), label(model.detail, 0), false, false, 0);
+        gtk_widget_set_margin_start(text, int(model.textLeading));
+        gtk_widget_set_margin_end(text, int(model.minTextTrailing));
         gtk_widget_set_valign(text, GTK_ALIGN_CENTER);
         gtk_box_pack_start(GTK_BOX(box), text, true, true, 0);
-        auto action = button(spec.button);
-        gtk_widget_set_margin_end(action, int(spec.buttonTrailing));
+        auto action = button(model.button);
+        gtk_widget_set_margin_end(action, int(model.buttonTrailing));
         gtk_box_pack_end(GTK_BOX(box), action, false, false, 0);
         return box;
     }
 
-    GtkWidget* tile(const ui::DragTile& spec) const {
+    GtkWidget* tile(const ui::DragTile& model) const {
         auto source = gtk_event_box_new();
         auto box = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
-        style(box, decoration(spec.decoration));
-        gtk_widget_set_size_request(box, -1, int(spec.height));
-        auto icon = image(spec.icon);
-        gtk_widget_set_margin_start(icon, int(spec.iconLeading));
+        style(box, decoration(model.decoration));
+        gtk_widget_set_size_request(box, -1, int(model.height));
+        auto icon = image(model.icon);
+        gtk_widget_set_margin_start(icon, int(model.iconLeading));
         gtk_widget_set_valign(icon, GTK_ALIGN_CENTER);
         gtk_box_pack_start(GTK_BOX(box), icon, false, false, 0);
-        auto name = label(spec.label, 0);
-        gtk_widget_set_margin_start(name, int(spec.labelLeading));
-        gtk_widget_set_margin_end(name, int(spec.minLabelTrailing));
+        auto name = label(model.label, 0);
+        gtk_widget_set_margin_start(name, int(model.labelLeading));
+        gtk_widget_set_margin_end(name, int(model.minLabelTrailing));
         gtk_box_pack_start(GTK_BOX(box), name, false, false, 0);
         gtk_container_add(GTK_CONTAINER(source), box);
-        makeDragSource(source, spec.item);
+        makeDragSource(source, model.item);
         return source;
     }
 
@@ -242,38 +242,40 @@ struct Builder {
         g_signal_connect(source, "drag-begin", G_CALLBACK(setDragIcon), nullptr);
     }
 
-    GtkWidget* bar(const ui::AssistantBar& spec, double width) const {
+    GtkWidget* bar(const ui::AssistantBar& model, double width) const {
         auto fixed = gtk_fixed_new();
-        gtk_fixed_put(GTK_FIXED(fixed), sized(button(spec.close), spec.closeSize, spec.closeSize),
-                      int(spec.closeLeading), int(spec.closeTop));
-        auto instruction = label(spec.instruction, 0);
-        const double instructionWidth = width - spec.instructionLeading - spec.instructionTrailing;
+        gtk_fixed_put(GTK_FIXED(fixed),
+                      sized(button(model.close), model.closeSize, model.closeSize),
+                      int(model.closeLeading), int(model.closeTop));
+        auto instruction = label(model.instruction, 0);
+        const double instructionWidth =
+            width - model.instructionLeading - model.instructionTrailing;
         gtk_widget_set_size_request(instruction, int(instructionWidth), -1);
         int instructionHeight = 0;
         gtk_widget_get_preferred_height_for_width(instruction, int(instructionWidth), nullptr,
                                                   &instructionHeight);
-        const double closeCentre = spec.closeTop + spec.closeSize / 2;
+        const double closeCentre = model.closeTop + model.closeSize / 2;
         const double instructionTop = closeCentre - instructionHeight / 2.0;
-        gtk_fixed_put(GTK_FIXED(fixed), instruction, int(spec.instructionLeading),
+        gtk_fixed_put(GTK_FIXED(fixed), instruction, int(model.instructionLeading),
                       int(instructionTop));
-        auto dragTile = tile(spec.tile);
-        gtk_widget_set_size_request(dragTile, int(width - spec.tileLeading - spec.tileTrailing),
-                                    int(spec.tile.height));
-        gtk_fixed_put(GTK_FIXED(fixed), dragTile, int(spec.tileLeading),
-                      int(instructionTop + instructionHeight + spec.tileSpacingBelowInstruction));
+        auto dragTile = tile(model.tile);
+        gtk_widget_set_size_request(dragTile, int(width - model.tileLeading - model.tileTrailing),
+                                    int(model.tile.height));
+        gtk_fixed_put(GTK_FIXED(fixed), dragTile, int(model.tileLeading),
+                      int(instructionTop + instructionHeight + model.tileSpacingBelowInstruction));
         return fixed;
     }
 
-    GtkWidget* stack(const ui::Stack& spec, double availableWidth) const {
-        auto box = gtk_box_new(spec.axis == ui::Axis::vertical ? GTK_ORIENTATION_VERTICAL
-                                                               : GTK_ORIENTATION_HORIZONTAL,
-                               int(spec.spacing));
-        const double width = availableWidth - spec.widthInset.value_or(0);
-        for (const auto& child : spec.children) {
+    GtkWidget* stack(const ui::Stack& model, double availableWidth) const {
+        auto box = gtk_box_new(model.axis == ui::Axis::vertical ? GTK_ORIENTATION_VERTICAL
+                                                                : GTK_ORIENTATION_HORIZONTAL,
+                               int(model.spacing));
+        const double width = availableWidth - model.widthInset.value_or(0);
+        for (const auto& child : model.children) {
             auto widget = node(child, width);
             if (!std::holds_alternative<ui::Card>(child) &&
                 !std::holds_alternative<ui::Stack>(child))
-                gtk_widget_set_halign(widget, spec.alignment == ui::StackAlignment::center
+                gtk_widget_set_halign(widget, model.alignment == ui::StackAlignment::center
                                                   ? GTK_ALIGN_CENTER
                                                   : GTK_ALIGN_START);
             gtk_box_pack_start(GTK_BOX(box), widget, false, false, 0);
@@ -281,7 +283,7 @@ struct Builder {
         return box;
     }
 
-    GtkWidget* node(const ui::Node& spec, double availableWidth) const {
+    GtkWidget* node(const ui::Node& model, double availableWidth) const {
         return std::visit(
             [&](const auto& value) -> GtkWidget* {
                 using T = std::decay_t<decltype(value)>;
@@ -306,7 +308,7 @@ struct Builder {
                 else
                     return bar(value, availableWidth);
             },
-            static_cast<const ui::Node::variant&>(spec));
+            static_cast<const ui::Node::variant&>(model));
     }
 };
 

@@ -29,15 +29,15 @@ platform::Rect flipped(const GdkRectangle& r) {
 
 class GtkWindowHandle final : public platform::Window {
   public:
-    GtkWindowHandle(GtkUserInterface& owner, const platform::WindowSpec& spec)
-        : owner_(owner), spec_(spec) {
-        const bool titled = spec.kind == platform::WindowKind::titled;
+    GtkWindowHandle(GtkUserInterface& owner, const platform::WindowOptions& options)
+        : owner_(owner), options_(options) {
+        const bool titled = options.kind == platform::WindowKind::titled;
         window_ = gtk_window_new(titled ? GTK_WINDOW_TOPLEVEL : GTK_WINDOW_POPUP);
         g_object_ref_sink(window_);
-        gtk_window_set_title(GTK_WINDOW(window_), spec.title.c_str());
+        gtk_window_set_title(GTK_WINDOW(window_), options.title.c_str());
         gtk_window_set_resizable(GTK_WINDOW(window_), false);
-        gtk_window_set_default_size(GTK_WINDOW(window_), int(spec.contentSize.width),
-                                    int(spec.contentSize.height));
+        gtk_window_set_default_size(GTK_WINDOW(window_), int(options.contentSize.width),
+                                    int(options.contentSize.height));
         if (titled) {
             ++owner_.openTitledWindows;
             g_signal_connect(window_, "delete-event",
@@ -61,7 +61,7 @@ class GtkWindowHandle final : public platform::Window {
     }
 
     ~GtkWindowHandle() override {
-        if (!closed_ && spec_.kind == platform::WindowKind::titled)
+        if (!closed_ && options_.kind == platform::WindowKind::titled)
             --owner_.openTitledWindows;
         g_signal_handlers_disconnect_by_data(window_, this);
         gtk_widget_destroy(window_);
@@ -72,7 +72,7 @@ class GtkWindowHandle final : public platform::Window {
         int x = 0, y = 0;
         gtk_window_get_position(GTK_WINDOW(window_), &x, &y);
         // Before the window is on screen GTK knows no size yet: it will be the content size.
-        int width = int(spec_.contentSize.width), height = int(spec_.contentSize.height);
+        int width = int(options_.contentSize.width), height = int(options_.contentSize.height);
         if (gtk_widget_get_mapped(window_))
             gtk_window_get_size(GTK_WINDOW(window_), &width, &height);
         return flipped({x, y, width, height});
@@ -127,7 +127,7 @@ class GtkWindowHandle final : public platform::Window {
 
     void close() override {
         gtk_widget_hide(window_);
-        if (closed_ || spec_.kind != platform::WindowKind::titled)
+        if (closed_ || options_.kind != platform::WindowKind::titled)
             return;
         closed_ = true;
         owner_.titledWindowClosed();
@@ -136,15 +136,15 @@ class GtkWindowHandle final : public platform::Window {
     void setContent(ui::Content content) override {
         if (auto old = gtk_bin_get_child(GTK_BIN(window_)))
             gtk_widget_destroy(old); // its buttons' action objects go with it
-        auto built = buildContent(content, spec_.contentSize.width, spec_.contentSize.height,
+        auto built = buildContent(content, options_.contentSize.width, options_.contentSize.height,
                                   owner_.appearance());
         // The window keeps its size whatever the theme's fonts need: content
         // that does not fit is cut off at the bottom instead of growing the window.
         auto widget = gtk_scrolled_window_new(nullptr, nullptr);
         gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(widget), GTK_POLICY_NEVER,
                                        GTK_POLICY_EXTERNAL);
-        gtk_widget_set_size_request(widget, int(spec_.contentSize.width),
-                                    int(spec_.contentSize.height));
+        gtk_widget_set_size_request(widget, int(options_.contentSize.width),
+                                    int(options_.contentSize.height));
         gtk_container_add(GTK_CONTAINER(widget), built);
         gtk_container_add(GTK_CONTAINER(window_), widget);
         if (isVisible())
@@ -153,7 +153,7 @@ class GtkWindowHandle final : public platform::Window {
 
   private:
     void show() {
-        if (closed_ && spec_.kind == platform::WindowKind::titled) {
+        if (closed_ && options_.kind == platform::WindowKind::titled) {
             closed_ = false;
             ++owner_.openTitledWindows;
         }
@@ -161,15 +161,16 @@ class GtkWindowHandle final : public platform::Window {
     }
 
     GtkUserInterface& owner_;
-    platform::WindowSpec spec_;
+    platform::WindowOptions options_;
     GtkWidget* window_ = nullptr;
     bool closed_ = false;
 };
 
 } // namespace
 
-std::shared_ptr<platform::Window> GtkUserInterface::createWindow(const platform::WindowSpec& spec) {
-    return std::make_shared<GtkWindowHandle>(*this, spec);
+std::shared_ptr<platform::Window>
+GtkUserInterface::createWindow(const platform::WindowOptions& options) {
+    return std::make_shared<GtkWindowHandle>(*this, options);
 }
 
 void GtkUserInterface::setLastWindowClosedHandler(std::function<void()> handler) {

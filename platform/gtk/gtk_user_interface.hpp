@@ -12,7 +12,7 @@ namespace orvik::gtk {
 class GtkUserInterface final : public platform::UserInterface {
   public:
     explicit GtkUserInterface(GtkMainLoop& mainLoop) : mainLoop_(mainLoop) {}
-    std::shared_ptr<platform::Window> createWindow(const platform::WindowSpec& spec) override;
+    std::shared_ptr<platform::Window> createWindow(const platform::WindowOptions& options) override;
     void setLastWindowClosedHandler(std::function<void()> handler) override;
     ui::Appearance appearance() override;
 

@@ -127,7 +127,7 @@ class SimDesktop {
     void setAppearance(ui::Appearance appearance);
 
     // --- Used by the simulated windows ---
-    std::uint64_t addWindowRecord(const platform::WindowSpec& spec);
+    std::uint64_t addWindowRecord(const platform::WindowOptions& options);
     SimWindowRecord windowRecord(std::uint64_t id) const;
     void updateWindow(std::uint64_t id, const std::string& operation,
                       const std::function<void(SimWindowRecord&)>& change);

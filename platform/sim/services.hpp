@@ -124,7 +124,7 @@ class SimPasteboard final : public platform::Pasteboard {
 class SimUserInterface final : public platform::UserInterface {
   public:
     explicit SimUserInterface(SimDesktop& desktop) : desktop_(desktop) {}
-    std::shared_ptr<platform::Window> createWindow(const platform::WindowSpec& spec) override;
+    std::shared_ptr<platform::Window> createWindow(const platform::WindowOptions& options) override;
     void setLastWindowClosedHandler(std::function<void()> handler) override;
     ui::Appearance appearance() override;
 

@@ -56,14 +56,14 @@ const ui::DragTile* findTile(const ui::Node& node) {
 
 } // namespace
 
-std::uint64_t SimDesktop::addWindowRecord(const platform::WindowSpec& spec) {
+std::uint64_t SimDesktop::addWindowRecord(const platform::WindowOptions& options) {
     std::lock_guard lock(mutex_);
     SimWindowRecord record;
     record.id = state_->uiWindows.size() + 1;
-    record.spec = spec;
-    record.frame = {0, 0, spec.contentSize.width, spec.contentSize.height};
+    record.options = options;
+    record.frame = {0, 0, options.contentSize.width, options.contentSize.height};
     state_->uiWindows.push_back(record);
-    journalLocked("createWindow", spec.title);
+    journalLocked("createWindow", options.title);
     return record.id;
 }
 
@@ -83,7 +83,7 @@ void SimDesktop::updateWindow(std::uint64_t id, const std::string& operation,
     std::lock_guard lock(mutex_);
     auto& record = windowLocked(id);
     change(record);
-    journalLocked(operation, record.spec.title);
+    journalLocked(operation, record.options.title);
 }
 
 void SimDesktop::centerWindow(std::uint64_t id) {
@@ -95,7 +95,7 @@ void SimDesktop::centerWindow(std::uint64_t id) {
     const auto& visible = screens.at(state_->mainScreen.value_or(0)).visibleFrame;
     record.frame.x = visible.x + (visible.width - record.frame.width) / 2;
     record.frame.y = visible.y + (visible.height - record.frame.height) / 2;
-    journalLocked("center", record.spec.title);
+    journalLocked("center", record.options.title);
 }
 
 void SimDesktop::orderFront(std::uint64_t id, bool makeKey, const std::string& operation) {
@@ -108,7 +108,7 @@ void SimDesktop::orderFront(std::uint64_t id, bool makeKey, const std::string& o
     record.closed = false;
     record.key = record.key || makeKey;
     record.order = ++state_->uiOrder;
-    journalLocked(operation, record.spec.title);
+    journalLocked(operation, record.options.title);
 }
 
 void SimDesktop::closeWindow(std::uint64_t id) {
@@ -122,12 +122,12 @@ void SimDesktop::closeWindow(std::uint64_t id) {
         record.visible = false;
         record.key = false;
         ++record.closeCount;
-        journalLocked("close", record.spec.title);
+        journalLocked("close", record.options.title);
         const bool titledOpen = std::any_of(
             state_->uiWindows.begin(), state_->uiWindows.end(), [](const SimWindowRecord& r) {
-                return r.spec.kind == platform::WindowKind::titled && !r.closed && !r.released;
+                return r.options.kind == platform::WindowKind::titled && !r.closed && !r.released;
             });
-        if (record.spec.kind == platform::WindowKind::titled && !titledOpen)
+        if (record.options.kind == platform::WindowKind::titled && !titledOpen)
             lastWindowClosed = state_->lastWindowClosed;
     }
     if (lastWindowClosed)
@@ -153,14 +153,14 @@ std::vector<SimWindowRecord> SimDesktop::uiWindows() const {
 std::optional<SimWindowRecord> SimDesktop::uiWindow(const std::string& title) const {
     std::lock_guard lock(mutex_);
     for (auto it = state_->uiWindows.rbegin(); it != state_->uiWindows.rend(); ++it)
-        if (it->spec.title == title)
+        if (it->options.title == title)
             return *it;
     return std::nullopt;
 }
 
 const SimWindowRecord* SimDesktop::visibleWindowLocked(const std::string& title) const {
     for (auto it = state_->uiWindows.rbegin(); it != state_->uiWindows.rend(); ++it)
-        if (it->spec.title == title && it->visible && it->content)
+        if (it->options.title == title && it->visible && it->content)
             return &*it;
     return nullptr;
 }
@@ -187,7 +187,7 @@ bool SimDesktop::closeWindowAsUser(const std::string& windowTitle) {
     {
         std::lock_guard lock(mutex_);
         auto window = visibleWindowLocked(windowTitle);
-        if (!window || window->spec.kind != platform::WindowKind::titled)
+        if (!window || window->options.kind != platform::WindowKind::titled)
             return false;
         id = window->id;
     }

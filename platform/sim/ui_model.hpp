@@ -12,7 +12,7 @@ namespace orvik::sim {
 // Everything the simulated interface knows about one window it made.
 struct SimWindowRecord {
     std::uint64_t id = 0;
-    platform::WindowSpec spec;
+    platform::WindowOptions options;
     // The current content; none before the first setContent and after the
     // program has let go of the window.
     std::shared_ptr<const ui::Content> content;

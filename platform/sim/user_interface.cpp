@@ -71,8 +71,9 @@ class SimWindow final : public platform::Window {
 
 } // namespace
 
-std::shared_ptr<platform::Window> SimUserInterface::createWindow(const platform::WindowSpec& spec) {
-    return std::make_shared<SimWindow>(desktop_, desktop_.addWindowRecord(spec));
+std::shared_ptr<platform::Window>
+SimUserInterface::createWindow(const platform::WindowOptions& options) {
+    return std::make_shared<SimWindow>(desktop_, desktop_.addWindowRecord(options));
 }
 
 void SimUserInterface::setLastWindowClosedHandler(std::function<void()> handler) {

@@ -29,12 +29,12 @@ class DragAssistantTest : public PermissionModeTest {
 TEST_F(DragAssistantTest, PanelContentValues) {
     openAssistant();
     const auto record = *panel();
-    EXPECT_EQ(record.spec.kind, platform::WindowKind::floatingPanel);
-    EXPECT_EQ(record.spec.contentSize, (platform::Size{390, 92}));
-    EXPECT_FALSE(record.spec.opaque);
-    EXPECT_FALSE(record.spec.movable);
-    EXPECT_TRUE(record.spec.hasShadow);
-    EXPECT_FALSE(record.spec.hidesOnDeactivate);
+    EXPECT_EQ(record.options.kind, platform::WindowKind::floatingPanel);
+    EXPECT_EQ(record.options.contentSize, (platform::Size{390, 92}));
+    EXPECT_FALSE(record.options.opaque);
+    EXPECT_FALSE(record.options.movable);
+    EXPECT_TRUE(record.options.hasShadow);
+    EXPECT_FALSE(record.options.hidesOnDeactivate);
     const auto& content = *record.content;
     EXPECT_EQ(content.decoration.background, palette::background);
     EXPECT_EQ(content.decoration.borderColor, palette::border);

@@ -89,12 +89,12 @@ void expectCard(const ui::Node& node, const std::string& symbol, const std::stri
 TEST_F(PermissionModeTest, WindowIsTitledFixedSizeAndCentred) {
     launch(std::nullopt);
     const auto record = window();
-    EXPECT_EQ(record.spec.kind, platform::WindowKind::titled);
-    EXPECT_EQ(record.spec.title, "Enable OrvikTenzel Computer Use");
-    EXPECT_EQ(record.spec.contentSize, (platform::Size{300, 315}));
-    EXPECT_TRUE(record.spec.titleHidden);
-    EXPECT_TRUE(record.spec.titleBarTransparent);
-    EXPECT_EQ(record.spec.background, palette::background);
+    EXPECT_EQ(record.options.kind, platform::WindowKind::titled);
+    EXPECT_EQ(record.options.title, "Enable OrvikTenzel Computer Use");
+    EXPECT_EQ(record.options.contentSize, (platform::Size{300, 315}));
+    EXPECT_TRUE(record.options.titleHidden);
+    EXPECT_TRUE(record.options.titleBarTransparent);
+    EXPECT_EQ(record.options.background, palette::background);
     EXPECT_EQ(record.frame, (platform::Rect{570, 280, 300, 315}));
     EXPECT_TRUE(record.visible);
     EXPECT_TRUE(record.key);

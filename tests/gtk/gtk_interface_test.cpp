@@ -68,9 +68,9 @@ GtkWidget* toplevelTitled(const std::string& title) {
     return found;
 }
 
-platform::WindowSpec spec(platform::WindowKind kind, const char* title, double width,
-                          double height) {
-    platform::WindowSpec result;
+platform::WindowOptions options(platform::WindowKind kind, const char* title, double width,
+                                double height) {
+    platform::WindowOptions result;
     result.kind = kind;
     result.title = title;
     result.contentSize = {width, height};
@@ -82,7 +82,7 @@ TEST(GtkInterface, PermissionWindowHasItsSizeTextsAndWorkingButtons) {
     GtkMainLoop loop;
     GtkUserInterface interface(loop);
     auto window = interface.createWindow(
-        spec(platform::WindowKind::titled, core::permissionWindowTitle, 300, 315));
+        options(platform::WindowKind::titled, core::permissionWindowTitle, 300, 315));
     std::vector<core::PermissionKind> allowed;
     core::PermissionViewActions actions{[&](core::PermissionKind k) { allowed.push_back(k); },
                                         [] {}};
@@ -122,7 +122,7 @@ TEST(GtkInterface, PanelSitsExactlyAtItsOrigin) {
     GtkMainLoop loop;
     GtkUserInterface interface(loop);
     auto panel = interface.createWindow(
-        spec(platform::WindowKind::floatingPanel, core::dragAssistantTitle, 390, 92));
+        options(platform::WindowKind::floatingPanel, core::dragAssistantTitle, 390, 92));
     panel->setContent(
         core::dragAssistantContent(core::PermissionKind::accessibility, "/x.app", [] {}));
     panel->setFrameOrigin({100, 200});

@@ -20,7 +20,7 @@ enum class WindowKind {
 };
 
 // How a window is made. Sizes are in points.
-struct WindowSpec {
+struct WindowOptions {
     WindowKind kind = WindowKind::titled;
     std::string title;
     Size contentSize;
@@ -69,7 +69,7 @@ class UserInterface {
     virtual ~UserInterface() = default;
 
     // A window that is not shown yet.
-    virtual std::shared_ptr<Window> createWindow(const WindowSpec& spec) = 0;
+    virtual std::shared_ptr<Window> createWindow(const WindowOptions& options) = 0;
     // Runs on the main thread when a titled window closes and no other titled window is open.
     virtual void setLastWindowClosedHandler(std::function<void()> handler) = 0;
     virtual ui::Appearance appearance() = 0;

@@ -13,18 +13,18 @@ namespace da = core::drag_assistant;
 
 namespace {
 
-platform::WindowSpec panelSpec() {
-    platform::WindowSpec spec;
-    spec.kind = platform::WindowKind::floatingPanel;
-    spec.title = core::dragAssistantTitle;
-    spec.contentSize = {390, 92};
-    spec.background = ui::clear;
-    spec.opaque = false;
-    spec.hasShadow = true;
-    spec.movable = false;
-    spec.hidesOnDeactivate = false;
-    spec.becomesKeyOnlyIfNeeded = true;
-    return spec;
+platform::WindowOptions panelOptions() {
+    platform::WindowOptions options;
+    options.kind = platform::WindowKind::floatingPanel;
+    options.title = core::dragAssistantTitle;
+    options.contentSize = {390, 92};
+    options.background = ui::clear;
+    options.opaque = false;
+    options.hasShadow = true;
+    options.movable = false;
+    options.hidesOnDeactivate = false;
+    options.becomesKeyOnlyIfNeeded = true;
+    return options;
 }
 
 da::Size sizeOf(const platform::Rect& frame) {
@@ -57,7 +57,7 @@ PermissionDragAssistantController::~PermissionDragAssistantController() {
 }
 
 void PermissionDragAssistantController::buildPanel() {
-    panel_ = platform_.userInterface.createWindow(panelSpec());
+    panel_ = platform_.userInterface.createWindow(panelOptions());
     std::weak_ptr<PermissionDragAssistantController> weak = shared_from_this();
     panel_->setContent(
         core::dragAssistantContent(permission_, platform_.workspace.mainBundlePath(), [weak] {

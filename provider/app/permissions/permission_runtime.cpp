@@ -9,16 +9,16 @@ namespace orvik::app {
 
 namespace {
 
-platform::WindowSpec permissionWindowSpec() {
-    platform::WindowSpec spec;
-    spec.kind = platform::WindowKind::titled;
-    spec.title = core::permissionWindowTitle;
-    spec.contentSize = {300, 315};
-    spec.titleHidden = true;
-    spec.titleBarTransparent = true;
-    spec.fullSizeContentView = true;
-    spec.background = core::PermissionPalette::background;
-    return spec;
+platform::WindowOptions permissionWindowOptions() {
+    platform::WindowOptions options;
+    options.kind = platform::WindowKind::titled;
+    options.title = core::permissionWindowTitle;
+    options.contentSize = {300, 315};
+    options.titleHidden = true;
+    options.titleBarTransparent = true;
+    options.fullSizeContentView = true;
+    options.background = core::PermissionPalette::background;
+    return options;
 }
 
 } // namespace
@@ -34,7 +34,7 @@ PermissionRuntime::PermissionRuntime(platform::Platform platform,
       refreshQueue_(std::move(refreshQueue)) {}
 
 void PermissionRuntime::didFinishLaunching() {
-    auto window = platform_.userInterface.createWindow(permissionWindowSpec());
+    auto window = platform_.userInterface.createWindow(permissionWindowOptions());
     window->center();
     windowController_ = PermissionWindowController::create(
         platform_, window, initialPermission_, initialPermission_.has_value(), refreshQueue_);
