@@ -26,7 +26,8 @@ auto attempt(Read read, const std::string& key) -> std::optional<decltype(read()
     try {
         return read();
     } catch (const core::ProviderError& error) {
-        require(error.code() == "invalid_argument", "readers refuse with invalid_argument");
+        require(error.code() == core::ErrorCode::invalidArgument,
+                "readers refuse with invalid_argument");
         require(error.message() == "missing " + key || error.message() == key + " is out of range",
                 "readers refuse with their own messages");
         return std::nullopt;

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(tokenMatches == (request->token == expectedToken), "token check is exact");
     const auto response = tokenMatches
                               ? core::successResponse(request->id, {{"method", request->method}})
-                              : core::errorResponse(request->id, "permission_denied",
+                              : core::errorResponse(request->id, core::ErrorCode::permissionDenied,
                                                     "invalid computer-use agent token");
     const auto text = core::serializeResponse(response);
     require(text.has_value(), "every decoded request can be answered");
