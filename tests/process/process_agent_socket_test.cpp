@@ -165,6 +165,12 @@ std::size_t countOf(const std::string& text, const std::string& part) {
 }
 
 TEST_F(AgentSocketTest, AtTheDescriptorLimitAcceptPausesAndKeepsServingOnceFreed) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer runtime needs descriptors of its own (its type checks read the memory map
+    // when a thread starts), so a provider held at the descriptor limit fails inside the
+    // sanitizer rather than in accept. The normal build runs this test.
+    GTEST_SKIP() << "the sanitizer runtime cannot run at the descriptor limit";
+#endif
     const auto path = folder.file("agent.sock");
     ChildProcess provider(executable("orvik-computer-use-macos"), agent(path));
     ASSERT_TRUE(waitForSocketFile(path));
