@@ -12,7 +12,7 @@ namespace orvik::core {
 // action or one synthetic scroll-wheel event of whole lines.
 namespace ScrollRules {
 
-// The page-scroll action for a valid direction, e.g. "AXScrollUpByPage".
+// The page-scroll action for a valid direction, e.g. ax_action::scrollUpByPage for "up".
 std::string_view pageScrollAction(std::string_view direction);
 
 // Wheel lines for a number of pages: 12 a page, rounded half away from zero,
