@@ -6,6 +6,7 @@
 #include "sim/services.hpp"
 #include "sim/state.hpp"
 #include "sim/virtual_clock.hpp"
+#include "sim/virtual_run_loop.hpp"
 
 #include <functional>
 #include <stdexcept>
@@ -27,15 +28,19 @@ SimDesktop::SimDesktop()
       workspace_(std::make_unique<SimWorkspace>(*this)),
       screens_(std::make_unique<SimScreens>(*this)),
       pasteboard_(std::make_unique<SimPasteboard>(*this)), clock_(std::make_unique<VirtualClock>()),
-      runLoop_(std::make_unique<RunLoop>()) {
+      runLoop_(std::make_unique<RunLoop>()), virtualRunLoop_(std::make_unique<VirtualRunLoop>()),
+      userInterface_(std::make_unique<SimUserInterface>(*this)) {
     state_->elements[systemWideId].id = systemWideId;
 }
 
 SimDesktop::~SimDesktop() = default;
 
-platform::Platform SimDesktop::platform() {
+platform::Platform SimDesktop::platform(MainLoopTime time) {
+    platform::Application& application = time == MainLoopTime::real
+                                             ? static_cast<platform::Application&>(*runLoop_)
+                                             : *virtualRunLoop_;
     return {*accessibility_, *windowServer_, *events_, *screenCapture_, *workspace_,
-            *screens_,       *pasteboard_,   *clock_,  *runLoop_};
+            *screens_,       *pasteboard_,   *clock_,  application,     *userInterface_};
 }
 
 VirtualClock& SimDesktop::clock() {
@@ -43,6 +48,13 @@ VirtualClock& SimDesktop::clock() {
 }
 RunLoop& SimDesktop::runLoop() {
     return *runLoop_;
+}
+VirtualRunLoop& SimDesktop::virtualRunLoop() {
+    return *virtualRunLoop_;
+}
+
+void SimDesktop::journalLocked(std::string operation, std::string argument) {
+    state_->journal.push_back({std::move(operation), std::move(argument)});
 }
 
 SimElement& SimDesktop::elementLocked(const ElementId& id, pid_t pid) {
@@ -237,6 +249,11 @@ void SimDesktop::addWindowEntry(platform::Dictionary entry) {
     state_->windowList.push_back(std::move(entry));
 }
 
+void SimDesktop::setWindowEntries(std::vector<platform::Dictionary> entries) {
+    std::lock_guard lock(mutex_);
+    state_->windowList = std::move(entries);
+}
+
 void SimDesktop::setWindowImage(std::uint32_t windowId, platform::ImageRef image) {
     std::lock_guard lock(mutex_);
     state_->windowImages[windowId] = std::move(image);
@@ -254,6 +271,11 @@ void SimDesktop::setScreens(std::vector<platform::Screen> screens,
 void SimDesktop::setMainDisplayBounds(Rect bounds) {
     std::lock_guard lock(mutex_);
     state_->mainDisplayBounds = bounds;
+}
+
+void SimDesktop::setDisplayBounds(platform::DisplayId display, Rect bounds) {
+    std::lock_guard lock(mutex_);
+    state_->displayBounds[display] = bounds;
 }
 
 void SimDesktop::setScreenCapture(ScreenCaptureModel model) {
@@ -343,6 +365,16 @@ std::vector<AttributeWrite> SimDesktop::attributeWrites() const {
 std::vector<WorkspaceCall> SimDesktop::workspaceCalls() const {
     std::lock_guard lock(mutex_);
     return state_->workspaceCalls;
+}
+
+std::vector<JournalEntry> SimDesktop::journal() const {
+    std::lock_guard lock(mutex_);
+    return state_->journal;
+}
+
+long SimDesktop::screenCaptureAccessRequests() const {
+    std::lock_guard lock(mutex_);
+    return state_->screenCaptureRequests;
 }
 
 std::vector<CaptureRequest> SimDesktop::screenCaptureRequests() const {

@@ -2,8 +2,10 @@
 
 #include "platform/platform.hpp"
 #include "sim/model.hpp"
+#include "sim/ui_model.hpp"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -18,6 +20,12 @@ class SimScreens;
 class SimPasteboard;
 class VirtualClock;
 class RunLoop;
+class VirtualRunLoop;
+class SimUserInterface;
+
+// Which main loop the wired platform runs: real time for executables,
+// virtual time (advanced by the test) for tests.
+enum class MainLoopTime { real, virtualTime };
 
 // The id of the system-wide element.
 inline const ElementId systemWideId = "system-wide";
@@ -35,9 +43,10 @@ class SimDesktop {
     SimDesktop& operator=(const SimDesktop&) = delete;
 
     // The services, wired as one platform.
-    platform::Platform platform();
+    platform::Platform platform(MainLoopTime time = MainLoopTime::real);
     VirtualClock& clock();
     RunLoop& runLoop();
+    VirtualRunLoop& virtualRunLoop();
 
     // --- Building a scene ---
     void addApplication(const platform::RunningApplication& app);
@@ -74,9 +83,13 @@ class SimDesktop {
     // Window list: raw entries, or a well-formed entry built from its fields.
     void setWindowListAvailable(bool available);
     void addWindowEntry(platform::Dictionary entry);
+    // Replaces the whole window list, front to back, as windows move, come and go.
+    void setWindowEntries(std::vector<platform::Dictionary> entries);
     void setWindowImage(std::uint32_t windowId, platform::ImageRef image);
     void setScreens(std::vector<platform::Screen> screens, std::optional<std::size_t> mainIndex);
     void setMainDisplayBounds(Rect bounds);
+    // Bounds of another display, in window-list coordinates.
+    void setDisplayBounds(platform::DisplayId display, Rect bounds);
     void setScreenCapture(ScreenCaptureModel model);
 
     void setAccessibilityGrant(Grant grant);
@@ -104,6 +117,35 @@ class SimDesktop {
     std::vector<CaptureRequest> screenCaptureRequests() const;
     std::vector<platform::PasteboardItem> pasteboardItems() const;
     std::optional<platform::Value> attribute(const ElementId& id, const std::string& name) const;
+    // Side effects in the order the program caused them: workspace calls,
+    // screen-capture access requests and what happened to windows.
+    std::vector<JournalEntry> journal() const;
+    // How often the program asked for screen-capture access; asking never
+    // uses up a grant's denied checks.
+    long screenCaptureAccessRequests() const;
+
+    // --- The user interface, as the user sees and works it ---
+    std::vector<SimWindowRecord> uiWindows() const;
+    // The latest window with that title.
+    std::optional<SimWindowRecord> uiWindow(const std::string& title) const;
+    // Presses the button titled `label` (or whose symbol is described so) in
+    // the visible window with that title; false when there is no such button.
+    bool pressButton(const std::string& windowTitle, const std::string& label);
+    // Closes the visible window with that title as its close button would.
+    bool closeWindowAsUser(const std::string& windowTitle);
+    // Starts a drag from the tile of the visible window with that title.
+    std::optional<ui::DragItem> dragFromTile(const std::string& windowTitle);
+    void setAppearance(ui::Appearance appearance);
+
+    // --- Used by the simulated windows ---
+    std::uint64_t addWindowRecord(const platform::WindowOptions& options);
+    SimWindowRecord windowRecord(std::uint64_t id) const;
+    void updateWindow(std::uint64_t id, const std::string& operation,
+                      const std::function<void(SimWindowRecord&)>& change);
+    void centerWindow(std::uint64_t id);
+    void orderFront(std::uint64_t id, bool makeKey, const std::string& operation);
+    void closeWindow(std::uint64_t id);
+    void releaseWindow(std::uint64_t id);
 
   private:
     friend class SimAccessibility;
@@ -113,8 +155,13 @@ class SimDesktop {
     friend class SimWorkspace;
     friend class SimScreens;
     friend class SimPasteboard;
+    friend class SimUserInterface;
 
     struct State;
+    void journalLocked(std::string operation, std::string argument);
+    SimWindowRecord& windowLocked(std::uint64_t id);
+    // The visible window with that title; null when there is none.
+    const SimWindowRecord* visibleWindowLocked(const std::string& title) const;
     SimElement& elementLocked(const ElementId& id, pid_t pid);
     platform::Element handleLocked(const ElementId& id);
     platform::Value readValueLocked(const SimAttribute& attribute);
@@ -137,6 +184,8 @@ class SimDesktop {
     std::unique_ptr<SimPasteboard> pasteboard_;
     std::unique_ptr<VirtualClock> clock_;
     std::unique_ptr<RunLoop> runLoop_;
+    std::unique_ptr<VirtualRunLoop> virtualRunLoop_;
+    std::unique_ptr<SimUserInterface> userInterface_;
 };
 
 } // namespace orvik::sim

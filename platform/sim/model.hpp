@@ -63,8 +63,10 @@ struct Grant {
     long checks = 0;
     bool check() {
         ++checks;
-        return deniedChecks && checks > *deniedChecks;
+        return answer();
     }
+    // What a check would answer now, without counting as one.
+    bool answer() const { return deniedChecks && checks > *deniedChecks; }
 };
 
 enum class CaptureBehaviour {

@@ -120,4 +120,15 @@ class SimPasteboard final : public platform::Pasteboard {
     SimDesktop& desktop_;
 };
 
+class SimUserInterface final : public platform::UserInterface {
+  public:
+    explicit SimUserInterface(SimDesktop& desktop) : desktop_(desktop) {}
+    std::shared_ptr<platform::Window> createWindow(const platform::WindowOptions& options) override;
+    void setLastWindowClosedHandler(std::function<void()> handler) override;
+    ui::Appearance appearance() override;
+
+  private:
+    SimDesktop& desktop_;
+};
+
 } // namespace orvik::sim

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "sim/desktop.hpp"
+#include "sim/ui_model.hpp"
+
+#include <functional>
 
 namespace orvik::sim {
 
@@ -38,6 +41,14 @@ struct SimDesktop::State {
     std::vector<PerformedAction> performedActions;
     std::vector<AttributeWrite> attributeWrites;
     std::vector<WorkspaceCall> workspaceCalls;
+    std::vector<JournalEntry> journal;
+    std::map<platform::DisplayId, Rect> displayBounds; // besides the main display
+    long screenCaptureRequests = 0;
+
+    std::vector<SimWindowRecord> uiWindows;
+    long uiOrder = 0;
+    ui::Appearance appearance = ui::Appearance::aqua;
+    std::function<void()> lastWindowClosed;
 };
 
 } // namespace orvik::sim

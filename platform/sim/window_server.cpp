@@ -21,8 +21,13 @@ bool SimWindowServer::preflightScreenCaptureAccess() {
     return desktop_.state_->screenCaptureGrant.check();
 }
 
+// Asking is logged, and answers the grant without counting as one of its checks.
 bool SimWindowServer::requestScreenCaptureAccess() {
-    return preflightScreenCaptureAccess();
+    std::lock_guard lock(desktop_.mutex_);
+    auto& state = *desktop_.state_;
+    ++state.screenCaptureRequests;
+    desktop_.journalLocked("requestScreenCaptureAccess", "");
+    return state.screenCaptureGrant.answer();
 }
 
 platform::DisplayId SimWindowServer::mainDisplay() {
@@ -31,7 +36,11 @@ platform::DisplayId SimWindowServer::mainDisplay() {
 
 Rect SimWindowServer::displayBounds(platform::DisplayId display) {
     std::lock_guard lock(desktop_.mutex_);
-    return display == 1 ? desktop_.state_->mainDisplayBounds : Rect{};
+    const auto& state = *desktop_.state_;
+    if (display == mainDisplay())
+        return state.mainDisplayBounds;
+    auto it = state.displayBounds.find(display);
+    return it == state.displayBounds.end() ? Rect{} : it->second;
 }
 
 } // namespace orvik::sim

@@ -1,7 +1,7 @@
 // The built keyboard-layout-snapshot executable, run as a process.
 
-#include "keyboard_layout/xvfb_server.hpp"
 #include "support/child_process.hpp"
+#include "support/xvfb_server.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -51,7 +51,7 @@ TEST(KeyboardLayoutSnapshotProgram, WithoutDisplayUsesTheDefaultKeymap) {
 }
 
 TEST(KeyboardLayoutSnapshotProgram, WithDisplayUsesTheServersKeymap) {
-    const XvfbServer server;
+    const orvik::testing::XvfbServer server;
     server.setLayout("ru");
 
     const auto json = parsedSingleLine(

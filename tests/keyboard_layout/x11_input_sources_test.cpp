@@ -1,9 +1,9 @@
 // The X11 input sources against a private Xvfb server whose keymap the tests set.
 
 #include "keyboard_layout/key_characters_printer.hpp"
-#include "keyboard_layout/xvfb_server.hpp"
 #include "snapshot/read_stable_snapshot.hpp"
 #include "snapshot/translated_character.hpp"
+#include "support/xvfb_server.hpp"
 #include "xkb/x11_input_sources.hpp"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ std::optional<std::string> unshiftedZ(const InputSource& source) {
 }
 
 TEST(X11InputSources, ReadsTheServersLayoutAndNoticesASwitch) {
-    const XvfbServer server;
+    const orvik::testing::XvfbServer server;
     server.setLayout("us");
     const auto sources = X11InputSources::connect(server.display().c_str());
     ASSERT_NE(sources, nullptr);

@@ -1,5 +1,6 @@
 #include "process/process_support.hpp"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -14,8 +15,8 @@ const std::string tokenRequired =
     "orvik-computer-use-macos --agent requires a non-empty --token-file\n";
 const std::string statusFileUsage =
     "usage: orvik-computer-use-macos --permission-status-file <path>\n";
-const std::string windowUnavailable =
-    "orvik-computer-use-macos: the permission window is not available in this build\n";
+const std::string noDisplay =
+    "orvik-computer-use-macos: cannot open the permission window: no display is reachable\n";
 const std::string bothGranted = R"({"accessibility":"granted","screenshots":"granted"})";
 
 struct Row {
@@ -26,6 +27,9 @@ struct Row {
 };
 
 TEST(ProviderCommandLine, EveryRefusedOrImmediateFormEndsWithItsStatusAndMessage) {
+    // The permission window needs a display; here none is reachable.
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
     TemporaryFolder folder;
     const auto blank = folder.file("blank-token");
     writeFile(blank, " \n\t\r\n\u3000");
@@ -54,10 +58,10 @@ TEST(ProviderCommandLine, EveryRefusedOrImmediateFormEndsWithItsStatusAndMessage
              {{"--permission-status-file"}, 2, statusFileUsage, ""},
              {{"--permission-status"}, 0, "", bothGranted + "\n"},
              {{"--permission-status", "--agent", "x"}, 0, "", bothGranted + "\n"},
-             {{"--permissions"}, 1, windowUnavailable, ""},
-             {{"--permissions", "accessibility"}, 1, windowUnavailable, ""},
-             {{"--permission", "screen-recording"}, 1, windowUnavailable, ""},
-             {{"--permission"}, 1, windowUnavailable, ""},
+             {{"--permissions"}, 1, noDisplay, ""},
+             {{"--permissions", "accessibility"}, 1, noDisplay, ""},
+             {{"--permission", "screen-recording"}, 1, noDisplay, ""},
+             {{"--permission"}, 1, noDisplay, ""},
          }) {
         std::string shown;
         for (const auto& argument : row.arguments)

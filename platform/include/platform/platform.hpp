@@ -7,6 +7,7 @@
 #include "platform/pasteboard.hpp"
 #include "platform/screen_capture.hpp"
 #include "platform/screens.hpp"
+#include "platform/user_interface.hpp"
 #include "platform/window_server.hpp"
 #include "platform/workspace.hpp"
 
@@ -23,6 +24,7 @@ struct Platform {
     Pasteboard& pasteboard;
     Clock& clock;
     Application& application;
+    UserInterface& userInterface;
 };
 
 } // namespace orvik::platform

@@ -1,7 +1,7 @@
 #include "app/entry/entry_point.hpp"
 
-#include "app/entry/permission_window_unavailable.hpp"
 #include "app/entry/token_file.hpp"
+#include "app/permissions/permission_runtime.hpp"
 #include "app/permissions/permission_status_probe.hpp"
 #include "app/permissions/write_permission_status.hpp"
 #include "app/runtime/agent_runtime.hpp"
@@ -63,10 +63,11 @@ int runProvider(const std::vector<std::string>& arguments, platform::Platform pl
     if (mode == "--agent")
         return runAgent(arguments, platform, std::move(services));
     if (mode == "--permissions")
-        return reportPermissionWindowUnavailable(std::nullopt);
+        return runPermissionCheck(std::nullopt, platform, makePermissionRefreshQueue());
     if (mode == "--permission")
-        return reportPermissionWindowUnavailable(
-            arguments.size() > 1 ? core::permissionKindNamed(arguments[1]) : std::nullopt);
+        return runPermissionCheck(arguments.size() > 1 ? core::permissionKindNamed(arguments[1])
+                                                       : std::nullopt,
+                                  platform, makePermissionRefreshQueue());
     if (mode == "--permission-status")
         return printPermissionStatus(platform);
     if (mode == "--permission-status-file")

@@ -1,4 +1,4 @@
-#include "keyboard_layout/xvfb_server.hpp"
+#include "support/xvfb_server.hpp"
 
 #include "support/child_process.hpp"
 
@@ -15,7 +15,7 @@
 
 extern char** environ;
 
-namespace orvik::keyboard {
+namespace orvik::testing {
 
 namespace {
 
@@ -88,11 +88,11 @@ XvfbServer::~XvfbServer() {
 }
 
 void XvfbServer::setLayout(const std::string& layout, const std::string& variant) const {
-    const auto result = orvik::testing::runToEnd(
-        "/usr/bin/setxkbmap", {"-display", display_, "-layout", layout, "-variant", variant});
+    const auto result = runToEnd("/usr/bin/setxkbmap",
+                                 {"-display", display_, "-layout", layout, "-variant", variant});
     if (result.status != 0) {
         throw std::runtime_error("setxkbmap " + layout + " failed: " + result.err);
     }
 }
 
-} // namespace orvik::keyboard
+} // namespace orvik::testing

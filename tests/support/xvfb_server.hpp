@@ -1,12 +1,12 @@
 #pragma once
 
-// A private virtual X server (Xvfb) for tests of the X11 input sources. It takes
-// the first free display number, so tests running side by side do not collide.
+// A private virtual X server (Xvfb) for tests that need a real X display. It
+// takes the first free display number, so tests running side by side do not collide.
 
 #include <string>
 #include <sys/types.h>
 
-namespace orvik::keyboard {
+namespace orvik::testing {
 
 class XvfbServer {
   public:
@@ -27,4 +27,4 @@ class XvfbServer {
     std::string display_;
 };
 
-} // namespace orvik::keyboard
+} // namespace orvik::testing
