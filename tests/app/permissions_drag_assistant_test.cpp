@@ -151,6 +151,20 @@ TEST_F(DragAssistantTest, FollowsMovesHidesShowsAndEndsOnceSettingsIsGone) {
     EXPECT_TRUE(loop.isTerminated());
 }
 
+TEST_F(DragAssistantTest, ASettingsWindowOnTheSecondDisplayIsPlacedThroughThatDisplay) {
+    // The second display is right of the main one, its top 100 points lower:
+    // in screen-list coordinates its top edge is at 900 - 100 = 800.
+    const Rect second{1440, -280, 1920, 1080};
+    desktop.setScreens({{{0, 0, 1440, 900}, {0, 0, 1440, 875}, 2, 1}, {second, second, 1, 2}}, 0);
+    desktop.setDisplayBounds(2, {1440, 100, 1920, 1080});
+    desktop.setWindowEntries({settingsWindow({1600, 300, 800, 600})});
+    openAssistant();
+    loop.advance(120ms);
+    ASSERT_TRUE(panel()->visible);
+    // The window is at y = 800 - (300 - 100) - 600 = 0 on the second screen.
+    EXPECT_EQ(panelOrigin(), (Point{1600 + 800 - 390 - 18, 0 + 18}));
+}
+
 TEST_F(DragAssistantTest, BeforeSettingsWasSeenItsAbsenceOnlyHides) {
     openAssistant();
     loop.advance(10s);

@@ -27,6 +27,7 @@ TEST(GtkInterface, PermissionWindowHasItsSizeTextsAndWorkingButtons) {
                                         [] {}};
     window->setContent(core::permissionWindowContent(core::PermissionStatusSnapshot{true, false},
                                                      "/nonexistent/Computer Use.app", actions));
+    window->center();
     window->makeKeyAndOrderFront();
     auto widget = toplevelTitled(core::permissionWindowTitle);
     ASSERT_TRUE(widget);
@@ -36,8 +37,17 @@ TEST(GtkInterface, PermissionWindowHasItsSizeTextsAndWorkingButtons) {
     gtk_window_get_size(GTK_WINDOW(widget), &width, &height);
     EXPECT_EQ(width, 300);
     EXPECT_EQ(height, 315);
-    EXPECT_EQ(window->frame().width, 300);
-    EXPECT_EQ(window->frame().height, 315);
+    // Centred in the work area (the whole screen: no window manager runs).
+    auto monitor = gdk_display_get_monitor(gdk_display_get_default(), 0);
+    GdkRectangle screen{}, area{};
+    gdk_monitor_get_geometry(monitor, &screen);
+    gdk_monitor_get_workarea(monitor, &area);
+    int x = 0, y = 0;
+    gdk_window_get_origin(gtk_widget_get_window(widget), &x, &y);
+    EXPECT_EQ(x, area.x + (area.width - 300) / 2);
+    EXPECT_EQ(y, area.y + (area.height - 315) / 2);
+    // The frame is reported with its origin at the bottom left.
+    EXPECT_EQ(window->frame(), (Rect{double(x), double(screen.height - y - 315), 300, 315}));
 
     const auto contents = widgetContents(widget);
     EXPECT_EQ(contents.labels, (std::vector<std::string>{
