@@ -7,19 +7,23 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 output="${1:-build/permission-window.png}"
+bash scripts/setup.sh
+bash scripts/build.sh orvik-computer-use-macos orvik-screenshot
 bin=build/bin
-[[ -x $bin/orvik-computer-use-macos && -x $bin/orvik-screenshot ]] || scripts/build.sh
 
+# Xvfb writes its display number to the descriptor once it accepts connections.
 exec {displayfd}<> <(:)
 Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-read -r -t 10 -u "$displayfd" number
+provider=
+trap 'kill $provider "$xvfb" 2>/dev/null || true' EXIT
+read -r -t 20 -u "$displayfd" number
 export DISPLAY=":$number"
 unset WAYLAND_DISPLAY
 
 "$bin/orvik-computer-use-macos" --permissions &
 provider=$!
-trap 'kill "$provider" "$xvfb" 2>/dev/null || true' EXIT
+# The first status arrives at once on the simulated desktop; give GTK time to draw it.
 sleep 3
 "$bin/orvik-screenshot" "$output"
 echo "saved $output"

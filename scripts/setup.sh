@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   libxkbcommon-dev libxkbcommon-x11-dev libxcb1-dev xkb-data xvfb x11-xkb-utils
   procps python3 clang-format
-  # The permission window (platform/gtk).
+  # The permission window (platform/gtk); its tests use xvfb and XTest (libxtst-dev, below).
   libgtk-3-dev
   # The Linux desktop backend (platform/linux); atspi2 only for its constants header.
   libdbus-1-dev libatspi2.0-dev libx11-dev libx11-xcb-dev libxtst-dev libxext-dev
