@@ -298,6 +298,11 @@ void SimDesktop::setFrontmost(std::optional<pid_t> pid) {
     state_->frontmost = pid;
 }
 
+void SimDesktop::setURLsOpen(bool open) {
+    std::lock_guard lock(mutex_);
+    state_->urlsOpen = open;
+}
+
 void SimDesktop::setMainBundlePath(std::string path) {
     std::lock_guard lock(mutex_);
     state_->mainBundlePath = std::move(path);

@@ -96,6 +96,8 @@ class SimDesktop {
     void setScreenCaptureGrant(Grant grant);
     void setFrontmost(std::optional<pid_t> pid);
     void setMainBundlePath(std::string path);
+    // Whether opening a URL finds something that handles it (recorded either way).
+    void setURLsOpen(bool open);
     void setPasteboardItems(std::optional<std::vector<platform::PasteboardItem>> items);
     void setEventFailures(EventFailures failures);
 

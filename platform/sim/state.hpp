@@ -26,6 +26,7 @@ struct SimDesktop::State {
     Grant screenCaptureGrant;
     std::optional<pid_t> frontmost;
     std::string mainBundlePath = "/Applications/OrvikTenzel Computer Use.app";
+    bool urlsOpen = true;
 
     std::optional<std::vector<platform::PasteboardItem>> pasteboard =
         std::vector<platform::PasteboardItem>{};

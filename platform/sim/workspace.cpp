@@ -53,7 +53,7 @@ bool SimWorkspace::openURL(const std::string& url) {
     std::lock_guard lock(desktop_.mutex_);
     desktop_.state_->workspaceCalls.push_back({"openURL", url});
     desktop_.journalLocked("openURL", url);
-    return true;
+    return desktop_.state_->urlsOpen;
 }
 
 // Every file gets the same plain 64-point icon.

@@ -1,6 +1,7 @@
 // The computer-use provider. Until a backend for a real desktop exists it
 // runs on an empty simulated desktop; the permission window is real, on GTK.
 #include "app/entry/entry_point.hpp"
+#include "app/system/standard_error.hpp"
 #include "gtk/gtk_main_loop.hpp"
 #include "gtk/gtk_user_interface.hpp"
 #include "sim/desktop.hpp"
@@ -30,9 +31,9 @@ int main(int argc, char** argv) {
     int status;
     if (opensPermissionWindow(arguments)) {
         if (!orvik::gtk::openDisplay()) {
-            std::fputs("orvik-computer-use-macos: cannot open the permission window: no display "
-                       "is reachable\n",
-                       stderr);
+            orvik::app::writeStandardErrorLine(
+                "orvik-computer-use-macos: cannot open the permission window: no display is "
+                "reachable");
             return 1;
         }
         orvik::gtk::GtkMainLoop mainLoop;

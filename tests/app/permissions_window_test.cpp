@@ -221,6 +221,21 @@ TEST_F(PermissionModeTest, AccessibilityAllowOpensItsLinkWithoutAsking) {
     ASSERT_TRUE(panel());
 }
 
+TEST_F(PermissionModeTest, ALinkThatNothingOpensIsReportedAndTheAssistantStillShows) {
+    desktop.setURLsOpen(false);
+    grant(false, true);
+    launch(std::nullopt);
+    loop.runPending();
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(desktop.pressButton(windowTitle, "Allow"));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "orvik-computer-use-macos: nothing opened " +
+                  core::systemSettingsLink(PermissionKind::accessibility) + "\n");
+    ASSERT_TRUE(panel());
+    EXPECT_FALSE(panel()->closed);
+    EXPECT_FALSE(loop.isTerminated());
+}
+
 TEST_F(PermissionModeTest, GrantingEverythingClosesTheAssistantAndShowsDone) {
     grant(false, true);
     launch(std::nullopt);

@@ -1,9 +1,9 @@
 #include "app/permissions/permission_runtime.hpp"
 
 #include "app/dispatch/serial_queue.hpp"
+#include "app/permissions/open_permission_settings.hpp"
 #include "core/permissions/permission_palette.hpp"
 #include "core/permissions/permission_window_content.hpp"
-#include "core/permissions/system_settings_links.hpp"
 
 namespace orvik::app {
 
@@ -51,9 +51,7 @@ void PermissionRuntime::didFinishLaunching() {
         window->makeKeyAndOrderFront();
         platform_.application.activateIgnoringOtherApps();
     } else {
-        if (*initialPermission_ == core::PermissionKind::screenshots)
-            platform_.windowServer.requestScreenCaptureAccess();
-        platform_.workspace.openURL(core::systemSettingsLink(*initialPermission_));
+        openPermissionSettings(platform_, *initialPermission_);
         windowController_->showDragAssistant(*initialPermission_);
     }
     windowController_->refresh();

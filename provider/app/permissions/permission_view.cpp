@@ -1,7 +1,7 @@
 #include "app/permissions/permission_view.hpp"
 
+#include "app/permissions/open_permission_settings.hpp"
 #include "core/permissions/permission_window_content.hpp"
-#include "core/permissions/system_settings_links.hpp"
 
 namespace orvik::app {
 
@@ -40,9 +40,7 @@ void PermissionView::build() {
 }
 
 void PermissionView::allow(core::PermissionKind kind) {
-    if (kind == core::PermissionKind::screenshots)
-        platform_.windowServer.requestScreenCaptureAccess();
-    platform_.workspace.openURL(core::systemSettingsLink(kind));
+    openPermissionSettings(platform_, kind);
     showDragAssistant_(kind);
 }
 

@@ -32,8 +32,7 @@ class PermissionView : public std::enable_shared_from_this<PermissionView> {
     PermissionView(platform::Platform platform, std::shared_ptr<platform::Window> window,
                    std::function<void(core::PermissionKind)> showDragAssistant,
                    std::function<void()> close);
-    // "Allow": screen recording is asked of the system first; then the
-    // settings pane opens and the assistant shows.
+    // "Allow": the permission's settings pane opens, then the assistant shows.
     void allow(core::PermissionKind kind);
 
     platform::Platform platform_;
