@@ -23,6 +23,9 @@ void openPrivateDisplay() {
     server = std::make_unique<orvik::testing::XvfbServer>();
     ::setenv("DISPLAY", server->display().c_str(), 1);
     ::unsetenv("WAYLAND_DISPLAY");
+    // No accessibility bus runs beside the private display: GTK loads no
+    // bridge to one (which would keep its connection until the process ends).
+    ::setenv("NO_AT_BRIDGE", "1", 1);
     ASSERT_TRUE(openDisplay());
 }
 
