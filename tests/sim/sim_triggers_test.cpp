@@ -1,6 +1,6 @@
 #include "common/ax_names.hpp"
 #include "sim/desktop.hpp"
-#include "sim/element_handle.hpp"
+#include "sim/desktop_probe.hpp"
 #include "sim/scene_loader.hpp"
 
 #include <gmock/gmock.h>
@@ -12,6 +12,7 @@ namespace {
 using platform::AXError;
 using platform::EventTap;
 using platform::MouseEventType;
+using testing::DesktopProbe;
 using ::testing::ElementsAre;
 
 // Two applications: an editor (pid 100, window 11, focused on its text
@@ -40,35 +41,16 @@ class SimTriggerTest : public ::testing::Test {
   protected:
     SimTriggerTest() { loadScene(desktop, nlohmann::json::parse(kScene)); }
 
-    static platform::Element handle(const ElementId& id) {
-        return platform::Element(
-            std::make_shared<SimElementHandle>(id, std::hash<std::string>{}(id), 0));
-    }
-    platform::Accessibility& ax() { return desktop.platform().accessibility; }
+    static platform::Element handle(const ElementId& id) { return DesktopProbe::handle(id); }
+    platform::Accessibility& ax() { return probe.ax(); }
     platform::AXResult<platform::Value> read(const ElementId& id, const std::string& name) {
-        return ax().attributeValue(handle(id), name);
+        return probe.read(id, name);
     }
-    std::string text(const ElementId& id, const std::string& name) {
-        auto value = read(id, name);
-        return value.succeeded() && value.value->string() ? *value.value->string() : "<none>";
-    }
-    // The element an attribute refers to, "<no value>" or "<error N>".
+    std::string text(const ElementId& id, const std::string& name) { return probe.text(id, name); }
     std::string referent(const ElementId& id, const std::string& name) {
-        auto value = read(id, name);
-        if (value.error == AXError::noValue)
-            return "<no value>";
-        if (!value.succeeded() || !value.value->element())
-            return "<error " + std::to_string(static_cast<int>(value.error)) + ">";
-        return elementIdOf(*value.value->element());
+        return probe.referent(id, name);
     }
-    std::vector<std::int64_t> windowNumbers() {
-        const auto list = desktop.platform().windowServer.onScreenWindowList();
-        std::vector<std::int64_t> numbers;
-        for (const auto& entry : *list)
-            numbers.push_back(
-                *platform::find(entry, platform::window_key::number)->get<std::int64_t>());
-        return numbers;
-    }
+    std::vector<std::int64_t> windowNumbers() { return probe.windowNumbers(); }
     std::size_t firings() { return desktop.journalOf<TriggerFired>().size(); }
     // Runs one effect through a trigger of its own.
     void apply(TriggerEffect effect) {
@@ -81,6 +63,7 @@ class SimTriggerTest : public ::testing::Test {
     }
 
     SimDesktop desktop;
+    DesktopProbe probe{desktop};
 };
 
 TEST_F(SimTriggerTest, PressingAButtonChangesALabelAfterThePressIsJournaled) {
@@ -165,7 +148,7 @@ TEST_F(SimTriggerTest, TheNthPostedEventOfATypeBringsAnotherWindowForward) {
     EXPECT_EQ(describe(desktop.journal().back()), "0ms trigger 0 fired");
 
     EXPECT_EQ(windowNumbers(), (std::vector<std::int64_t>{12, 11}));
-    EXPECT_EQ(desktop.platform().workspace.frontmostApplication()->pid, 200);
+    EXPECT_EQ(probe.frontmost(), 200);
     EXPECT_FALSE(desktop.platform().workspace.runningApplication(100)->isActive);
     EXPECT_EQ(referent(systemWideId, ax_attribute::focusedApplication), applicationElementId(200));
     EXPECT_EQ(referent(systemWideId, ax_attribute::focusedWindow), "palette");
@@ -239,13 +222,13 @@ TEST_F(SimTriggerTest, AClosedWindowLeavesTheWindowListAndItsApplication) {
 
 TEST_F(SimTriggerTest, FrontmostAndRaiseByNumberChangeTheActiveApplication) {
     apply(FrontmostEffect{200});
-    EXPECT_EQ(desktop.platform().workspace.frontmostApplication()->pid, 200);
+    EXPECT_EQ(probe.frontmost(), 200);
     EXPECT_EQ(windowNumbers(), (std::vector<std::int64_t>{11, 12}));
     EXPECT_EQ(referent(systemWideId, ax_attribute::focusedApplication), applicationElementId(200));
     EXPECT_EQ(referent(systemWideId, ax_attribute::focusedWindow), "<no value>");
 
     apply(RaiseWindowEffect{{std::nullopt, 11}}); // the owner comes from the window list
-    EXPECT_EQ(desktop.platform().workspace.frontmostApplication()->pid, 100);
+    EXPECT_EQ(probe.frontmost(), 100);
     EXPECT_EQ(referent(systemWideId, ax_attribute::focusedWindow), "editor");
 }
 
