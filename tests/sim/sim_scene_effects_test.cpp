@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace orvik::sim {
 namespace {
 
@@ -85,6 +88,28 @@ TEST_F(SceneEffectsTest, ACallTriggerRunsItsEffectsInOrder) {
     EXPECT_EQ(probe.frontmost(), 502);
     EXPECT_EQ(probe.referent(systemWideId, ax_attribute::focusedApplication),
               applicationElementId(502));
+}
+
+// The example of the scene format's documentation loads and does what it says.
+TEST(SceneFormatExampleTest, TheDocumentedExampleLoadsAndReacts) {
+    std::ifstream file(std::string(ORVIK_SOURCE_DIR) + "/docs/scene-format.md");
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto document = text.str();
+    const auto start = document.find("```json\n");
+    ASSERT_NE(start, std::string::npos);
+    const auto end = document.find("```", start + 8);
+    ASSERT_NE(end, std::string::npos);
+    SimDesktop desktop;
+    loadScene(desktop, nlohmann::json::parse(document.substr(start + 8, end - start - 8)));
+    DesktopProbe probe{desktop};
+    EXPECT_EQ(probe.ax().performAction(DesktopProbe::handle("save"), ax_action::press),
+              AXError::success);
+    EXPECT_EQ(probe.text("status", ax_attribute::value), "Saved");
+    EXPECT_EQ(
+        probe.ax().setAttributeValue(DesktopProbe::handle("code"), ax_attribute::value, "abc"),
+        AXError::success);
+    EXPECT_EQ(probe.text("code", ax_attribute::value), "ab");
 }
 
 } // namespace
