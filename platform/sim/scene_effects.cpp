@@ -86,12 +86,12 @@ class EffectReader {
         if (name == "focusElement") {
             body.requireObject({"pid", "element"});
             requireKey(body, "pid");
-            return FocusElementEffect{parts_.pid(body["pid"]), optionalElement(body, "element")};
+            return FocusElementEffect{scenePid(body["pid"]), optionalElement(body, "element")};
         }
         if (name == "focusWindow") {
             body.requireObject({"pid", "window"});
             requireKey(body, "pid");
-            return FocusWindowEffect{parts_.pid(body["pid"]), optionalElement(body, "window")};
+            return FocusWindowEffect{scenePid(body["pid"]), optionalElement(body, "window")};
         }
         if (name == "removeElement")
             return RemoveElementEffect{parts_.elementId(body)};
@@ -100,7 +100,7 @@ class EffectReader {
         if (name == "raiseWindow")
             return RaiseWindowEffect{window(body)};
         if (name == "frontmost")
-            return FrontmostEffect{parts_.pid(body)};
+            return FrontmostEffect{scenePid(body)};
         node.fail("unknown effect '" + name +
                   "' (setAttribute, focusElement, focusWindow, removeElement, removeWindow, "
                   "raiseWindow or frontmost)");
@@ -122,7 +122,7 @@ class EffectReader {
         if (node.has("window"))
             ref.element = parts_.elementId(node["window"]);
         if (node.has("number"))
-            ref.number = parts_.windowNumber(node["number"]);
+            ref.number = sceneWindowNumber(node["number"]);
         return ref;
     }
 

@@ -17,8 +17,6 @@ class SceneParts {
     // A typed value; element references come back through `refs`.
     virtual platform::Value value(const SceneNode& node, std::optional<ElementRefs>& refs) = 0;
     virtual ElementId elementId(const SceneNode& node) = 0;
-    virtual pid_t pid(const SceneNode& node) = 0;
-    virtual std::uint32_t windowNumber(const SceneNode& node) = 0;
 };
 
 // A trigger: {"when": condition, "then": [effects], "nth": N, "repeat": B}.
