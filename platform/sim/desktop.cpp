@@ -28,7 +28,8 @@ SimDesktop::SimDesktop()
       workspace_(std::make_unique<SimWorkspace>(*this)),
       screens_(std::make_unique<SimScreens>(*this)),
       pasteboard_(std::make_unique<SimPasteboard>(*this)), clock_(std::make_unique<VirtualClock>()),
-      runLoop_(std::make_unique<RunLoop>()), virtualRunLoop_(std::make_unique<VirtualRunLoop>()),
+      journaledClock_(std::make_unique<SimClock>(*this)), runLoop_(std::make_unique<RunLoop>()),
+      virtualRunLoop_(std::make_unique<VirtualRunLoop>()),
       userInterface_(std::make_unique<SimUserInterface>(*this)) {
     state_->elements[systemWideId].id = systemWideId;
 }
@@ -39,8 +40,8 @@ platform::Platform SimDesktop::platform(MainLoopTime time) {
     platform::Application& application = time == MainLoopTime::real
                                              ? static_cast<platform::Application&>(*runLoop_)
                                              : *virtualRunLoop_;
-    return {*accessibility_, *windowServer_, *events_, *screenCapture_, *workspace_,
-            *screens_,       *pasteboard_,   *clock_,  application,     *userInterface_};
+    return {*accessibility_, *windowServer_, *events_,         *screenCapture_, *workspace_,
+            *screens_,       *pasteboard_,   *journaledClock_, application,     *userInterface_};
 }
 
 VirtualClock& SimDesktop::clock() {
@@ -51,10 +52,6 @@ RunLoop& SimDesktop::runLoop() {
 }
 VirtualRunLoop& SimDesktop::virtualRunLoop() {
     return *virtualRunLoop_;
-}
-
-void SimDesktop::journalLocked(std::string operation, std::string argument) {
-    state_->journal.push_back({std::move(operation), std::move(argument)});
 }
 
 SimElement& SimDesktop::elementLocked(const ElementId& id, pid_t pid) {
@@ -223,20 +220,11 @@ void SimDesktop::setFocus(pid_t pid, const std::optional<ElementId>& window,
     auto& app = elementLocked(appId, pid);
     auto& systemWide = state_->elements[systemWideId];
     attributeOf(systemWide, ax_attribute::focusedApplication).elements = ElementRefs{{appId}, true};
-    auto setOrClear = [](SimAttribute& attribute, const std::optional<ElementId>& target) {
-        if (target) {
-            attribute.elements = ElementRefs{{*target}, true};
-            attribute.readError = AXError::success;
-        } else {
-            attribute.elements.reset();
-            attribute.readError = AXError::noValue;
-        }
-    };
-    setOrClear(attributeOf(systemWide, ax_attribute::focusedWindow), window);
-    setOrClear(attributeOf(app, ax_attribute::focusedWindow), window);
-    setOrClear(attributeOf(app, ax_attribute::focusedUIElement), element);
+    attributeOf(systemWide, ax_attribute::focusedWindow).referTo(window);
+    attributeOf(app, ax_attribute::focusedWindow).referTo(window);
+    attributeOf(app, ax_attribute::focusedUIElement).referTo(element);
     if (element)
-        setOrClear(attributeOf(systemWide, ax_attribute::focusedUIElement), element);
+        attributeOf(systemWide, ax_attribute::focusedUIElement).referTo(element);
 }
 
 void SimDesktop::setWindowListAvailable(bool available) {
@@ -320,7 +308,7 @@ void SimDesktop::setEventFailures(EventFailures failures) {
 
 void SimDesktop::openBundle(const std::string& bundleId) {
     std::lock_guard lock(mutex_);
-    state_->workspaceCalls.push_back({"openBundle", bundleId});
+    journalLocked(WorkspaceCall{"openBundle", bundleId});
 }
 
 long SimDesktop::callCount(const ElementId& id, CallKind kind, const std::string& name) const {
@@ -353,28 +341,19 @@ long SimDesktop::screenCaptureChecks() const {
 }
 
 std::vector<PostedEvent> SimDesktop::postedEvents() const {
-    std::lock_guard lock(mutex_);
-    return state_->postedEvents;
+    return journalOf<PostedEvent>();
 }
 
 std::vector<PerformedAction> SimDesktop::performedActions() const {
-    std::lock_guard lock(mutex_);
-    return state_->performedActions;
+    return journalOf<PerformedAction>();
 }
 
 std::vector<AttributeWrite> SimDesktop::attributeWrites() const {
-    std::lock_guard lock(mutex_);
-    return state_->attributeWrites;
+    return journalOf<AttributeWrite>();
 }
 
 std::vector<WorkspaceCall> SimDesktop::workspaceCalls() const {
-    std::lock_guard lock(mutex_);
-    return state_->workspaceCalls;
-}
-
-std::vector<JournalEntry> SimDesktop::journal() const {
-    std::lock_guard lock(mutex_);
-    return state_->journal;
+    return journalOf<WorkspaceCall>();
 }
 
 long SimDesktop::screenCaptureAccessRequests() const {
@@ -390,6 +369,11 @@ std::vector<CaptureRequest> SimDesktop::screenCaptureRequests() const {
 std::vector<platform::PasteboardItem> SimDesktop::pasteboardItems() const {
     std::lock_guard lock(mutex_);
     return state_->pasteboard.value_or(std::vector<platform::PasteboardItem>{});
+}
+
+long SimDesktop::pasteboardChangeCount() const {
+    std::lock_guard lock(mutex_);
+    return state_->pasteboardChangeCount;
 }
 
 std::optional<Value> SimDesktop::attribute(const ElementId& id, const std::string& name) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/image.hpp"
+#include "sim/scene_reader.hpp"
 
 #include <array>
 #include <cstdint>
@@ -18,5 +19,21 @@ enum class ImagePattern {
 // straight RGBA and stored premultiplied.
 platform::ImageRef makeImage(int width, int height, std::array<std::uint8_t, 4> rgba,
                              ImagePattern pattern = ImagePattern::solid, std::uint32_t seed = 1);
+
+// What is left of the pixels all images of one scene may have together
+// (400 MB): images are built in memory at once, so a short file must not ask
+// for gigabytes.
+class ScenePixelBudget {
+  public:
+    static constexpr std::uint64_t kMaxScenePixels = 100'000'000;
+    // Fails at `node` when `pixels` are more than what is left.
+    void take(const SceneNode& node, std::uint64_t pixels);
+
+  private:
+    std::uint64_t left_ = kMaxScenePixels;
+};
+
+// An image described by width, height, colour, pattern and seed.
+platform::ImageRef sceneImage(const SceneNode& node, ScenePixelBudget& budget);
 
 } // namespace orvik::sim

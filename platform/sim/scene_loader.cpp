@@ -2,6 +2,8 @@
 
 #include "common/ax_names.hpp"
 
+#include "sim/scene_devices.hpp"
+#include "sim/scene_effects.hpp"
 #include "sim/scene_image.hpp"
 #include "sim/scene_reader.hpp"
 #include "sim/scene_text.hpp"
@@ -18,15 +20,14 @@ using platform::Value;
 
 namespace {
 
-// All images of a scene together (400 MB of pixels).
-constexpr std::uint64_t kMaxScenePixels = 100'000'000;
-
 struct Reference {
     std::string place;
     ElementId id;
 };
 
-class SceneLoader {
+// Reads a scene into the desktop; the readers of the parts that effects
+// share are its SceneParts.
+class SceneLoader final : public SceneParts {
   public:
     explicit SceneLoader(SimDesktop& desktop) : desktop_(desktop) { defined_.insert(systemWideId); }
 
@@ -34,40 +35,43 @@ class SceneLoader {
         root.requireObject({"applications", "systemWide", "focus", "windows", "windowListAvailable",
                             "windowImages", "screens", "mainScreen", "mainDisplayBounds",
                             "screenCapture", "accessibility", "screenRecording", "frontmost",
-                            "mainBundlePath", "pasteboard", "eventFailures"});
+                            "mainBundlePath", "pasteboard", "eventFailures", "triggers"});
         if (root.has("applications"))
-            each(root["applications"], [&](const SceneNode& n) { application(n); });
+            root["applications"].forEach([&](const SceneNode& n) { application(n); });
         if (root.has("systemWide"))
             element(root["systemWide"], systemWideId, 0, false);
         if (root.has("windows"))
-            each(root["windows"], [&](const SceneNode& n) { window(n); });
+            root["windows"].forEach([&](const SceneNode& n) { window(n); });
         if (root.has("windowListAvailable"))
             desktop_.setWindowListAvailable(root["windowListAvailable"].boolean());
         if (root.has("windowImages"))
-            each(root["windowImages"], [&](const SceneNode& n) {
+            root["windowImages"].forEach([&](const SceneNode& n) {
                 n.requireObject({"windowId", "width", "height", "color", "pattern", "seed"});
-                desktop_.setWindowImage(windowNumber(n["windowId"]), image(n));
+                desktop_.setWindowImage(sceneWindowNumber(n["windowId"]), sceneImage(n, pixels_));
             });
         if (root.has("screens"))
-            screens(root);
+            loadSceneScreens(desktop_, root);
         if (root.has("mainDisplayBounds"))
             desktop_.setMainDisplayBounds(root["mainDisplayBounds"].rect());
         if (root.has("screenCapture"))
-            screenCapture(root["screenCapture"]);
+            desktop_.setScreenCapture(sceneScreenCapture(root["screenCapture"]));
         if (root.has("accessibility"))
-            desktop_.setAccessibilityGrant(grant(root["accessibility"]));
+            desktop_.setAccessibilityGrant(sceneGrant(root["accessibility"]));
         if (root.has("screenRecording"))
-            desktop_.setScreenCaptureGrant(grant(root["screenRecording"]));
+            desktop_.setScreenCaptureGrant(sceneGrant(root["screenRecording"]));
         if (root.has("frontmost"))
-            desktop_.setFrontmost(pid(root["frontmost"]));
+            desktop_.setFrontmost(scenePid(root["frontmost"]));
         if (root.has("mainBundlePath"))
             desktop_.setMainBundlePath(root["mainBundlePath"].string());
         if (root.has("pasteboard"))
-            pasteboard(root["pasteboard"]);
+            desktop_.setPasteboardItems(scenePasteboard(root["pasteboard"]));
         if (root.has("eventFailures"))
-            eventFailures(root["eventFailures"]);
+            desktop_.setEventFailures(sceneEventFailures(root["eventFailures"]));
         if (root.has("focus"))
             focus(root["focus"]);
+        if (root.has("triggers"))
+            root["triggers"].forEach(
+                [&](const SceneNode& n) { desktop_.addTrigger(sceneTrigger(n, *this)); });
         for (const auto& reference : references_)
             if (!defined_.count(reference.id))
                 SceneNode(nullptr, reference.place)
@@ -75,26 +79,6 @@ class SceneLoader {
     }
 
   private:
-    template <typename F> void each(const SceneNode& list, F&& f) {
-        list.requireArray();
-        for (std::size_t i = 0; i < list.size(); ++i)
-            f(list.at(i));
-    }
-
-    static pid_t pid(const SceneNode& node) {
-        auto value = node.integer();
-        if (value < std::numeric_limits<pid_t>::min() || value > std::numeric_limits<pid_t>::max())
-            node.fail("process identifier out of range");
-        return static_cast<pid_t>(value);
-    }
-
-    static std::uint32_t windowNumber(const SceneNode& node) {
-        auto value = node.integer();
-        if (value < 0 || value > std::numeric_limits<std::uint32_t>::max())
-            node.fail("window number out of range");
-        return static_cast<std::uint32_t>(value);
-    }
-
     static AXError errorCode(const SceneNode& node) {
         auto value = node.integer();
         if (value > 0 || value < static_cast<long long>(AXError::notEnoughPrecision))
@@ -102,7 +86,7 @@ class SceneLoader {
         return static_cast<AXError>(value);
     }
 
-    ElementId elementId(const SceneNode& node) {
+    ElementId elementId(const SceneNode& node) override {
         auto id = node.string();
         if (id.empty())
             node.fail("element ids must not be empty");
@@ -111,7 +95,7 @@ class SceneLoader {
     }
 
     // A typed value; element references come back through `refs`.
-    Value value(const SceneNode& node, std::optional<ElementRefs>& refs) {
+    Value value(const SceneNode& node, std::optional<ElementRefs>& refs) override {
         const auto& json = node.json();
         if (json.is_string())
             return json.get<std::string>();
@@ -193,7 +177,7 @@ class SceneLoader {
         node.requireObject({"id", "role", "attributes", "settable", "advertised",
                             "attributeNamesError", "actions", "actionNamesError", "actionErrors",
                             "errors", "writeErrors", "readsWithoutValue", "pidError", "hash",
-                            "gone", "children"});
+                            "gone", "children", "readBack"});
         if (fresh && !defined_.insert(id).second)
             node.fail("duplicate element id '" + id + "'");
         desktop_.addElement(id, owner);
@@ -214,7 +198,7 @@ class SceneLoader {
             }
         }
         if (node.has("settable"))
-            each(node["settable"], [&](const SceneNode& n) {
+            node["settable"].forEach([&](const SceneNode& n) {
                 desktop_.setAttributeWriteError(id, n.string(), AXError::success);
             });
         codes(node, "errors", [&](const std::string& name, AXError code) {
@@ -223,8 +207,14 @@ class SceneLoader {
         codes(node, "writeErrors", [&](const std::string& name, AXError code) {
             desktop_.setAttributeWriteError(id, name, code);
         });
+        if (node.has("readBack")) {
+            auto readBacks = node["readBack"];
+            readBacks.requireMap();
+            for (const auto& [name, inner] : readBacks.json().items())
+                desktop_.setWriteReadBack(id, name, sceneReadBack(readBacks[name], *this));
+        }
         if (node.has("readsWithoutValue"))
-            each(node["readsWithoutValue"], [&](const SceneNode& n) {
+            node["readsWithoutValue"].forEach([&](const SceneNode& n) {
                 desktop_.setAttributeReadsWithoutValue(id, n.string());
             });
         if (node.has("gone") && node["gone"].boolean())
@@ -249,7 +239,7 @@ class SceneLoader {
             desktop_.forceHash(id, static_cast<std::size_t>(hash));
         }
         if (node.has("children"))
-            each(node["children"], [&](const SceneNode& child) {
+            node["children"].forEach([&](const SceneNode& child) {
                 if (!child.json().is_object() || !child.has("id"))
                     child.fail("a child needs an \"id\"");
                 auto childId = child["id"].string();
@@ -271,7 +261,7 @@ class SceneLoader {
 
     std::vector<std::string> strings(const SceneNode& node) {
         std::vector<std::string> result;
-        each(node, [&](const SceneNode& n) { result.push_back(n.string()); });
+        node.forEach([&](const SceneNode& n) { result.push_back(n.string()); });
         return result;
     }
 
@@ -281,7 +271,7 @@ class SceneLoader {
         if (!node.has("pid"))
             node.fail("an application needs a \"pid\"");
         platform::RunningApplication app;
-        app.pid = pid(node["pid"]);
+        app.pid = scenePid(node["pid"]);
         if (node.has("name"))
             app.localizedName = node["name"].string();
         if (node.has("bundleId"))
@@ -325,11 +315,11 @@ class SceneLoader {
                 node.fail(std::string("a window needs \"") + key + "\"");
         namespace key = platform::window_key;
         namespace bk = platform::bounds_key;
-        auto id = windowNumber(node["id"]);
+        auto id = sceneWindowNumber(node["id"]);
         auto bounds = node["bounds"].rect();
         platform::Dictionary entry{
             {key::number, static_cast<std::int64_t>(id)},
-            {key::ownerPid, static_cast<std::int64_t>(pid(node["pid"]))},
+            {key::ownerPid, static_cast<std::int64_t>(scenePid(node["pid"]))},
             {key::layer,
              static_cast<std::int64_t>(node.has("layer") ? node["layer"].integer() : 0)},
             {key::bounds, platform::Dictionary{{bk::x, bounds.x},
@@ -349,152 +339,8 @@ class SceneLoader {
         if (node.has("image")) {
             auto imageNode = node["image"];
             imageNode.requireObject({"width", "height", "color", "pattern", "seed"});
-            desktop_.setWindowImage(id, image(imageNode));
+            desktop_.setWindowImage(id, sceneImage(imageNode, pixels_));
         }
-    }
-
-    platform::ImageRef image(const SceneNode& node) {
-        for (const char* key : {"width", "height"})
-            if (!node.has(key))
-                node.fail(std::string("an image needs \"") + key + "\"");
-        auto width = node["width"].integer();
-        auto height = node["height"].integer();
-        if (width < 1 || height < 1 || width > 20000 || height > 20000)
-            node.fail("image sides must be between 1 and 20000");
-        // Images are built in memory at once, so a short file must not ask for gigabytes.
-        const auto pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
-        if (pixels > pixelsLeft_)
-            node.fail("the scene's images exceed " + std::to_string(kMaxScenePixels) +
-                      " pixels in total");
-        pixelsLeft_ -= pixels;
-        std::array<std::uint8_t, 4> color{200, 200, 200, 255};
-        if (node.has("color")) {
-            auto c = node["color"].numbers(4);
-            for (int i = 0; i < 4; ++i) {
-                if (c[i] < 0 || c[i] > 255)
-                    node["color"].fail("colour components go from 0 to 255");
-                color[i] = static_cast<std::uint8_t>(c[i]);
-            }
-        }
-        ImagePattern pattern = ImagePattern::solid;
-        if (node.has("pattern")) {
-            auto name = node["pattern"].string();
-            if (name == "checker")
-                pattern = ImagePattern::checker;
-            else if (name == "noise")
-                pattern = ImagePattern::noise;
-            else if (name != "solid")
-                node["pattern"].fail("expected \"solid\", \"checker\" or \"noise\"");
-        }
-        auto seed = node.has("seed") ? node["seed"].integer() : 1;
-        return makeImage(static_cast<int>(width), static_cast<int>(height), color, pattern,
-                         static_cast<std::uint32_t>(seed));
-    }
-
-    void screens(const SceneNode& root) {
-        std::vector<platform::Screen> list;
-        each(root["screens"], [&](const SceneNode& n) {
-            n.requireObject({"frame", "visibleFrame", "scale", "number"});
-            if (!n.has("frame"))
-                n.fail("a screen needs a \"frame\"");
-            platform::Screen screen;
-            screen.frame = n["frame"].rect();
-            screen.visibleFrame = n.has("visibleFrame") ? n["visibleFrame"].rect() : screen.frame;
-            screen.backingScaleFactor = n.has("scale") ? n["scale"].number() : 1.0;
-            if (n.has("number"))
-                screen.screenNumber = windowNumber(n["number"]);
-            list.push_back(screen);
-        });
-        std::optional<std::size_t> main;
-        if (root.has("mainScreen")) {
-            auto index = root["mainScreen"].integer();
-            if (index < 0 || static_cast<std::size_t>(index) >= list.size())
-                root["mainScreen"].fail("no screen has that index");
-            main = static_cast<std::size_t>(index);
-        } else if (!list.empty()) {
-            main = 0;
-        }
-        desktop_.setScreens(std::move(list), main);
-    }
-
-    static CaptureBehaviour behaviour(const SceneNode& node) {
-        auto name = node.string();
-        if (name == "answers")
-            return CaptureBehaviour::answers;
-        if (name == "fails")
-            return CaptureBehaviour::fails;
-        if (name == "hangs")
-            return CaptureBehaviour::hangs;
-        if (name == "empty")
-            return CaptureBehaviour::empty;
-        node.fail("expected \"answers\", \"fails\", \"hangs\" or \"empty\"");
-    }
-
-    void screenCapture(const SceneNode& node) {
-        node.requireObject({"content", "image", "shareableWindows"});
-        ScreenCaptureModel model;
-        if (node.has("content"))
-            model.content = behaviour(node["content"]);
-        if (node.has("image"))
-            model.image = behaviour(node["image"]);
-        if (node.has("shareableWindows")) {
-            model.shareableWindowIds.emplace();
-            each(node["shareableWindows"],
-                 [&](const SceneNode& n) { model.shareableWindowIds->push_back(windowNumber(n)); });
-        }
-        desktop_.setScreenCapture(std::move(model));
-    }
-
-    static Grant grant(const SceneNode& node) {
-        if (node.json().is_boolean())
-            return Grant{node.boolean() ? std::optional<long>(0) : std::nullopt};
-        node.requireObject({"deniedChecks"});
-        if (!node.has("deniedChecks"))
-            node.fail("expected true, false or {\"deniedChecks\": N}");
-        auto checks = node["deniedChecks"].integer();
-        if (checks < 0)
-            node["deniedChecks"].fail("expected a non-negative integer");
-        return Grant{checks};
-    }
-
-    void pasteboard(const SceneNode& node) {
-        std::vector<platform::PasteboardItem> items;
-        each(node, [&](const SceneNode& item) {
-            platform::PasteboardItem result;
-            each(item, [&](const SceneNode& entry) {
-                if (!entry.json().is_array() || entry.size() != 2)
-                    entry.fail("expected [type, text] or [type, null]");
-                auto type = entry.at(0).string();
-                if (entry.json()[1].is_null()) {
-                    result.entries.push_back({type, std::nullopt});
-                } else {
-                    auto text = entry.at(1).string();
-                    result.entries.push_back(
-                        {type, std::vector<std::uint8_t>(text.begin(), text.end())});
-                }
-            });
-            items.push_back(std::move(result));
-        });
-        desktop_.setPasteboardItems(std::move(items));
-    }
-
-    void eventFailures(const SceneNode& node) {
-        node.requireObject({"source", "mouseAfter", "keyboardAfter", "scrollAfter"});
-        EventFailures failures;
-        if (node.has("source"))
-            failures.source = node["source"].boolean();
-        auto count = [&](const char* key, std::optional<long>& target) {
-            if (!node.has(key))
-                return;
-            auto n = node[key].integer();
-            if (n < 0)
-                node[key].fail("expected a non-negative integer");
-            target = static_cast<long>(n);
-        };
-        count("mouseAfter", failures.mouseAfter);
-        count("keyboardAfter", failures.keyboardAfter);
-        count("scrollAfter", failures.scrollAfter);
-        desktop_.setEventFailures(failures);
     }
 
     void focus(const SceneNode& node) {
@@ -506,11 +352,11 @@ class SceneLoader {
             window = elementId(node["window"]);
         if (node.has("element"))
             element = elementId(node["element"]);
-        desktop_.setFocus(pid(node["pid"]), window, element);
+        desktop_.setFocus(scenePid(node["pid"]), window, element);
     }
 
     SimDesktop& desktop_;
-    std::uint64_t pixelsLeft_ = kMaxScenePixels;
+    ScenePixelBudget pixels_;
     std::set<ElementId> defined_;
     std::vector<Reference> references_;
 };

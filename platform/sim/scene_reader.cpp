@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace orvik::sim {
 
@@ -100,6 +101,20 @@ std::vector<double> SceneNode::numbers(std::size_t count) const {
 Rect SceneNode::rect() const {
     auto n = numbers(4);
     return {n[0], n[1], n[2], n[3]};
+}
+
+pid_t scenePid(const SceneNode& node) {
+    const auto value = node.integer();
+    if (value < std::numeric_limits<pid_t>::min() || value > std::numeric_limits<pid_t>::max())
+        node.fail("process identifier out of range");
+    return static_cast<pid_t>(value);
+}
+
+std::uint32_t sceneWindowNumber(const SceneNode& node) {
+    const auto value = node.integer();
+    if (value < 0 || value > std::numeric_limits<std::uint32_t>::max())
+        node.fail("window number out of range");
+    return static_cast<std::uint32_t>(value);
 }
 
 } // namespace orvik::sim

@@ -3,8 +3,10 @@
 #include "platform/geometry.hpp"
 #include "sim/scene_loader.hpp"
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <sys/types.h>
 
 namespace orvik::sim {
 
@@ -36,6 +38,12 @@ class SceneNode {
     // Fails unless the node is an object; any keys are allowed (a map).
     void requireMap() const;
     void requireArray() const;
+    // Calls `f` with each element; fails unless the node is an array.
+    template <typename F> void forEach(F&& f) const {
+        requireArray();
+        for (std::size_t i = 0; i < size(); ++i)
+            f(at(i));
+    }
     std::string string() const;
     long long integer() const;
     double number() const;
@@ -52,5 +60,10 @@ class SceneNode {
     std::string place_;
     std::size_t depth_;
 };
+
+// A process identifier; fails outside pid_t's range.
+pid_t scenePid(const SceneNode& node);
+// A window number; fails outside 0 to 2^32 - 1.
+std::uint32_t sceneWindowNumber(const SceneNode& node);
 
 } // namespace orvik::sim

@@ -63,7 +63,7 @@ std::uint64_t SimDesktop::addWindowRecord(const platform::WindowOptions& options
     record.options = options;
     record.frame = {0, 0, options.contentSize.width, options.contentSize.height};
     state_->uiWindows.push_back(record);
-    journalLocked("createWindow", options.title);
+    journalLocked(InterfaceCall{"createWindow", options.title});
     return record.id;
 }
 
@@ -83,7 +83,7 @@ void SimDesktop::updateWindow(std::uint64_t id, const std::string& operation,
     std::lock_guard lock(mutex_);
     auto& record = windowLocked(id);
     change(record);
-    journalLocked(operation, record.options.title);
+    journalLocked(InterfaceCall{operation, record.options.title});
 }
 
 void SimDesktop::centerWindow(std::uint64_t id) {
@@ -95,7 +95,7 @@ void SimDesktop::centerWindow(std::uint64_t id) {
     const auto& visible = screens.at(state_->mainScreen.value_or(0)).visibleFrame;
     record.frame.x = visible.x + (visible.width - record.frame.width) / 2;
     record.frame.y = visible.y + (visible.height - record.frame.height) / 2;
-    journalLocked("center", record.options.title);
+    journalLocked(InterfaceCall{"center", record.options.title});
 }
 
 void SimDesktop::orderFront(std::uint64_t id, bool makeKey, const std::string& operation) {
@@ -108,7 +108,7 @@ void SimDesktop::orderFront(std::uint64_t id, bool makeKey, const std::string& o
     record.closed = false;
     record.key = record.key || makeKey;
     record.order = ++state_->uiOrder;
-    journalLocked(operation, record.options.title);
+    journalLocked(InterfaceCall{operation, record.options.title});
 }
 
 void SimDesktop::closeWindow(std::uint64_t id) {
@@ -122,7 +122,7 @@ void SimDesktop::closeWindow(std::uint64_t id) {
         record.visible = false;
         record.key = false;
         ++record.closeCount;
-        journalLocked("close", record.options.title);
+        journalLocked(InterfaceCall{"close", record.options.title});
         const bool titledOpen = std::any_of(
             state_->uiWindows.begin(), state_->uiWindows.end(), [](const SimWindowRecord& r) {
                 return r.options.kind == platform::WindowKind::titled && !r.closed && !r.released;
@@ -176,7 +176,7 @@ bool SimDesktop::pressButton(const std::string& windowTitle, const std::string& 
         if (!button || !button->target)
             return false;
         target = button->target;
-        journalLocked("press", label);
+        journalLocked(InterfaceCall{"press", label});
     }
     target->run();
     return true;
@@ -203,7 +203,7 @@ std::optional<ui::DragItem> SimDesktop::dragFromTile(const std::string& windowTi
     auto tile = findTile(window->content->root);
     if (!tile)
         return std::nullopt;
-    journalLocked("drag", tile->item.fileURL);
+    journalLocked(InterfaceCall{"drag", tile->item.fileURL});
     return tile->item;
 }
 

@@ -27,11 +27,4 @@ struct SimWindowRecord {
     Rect frame; // screen-list coordinates, bottom-left origin
 };
 
-// One side effect on the desktop, in the order the program caused it.
-struct JournalEntry {
-    std::string operation;
-    std::string argument;
-    bool operator==(const JournalEntry&) const = default;
-};
-
 } // namespace orvik::sim

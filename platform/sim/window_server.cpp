@@ -26,7 +26,7 @@ bool SimWindowServer::requestScreenCaptureAccess() {
     std::lock_guard lock(desktop_.mutex_);
     auto& state = *desktop_.state_;
     ++state.screenCaptureRequests;
-    desktop_.journalLocked("requestScreenCaptureAccess", "");
+    desktop_.journalLocked(InterfaceCall{"requestScreenCaptureAccess", ""});
     return state.screenCaptureGrant.answer();
 }
 

@@ -200,12 +200,11 @@ TEST_F(PermissionModeTest, AllowRequestsOpensTheLinkThenShowsTheAssistant) {
     ASSERT_TRUE(desktop.pressButton(windowTitle, "Allow"));
     const auto journal = desktop.journal();
     ASSERT_GE(journal.size(), before + 3);
-    EXPECT_EQ(journal[before], (sim::JournalEntry{"press", "Allow"}));
-    EXPECT_EQ(journal[before + 1], (sim::JournalEntry{"requestScreenCaptureAccess", ""}));
-    EXPECT_EQ(
-        journal[before + 2],
-        (sim::JournalEntry{"openURL", core::systemSettingsLink(PermissionKind::screenshots)}));
-    EXPECT_EQ(journal[before + 3], (sim::JournalEntry{"createWindow", panelTitle}));
+    EXPECT_EQ(sim::describe(journal[before].effect), "press Allow");
+    EXPECT_EQ(sim::describe(journal[before + 1].effect), "requestScreenCaptureAccess");
+    EXPECT_EQ(sim::describe(journal[before + 2].effect),
+              "openURL " + core::systemSettingsLink(PermissionKind::screenshots));
+    EXPECT_EQ(sim::describe(journal[before + 3].effect), "createWindow " + panelTitle);
     EXPECT_EQ(desktop.screenCaptureAccessRequests(), 1);
     EXPECT_EQ(desktop.screenCaptureChecks(), checks); // asking is not a check
 }
@@ -268,9 +267,12 @@ TEST_F(PermissionModeTest, PreselectedPermissionAlreadyGrantedEndsAtOnce) {
     launch(PermissionKind::screenshots);
     EXPECT_FALSE(window().visible);
     const auto journal = desktop.journal();
+    // The position of the first entry whose description starts with `operation`.
     auto at = [&](const std::string& operation) {
         return std::find_if(journal.begin(), journal.end(),
-                            [&](const auto& e) { return e.operation == operation; }) -
+                            [&](const auto& e) {
+                                return sim::describe(e.effect).rfind(operation, 0) == 0;
+                            }) -
                journal.begin();
     };
     EXPECT_LT(at("requestScreenCaptureAccess"), at("openURL"));
