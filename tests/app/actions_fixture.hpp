@@ -64,11 +64,26 @@ class ActionsTest : public ::testing::Test {
         getAppState();
         return call(method, params);
     }
-    template <typename Body>
     void expectActionError(const std::string& method, const std::string& params,
                            const std::string& code, const std::string& message) {
         getAppState();
         expectProviderError([&] { call(method, params); }, code, message);
+    }
+    // Creating more than `count` events of a kind fails from now on.
+    void failMouseEventsAfter(long count) {
+        sim::EventFailures failures;
+        failures.mouseAfter = count;
+        desktop.setEventFailures(failures);
+    }
+    void failKeyboardEventsAfter(long count) {
+        sim::EventFailures failures;
+        failures.keyboardAfter = count;
+        desktop.setEventFailures(failures);
+    }
+    void failEventSources() {
+        sim::EventFailures failures;
+        failures.source = true;
+        desktop.setEventFailures(failures);
     }
     std::vector<platform::Event> posted() const {
         std::vector<platform::Event> events;
