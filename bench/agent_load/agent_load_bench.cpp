@@ -10,10 +10,10 @@
 #include "line_client.hpp"
 #include "processes.hpp"
 #include "resource_sampler.hpp"
+#include "support/sidecar_helper.hpp"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <cstring>
 #include <latch>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -102,6 +102,16 @@ void runClient(LineClient& client, int index, bool authorizedPeer, const std::st
     }
 }
 
+// `count` connections to the provider opened by the sidecar stand-in, so that
+// the provider's host check authorizes them; it must outlive them.
+std::vector<LineClient> sidecarClients(testing::SidecarHelper& sidecar, const std::string& path,
+                                       int count) {
+    std::vector<LineClient> clients;
+    for (auto& socket : sidecar.connect(path, count))
+        clients.emplace_back(socket.release());
+    return clients;
+}
+
 // Fails the benchmark with the provider's standard error when it did not end
 // cleanly once its last owner left.
 void reportExit(benchmark::State& state, ProviderProcess& provider) {
@@ -113,8 +123,8 @@ void reportExit(benchmark::State& state, ProviderProcess& provider) {
 
 void BM_AgentLoad(benchmark::State& state) {
     ProviderProcess provider;
-    SidecarConnector sidecar;
-    auto clients = sidecar.connect(provider.socketPath(), authorizedClients);
+    testing::SidecarHelper sidecar;
+    auto clients = sidecarClients(sidecar, provider.socketPath(), authorizedClients);
     for (int i = authorizedClients; i < clientCount; ++i) {
         auto stranger =
             LineClient::connectTo(provider.socketPath(), Clock::now() + std::chrono::seconds(20));
@@ -181,8 +191,8 @@ std::optional<double> roundTrip(LineClient& client, const std::string& line) {
 void BM_HandshakeRoundTrip(benchmark::State& state) {
     ByteEchoServer echoServer;
     ProviderProcess provider;
-    SidecarConnector sidecar;
-    auto providerClients = sidecar.connect(provider.socketPath(), 1);
+    testing::SidecarHelper sidecar;
+    auto providerClients = sidecarClients(sidecar, provider.socketPath(), 1);
     auto echo =
         LineClient::connectTo(echoServer.socketPath(), Clock::now() + std::chrono::seconds(5));
     if (!echo) {
@@ -222,8 +232,6 @@ BENCHMARK(BM_HandshakeRoundTrip)->Iterations(1)->Unit(benchmark::kMillisecond)->
 } // namespace orvik::bench
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], orvik::bench::sidecarConnectorFlag) == 0)
-        return orvik::bench::runSidecarConnector();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

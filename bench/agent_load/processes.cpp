@@ -1,7 +1,5 @@
 #include "processes.hpp"
 
-#include "core/session/host_process_identity.hpp"
-
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -9,7 +7,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <random>
 #include <spawn.h>
 #include <sstream>
@@ -161,90 +158,6 @@ std::string ProviderProcess::standardError() const {
     std::stringstream content;
     content << file.rdbuf();
     return content.str();
-}
-
-SidecarConnector::SidecarConnector() {
-    int channel[2];
-    int requests[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, channel) != 0 ||
-        ::pipe2(requests, O_CLOEXEC) != 0)
-        throw std::runtime_error("cannot create the sidecar's channels");
-    channel_ = channel[0];
-    requests_ = requests[1];
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, requests[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, channel[1], 3);
-    const std::string marker = "/tmp/orvik-load" + std::string(core::sidecarMarker);
-    pid_ = spawn({ownExecutable(), sidecarConnectorFlag, marker}, actions);
-    ::close(requests[0]);
-    ::close(channel[1]);
-}
-
-SidecarConnector::~SidecarConnector() {
-    ::close(requests_); // end of input: the child ends
-    ::close(channel_);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-}
-
-std::vector<LineClient> SidecarConnector::connect(const std::string& socketPath, int count) {
-    const std::string request = socketPath + " " + std::to_string(count) + "\n";
-    if (::write(requests_, request.data(), request.size()) != static_cast<ssize_t>(request.size()))
-        throw std::runtime_error("the sidecar child has gone");
-    std::vector<LineClient> clients;
-    while (static_cast<int>(clients.size()) < count) {
-        char data = 0;
-        iovec vector{&data, 1};
-        std::array<char, CMSG_SPACE(sizeof(int))> control{};
-        msghdr message{};
-        message.msg_iov = &vector;
-        message.msg_iovlen = 1;
-        message.msg_control = control.data();
-        message.msg_controllen = control.size();
-        if (::recvmsg(channel_, &message, MSG_CMSG_CLOEXEC) != 1)
-            throw std::runtime_error("the sidecar child could not connect");
-        const cmsghdr* header = CMSG_FIRSTHDR(&message);
-        if (!header || header->cmsg_type != SCM_RIGHTS)
-            throw std::runtime_error("the sidecar child sent no connection");
-        int descriptor = -1;
-        std::memcpy(&descriptor, CMSG_DATA(header), sizeof(int));
-        clients.emplace_back(descriptor);
-    }
-    return clients;
-}
-
-int runSidecarConnector() {
-    const int channel = 3;
-    std::string path;
-    int count = 0;
-    while (std::cin >> path >> count) {
-        for (int i = 0; i < count; ++i) {
-            auto client = LineClient::connectTo(path, Clock::now() + std::chrono::seconds(20));
-            if (!client)
-                return 1;
-            // One connection per message keeps the control buffer small.
-            const int descriptor = client->release();
-            char data = 'c';
-            iovec vector{&data, 1};
-            std::array<char, CMSG_SPACE(sizeof(int))> control{};
-            msghdr message{};
-            message.msg_iov = &vector;
-            message.msg_iovlen = 1;
-            message.msg_control = control.data();
-            message.msg_controllen = control.size();
-            cmsghdr* header = CMSG_FIRSTHDR(&message);
-            header->cmsg_level = SOL_SOCKET;
-            header->cmsg_type = SCM_RIGHTS;
-            header->cmsg_len = CMSG_LEN(sizeof(int));
-            std::memcpy(CMSG_DATA(header), &descriptor, sizeof(int));
-            const bool sent = ::sendmsg(channel, &message, 0) == 1;
-            ::close(descriptor);
-            if (!sent)
-                return 1;
-        }
-    }
-    return 0;
 }
 
 ByteEchoServer::ByteEchoServer()

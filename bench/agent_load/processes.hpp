@@ -34,32 +34,6 @@ class ProviderProcess {
     std::optional<int> status_;
 };
 
-// A child that plays the host's sidecar script: this executable again, with
-// the sidecar marker on its command line and this process as its parent, so
-// the provider's host check authorizes its connections. It opens connections
-// and hands them over, and stays alive until it is dropped.
-class SidecarConnector {
-  public:
-    SidecarConnector();
-    ~SidecarConnector();
-    SidecarConnector(const SidecarConnector&) = delete;
-    SidecarConnector& operator=(const SidecarConnector&) = delete;
-
-    // `count` connections to the socket, opened by the child.
-    std::vector<LineClient> connect(const std::string& socketPath, int count);
-
-  private:
-    pid_t pid_ = -1;
-    int channel_ = -1;
-    int requests_ = -1;
-};
-
-// The first argument that starts this executable as a SidecarConnector child.
-inline constexpr const char* sidecarConnectorFlag = "--connect-as-sidecar";
-// The child's whole life: reads "<socket path> <count>" lines on standard
-// input and hands each connection over on descriptor 3, until end of input.
-int runSidecarConnector();
-
 // The baseline server: a child process that accepts one connection on a
 // Unix socket and echoes every line back, reading one byte per read call as
 // the provider does.

@@ -1,4 +1,5 @@
 #include "common/ax_names.hpp"
+#include "sim/call_scope.hpp"
 #include "sim/services.hpp"
 #include "sim/state.hpp"
 
@@ -63,8 +64,8 @@ Element SimAccessibility::applicationElement(pid_t pid) {
 }
 
 AXResult<std::vector<std::string>> SimAccessibility::attributeNames(const Element& element) {
-    std::lock_guard lock(desktop_.mutex_);
-    SimElement* sim = desktop_.countedElementLocked(element, CallKind::attributeNames, {});
+    SimDesktop::CallScope call(desktop_, element, CallKind::attributeNames, {});
+    SimElement* sim = call.element();
     if (unusable(sim))
         return AXResult<std::vector<std::string>>::failed(unusableElementError(sim));
     if (sim->attributeNamesError != AXError::success)
@@ -78,8 +79,8 @@ AXResult<std::vector<std::string>> SimAccessibility::attributeNames(const Elemen
 }
 
 AXResult<Value> SimAccessibility::attributeValue(const Element& element, const std::string& name) {
-    std::lock_guard lock(desktop_.mutex_);
-    SimElement* sim = desktop_.countedElementLocked(element, CallKind::attributeValue, name);
+    SimDesktop::CallScope call(desktop_, element, CallKind::attributeValue, name);
+    SimElement* sim = call.element();
     if (unusable(sim))
         return AXResult<Value>::failed(unusableElementError(sim));
     auto attribute = sim->attributes.find(name);
@@ -94,8 +95,8 @@ AXResult<Value> SimAccessibility::attributeValue(const Element& element, const s
 
 AXResult<bool> SimAccessibility::isAttributeSettable(const Element& element,
                                                      const std::string& name) {
-    std::lock_guard lock(desktop_.mutex_);
-    SimElement* sim = desktop_.countedElementLocked(element, CallKind::isSettable, name);
+    SimDesktop::CallScope call(desktop_, element, CallKind::isSettable, name);
+    SimElement* sim = call.element();
     if (unusable(sim))
         return AXResult<bool>::failed(unusableElementError(sim));
     auto attribute = sim->attributes.find(name);
@@ -106,8 +107,8 @@ AXResult<bool> SimAccessibility::isAttributeSettable(const Element& element,
 
 AXError SimAccessibility::setAttributeValue(const Element& element, const std::string& name,
                                             const Value& value) {
-    std::lock_guard lock(desktop_.mutex_);
-    SimElement* sim = desktop_.countedElementLocked(element, CallKind::setValue, name);
+    SimDesktop::CallScope call(desktop_, element, CallKind::setValue, name);
+    SimElement* sim = call.element();
     if (unusable(sim))
         return unusableElementError(sim);
     auto attribute = sim->attributes.find(name);
@@ -115,21 +116,27 @@ AXError SimAccessibility::setAttributeValue(const Element& element, const std::s
         return AXError::attributeUnsupported;
     if (attribute->second.writeError != AXError::success)
         return attribute->second.writeError;
-    if (auto target = value.element()) {
-        attribute->second.elements = ElementRefs{{elementIdOf(*target)}, true};
-    } else {
-        attribute->second.elements.reset();
-        attribute->second.value = value;
+    auto& stored = attribute->second;
+    // The write is accepted; what the attribute holds afterwards may differ.
+    auto kept =
+        stored.readBack ? valueAfterWrite(*stored.readBack, value) : std::optional<Value>(value);
+    if (kept) {
+        if (auto target = kept->element()) {
+            stored.elements = ElementRefs{{elementIdOf(*target)}, true};
+        } else {
+            stored.elements.reset();
+            stored.value = *kept;
+        }
+        stored.readError = AXError::success;
+        stored.readsWithoutValue = false;
     }
-    attribute->second.readError = AXError::success;
-    attribute->second.readsWithoutValue = false;
-    desktop_.state_->attributeWrites.push_back({sim->id, name, value});
+    desktop_.journalLocked(AttributeWrite{sim->id, name, value});
     return AXError::success;
 }
 
 AXResult<std::vector<std::string>> SimAccessibility::actionNames(const Element& element) {
-    std::lock_guard lock(desktop_.mutex_);
-    SimElement* sim = desktop_.countedElementLocked(element, CallKind::actionNames, {});
+    SimDesktop::CallScope call(desktop_, element, CallKind::actionNames, {});
+    SimElement* sim = call.element();
     if (unusable(sim))
         return AXResult<std::vector<std::string>>::failed(unusableElementError(sim));
     if (sim->actionNamesError != AXError::success)
@@ -138,8 +145,8 @@ AXResult<std::vector<std::string>> SimAccessibility::actionNames(const Element& 
 }
 
 AXError SimAccessibility::performAction(const Element& element, const std::string& action) {
-    std::lock_guard lock(desktop_.mutex_);
-    SimElement* sim = desktop_.countedElementLocked(element, CallKind::performAction, action);
+    SimDesktop::CallScope call(desktop_, element, CallKind::performAction, action);
+    SimElement* sim = call.element();
     if (unusable(sim))
         return unusableElementError(sim);
     if (auto error = sim->actionErrors.find(action); error != sim->actionErrors.end())
@@ -147,13 +154,15 @@ AXError SimAccessibility::performAction(const Element& element, const std::strin
             return error->second;
     if (std::find(sim->actions.begin(), sim->actions.end(), action) == sim->actions.end())
         return AXError::actionUnsupported;
-    desktop_.state_->performedActions.push_back({sim->id, action});
+    PerformedAction performed{sim->id, action};
+    desktop_.journalLocked(performed);
+    desktop_.fireTriggersLocked(performed);
     return AXError::success;
 }
 
 AXResult<pid_t> SimAccessibility::processIdentifier(const Element& element) {
-    std::lock_guard lock(desktop_.mutex_);
-    SimElement* sim = desktop_.countedElementLocked(element, CallKind::processIdentifier, {});
+    SimDesktop::CallScope call(desktop_, element, CallKind::processIdentifier, {});
+    SimElement* sim = call.element();
     if (unusable(sim))
         return AXResult<pid_t>::failed(unusableElementError(sim));
     if (sim->pidError != AXError::success)

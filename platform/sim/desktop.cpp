@@ -27,15 +27,15 @@ SimDesktop::SimDesktop()
       workspace_(std::make_unique<SimWorkspace>(*this)),
       screens_(std::make_unique<SimScreens>(*this)),
       pasteboard_(std::make_unique<SimPasteboard>(*this)), clock_(std::make_unique<VirtualClock>()),
-      runLoop_(std::make_unique<RunLoop>()) {
+      journaledClock_(std::make_unique<SimClock>(*this)), runLoop_(std::make_unique<RunLoop>()) {
     state_->elements[systemWideId].id = systemWideId;
 }
 
 SimDesktop::~SimDesktop() = default;
 
 platform::Platform SimDesktop::platform() {
-    return {*accessibility_, *windowServer_, *events_, *screenCapture_, *workspace_,
-            *screens_,       *pasteboard_,   *clock_,  *runLoop_};
+    return {*accessibility_, *windowServer_, *events_,         *screenCapture_, *workspace_,
+            *screens_,       *pasteboard_,   *journaledClock_, *runLoop_};
 }
 
 VirtualClock& SimDesktop::clock() {
@@ -211,20 +211,11 @@ void SimDesktop::setFocus(pid_t pid, const std::optional<ElementId>& window,
     auto& app = elementLocked(appId, pid);
     auto& systemWide = state_->elements[systemWideId];
     attributeOf(systemWide, ax_attribute::focusedApplication).elements = ElementRefs{{appId}, true};
-    auto setOrClear = [](SimAttribute& attribute, const std::optional<ElementId>& target) {
-        if (target) {
-            attribute.elements = ElementRefs{{*target}, true};
-            attribute.readError = AXError::success;
-        } else {
-            attribute.elements.reset();
-            attribute.readError = AXError::noValue;
-        }
-    };
-    setOrClear(attributeOf(systemWide, ax_attribute::focusedWindow), window);
-    setOrClear(attributeOf(app, ax_attribute::focusedWindow), window);
-    setOrClear(attributeOf(app, ax_attribute::focusedUIElement), element);
+    attributeOf(systemWide, ax_attribute::focusedWindow).referTo(window);
+    attributeOf(app, ax_attribute::focusedWindow).referTo(window);
+    attributeOf(app, ax_attribute::focusedUIElement).referTo(element);
     if (element)
-        setOrClear(attributeOf(systemWide, ax_attribute::focusedUIElement), element);
+        attributeOf(systemWide, ax_attribute::focusedUIElement).referTo(element);
 }
 
 void SimDesktop::setWindowListAvailable(bool available) {
@@ -293,7 +284,7 @@ void SimDesktop::setEventFailures(EventFailures failures) {
 
 void SimDesktop::openBundle(const std::string& bundleId) {
     std::lock_guard lock(mutex_);
-    state_->workspaceCalls.push_back({"openBundle", bundleId});
+    journalLocked(WorkspaceCall{"openBundle", bundleId});
 }
 
 long SimDesktop::callCount(const ElementId& id, CallKind kind, const std::string& name) const {
@@ -326,23 +317,19 @@ long SimDesktop::screenCaptureChecks() const {
 }
 
 std::vector<PostedEvent> SimDesktop::postedEvents() const {
-    std::lock_guard lock(mutex_);
-    return state_->postedEvents;
+    return journalOf<PostedEvent>();
 }
 
 std::vector<PerformedAction> SimDesktop::performedActions() const {
-    std::lock_guard lock(mutex_);
-    return state_->performedActions;
+    return journalOf<PerformedAction>();
 }
 
 std::vector<AttributeWrite> SimDesktop::attributeWrites() const {
-    std::lock_guard lock(mutex_);
-    return state_->attributeWrites;
+    return journalOf<AttributeWrite>();
 }
 
 std::vector<WorkspaceCall> SimDesktop::workspaceCalls() const {
-    std::lock_guard lock(mutex_);
-    return state_->workspaceCalls;
+    return journalOf<WorkspaceCall>();
 }
 
 std::vector<CaptureRequest> SimDesktop::screenCaptureRequests() const {
@@ -353,6 +340,11 @@ std::vector<CaptureRequest> SimDesktop::screenCaptureRequests() const {
 std::vector<platform::PasteboardItem> SimDesktop::pasteboardItems() const {
     std::lock_guard lock(mutex_);
     return state_->pasteboard.value_or(std::vector<platform::PasteboardItem>{});
+}
+
+long SimDesktop::pasteboardChangeCount() const {
+    std::lock_guard lock(mutex_);
+    return state_->pasteboardChangeCount;
 }
 
 std::optional<Value> SimDesktop::attribute(const ElementId& id, const std::string& name) const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/platform.hpp"
+#include "sim/journal.hpp"
 #include "sim/model.hpp"
+#include "sim/triggers.hpp"
 
 #include <atomic>
 #include <memory>
@@ -16,8 +18,10 @@ class SimScreenCapture;
 class SimWorkspace;
 class SimScreens;
 class SimPasteboard;
+class SimClock;
 class VirtualClock;
 class RunLoop;
+struct TriggerEffects;
 
 // The id of the system-wide element.
 inline const ElementId systemWideId = "system-wide";
@@ -26,7 +30,9 @@ ElementId applicationElementId(pid_t pid);
 
 // A deterministic, in-memory desktop behind every platform service. Scenes
 // are built through the methods below (from C++ or by the scene loader);
-// tests then inspect the logs and counters. All methods are thread-safe.
+// triggers let the desktop react to what the program does; tests then
+// inspect the journal of side effects and the call counters. All methods are
+// thread-safe.
 class SimDesktop {
   public:
     SimDesktop();
@@ -86,6 +92,14 @@ class SimDesktop {
     void setPasteboardItems(std::optional<std::vector<platform::PasteboardItem>> items);
     void setEventFailures(EventFailures failures);
 
+    // --- How the desktop reacts to the program ---
+    // Arms a trigger; answers its number, which the journal names when it
+    // fires. Fails when `nth` is below 1.
+    std::size_t addTrigger(Trigger trigger);
+    // Writes of the attribute are accepted (it becomes settable) and read
+    // back as `readBack` says.
+    void setWriteReadBack(const ElementId& id, const std::string& name, WriteReadBack readBack);
+
     // What launching an application by bundle identifier does here: it is
     // recorded as the workspace call "openBundle", and nothing runs.
     void openBundle(const std::string& bundleId);
@@ -97,12 +111,18 @@ class SimDesktop {
     long totalCalls() const;
     long accessibilityChecks() const;
     long screenCaptureChecks() const;
+    // Every side effect so far, in the order it happened, with its virtual time.
+    std::vector<JournalEntry> journal() const;
+    // The journal's entries of one kind, in order.
+    template <typename T> std::vector<T> journalOf() const;
+    // The views of one kind that tests use most.
     std::vector<PostedEvent> postedEvents() const;
     std::vector<PerformedAction> performedActions() const;
     std::vector<AttributeWrite> attributeWrites() const;
     std::vector<WorkspaceCall> workspaceCalls() const;
     std::vector<CaptureRequest> screenCaptureRequests() const;
     std::vector<platform::PasteboardItem> pasteboardItems() const;
+    long pasteboardChangeCount() const;
     std::optional<platform::Value> attribute(const ElementId& id, const std::string& name) const;
 
   private:
@@ -113,8 +133,15 @@ class SimDesktop {
     friend class SimWorkspace;
     friend class SimScreens;
     friend class SimPasteboard;
+    friend class SimClock;
+    friend struct TriggerEffects;
 
     struct State;
+    // Holds the lock for one accessibility call, counts it, and fires the
+    // triggers it matches once the call is done.
+    class CallScope;
+    void journalLocked(JournalEffect effect);
+    void fireTriggersLocked(const TriggerOccurrence& occurrence);
     SimElement& elementLocked(const ElementId& id, pid_t pid);
     platform::Element handleLocked(const ElementId& id);
     platform::Value readValueLocked(const SimAttribute& attribute);
@@ -136,7 +163,16 @@ class SimDesktop {
     std::unique_ptr<SimScreens> screens_;
     std::unique_ptr<SimPasteboard> pasteboard_;
     std::unique_ptr<VirtualClock> clock_;
+    std::unique_ptr<SimClock> journaledClock_;
     std::unique_ptr<RunLoop> runLoop_;
 };
+
+template <typename T> std::vector<T> SimDesktop::journalOf() const {
+    std::vector<T> result;
+    for (const auto& entry : journal())
+        if (auto effect = entry.get<T>())
+            result.push_back(*effect);
+    return result;
+}
 
 } // namespace orvik::sim

@@ -104,13 +104,18 @@ std::optional<Event> SimEventSynthesis::createScrollWheelEvent(
 }
 
 void SimEventSynthesis::post(platform::EventTap tap, const Event& event) {
-    std::lock_guard lock(desktop_.mutex_);
-    desktop_.state_->postedEvents.push_back({tap, std::nullopt, event});
+    record({tap, std::nullopt, event});
 }
 
 void SimEventSynthesis::postToPid(pid_t pid, const Event& event) {
+    record({std::nullopt, pid, event});
+}
+
+// A posted event goes into the journal, then the desktop reacts to it.
+void SimEventSynthesis::record(const PostedEvent& posted) {
     std::lock_guard lock(desktop_.mutex_);
-    desktop_.state_->postedEvents.push_back({std::nullopt, pid, event});
+    desktop_.journalLocked(posted);
+    desktop_.fireTriggersLocked(posted);
 }
 
 } // namespace orvik::sim

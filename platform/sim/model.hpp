@@ -9,6 +9,7 @@
 #include "platform/value.hpp"
 #include "platform/workspace.hpp"
 #include "sim/element_handle.hpp"
+#include "sim/write_readback.hpp"
 
 #include <cstdint>
 #include <map>
@@ -37,6 +38,21 @@ struct SimAttribute {
     bool settable = false;
     // What setting the attribute answers when it is settable.
     platform::AXError writeError = platform::AXError::success;
+    // How an accepted write reads back; absent: as written.
+    std::optional<WriteReadBack> readBack;
+
+    // Makes the attribute refer to one element, or have no value (the
+    // service's "no value" error) when there is none.
+    void referTo(const std::optional<ElementId>& target) {
+        if (target) {
+            elements = ElementRefs{{*target}, true};
+            readError = platform::AXError::success;
+        } else {
+            elements.reset();
+            readError = platform::AXError::noValue;
+        }
+        readsWithoutValue = false;
+    }
 };
 
 struct SimElement {

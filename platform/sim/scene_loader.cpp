@@ -2,6 +2,7 @@
 
 #include "common/ax_names.hpp"
 
+#include "sim/scene_effects.hpp"
 #include "sim/scene_image.hpp"
 #include "sim/scene_reader.hpp"
 #include "sim/scene_text.hpp"
@@ -26,7 +27,9 @@ struct Reference {
     ElementId id;
 };
 
-class SceneLoader {
+// Reads a scene into the desktop; the readers of the parts that effects
+// share are its SceneParts.
+class SceneLoader final : public SceneParts {
   public:
     explicit SceneLoader(SimDesktop& desktop) : desktop_(desktop) { defined_.insert(systemWideId); }
 
@@ -34,7 +37,7 @@ class SceneLoader {
         root.requireObject({"applications", "systemWide", "focus", "windows", "windowListAvailable",
                             "windowImages", "screens", "mainScreen", "mainDisplayBounds",
                             "screenCapture", "accessibility", "screenRecording", "frontmost",
-                            "mainBundlePath", "pasteboard", "eventFailures"});
+                            "mainBundlePath", "pasteboard", "eventFailures", "triggers"});
         if (root.has("applications"))
             each(root["applications"], [&](const SceneNode& n) { application(n); });
         if (root.has("systemWide"))
@@ -68,6 +71,9 @@ class SceneLoader {
             eventFailures(root["eventFailures"]);
         if (root.has("focus"))
             focus(root["focus"]);
+        if (root.has("triggers"))
+            each(root["triggers"],
+                 [&](const SceneNode& n) { desktop_.addTrigger(sceneTrigger(n, *this)); });
         for (const auto& reference : references_)
             if (!defined_.count(reference.id))
                 SceneNode(nullptr, reference.place)
@@ -81,14 +87,14 @@ class SceneLoader {
             f(list.at(i));
     }
 
-    static pid_t pid(const SceneNode& node) {
+    pid_t pid(const SceneNode& node) override {
         auto value = node.integer();
         if (value < std::numeric_limits<pid_t>::min() || value > std::numeric_limits<pid_t>::max())
             node.fail("process identifier out of range");
         return static_cast<pid_t>(value);
     }
 
-    static std::uint32_t windowNumber(const SceneNode& node) {
+    std::uint32_t windowNumber(const SceneNode& node) override {
         auto value = node.integer();
         if (value < 0 || value > std::numeric_limits<std::uint32_t>::max())
             node.fail("window number out of range");
@@ -102,7 +108,7 @@ class SceneLoader {
         return static_cast<AXError>(value);
     }
 
-    ElementId elementId(const SceneNode& node) {
+    ElementId elementId(const SceneNode& node) override {
         auto id = node.string();
         if (id.empty())
             node.fail("element ids must not be empty");
@@ -111,7 +117,7 @@ class SceneLoader {
     }
 
     // A typed value; element references come back through `refs`.
-    Value value(const SceneNode& node, std::optional<ElementRefs>& refs) {
+    Value value(const SceneNode& node, std::optional<ElementRefs>& refs) override {
         const auto& json = node.json();
         if (json.is_string())
             return json.get<std::string>();
@@ -193,7 +199,7 @@ class SceneLoader {
         node.requireObject({"id", "role", "attributes", "settable", "advertised",
                             "attributeNamesError", "actions", "actionNamesError", "actionErrors",
                             "errors", "writeErrors", "readsWithoutValue", "pidError", "hash",
-                            "gone", "children"});
+                            "gone", "children", "readBack"});
         if (fresh && !defined_.insert(id).second)
             node.fail("duplicate element id '" + id + "'");
         desktop_.addElement(id, owner);
@@ -223,6 +229,12 @@ class SceneLoader {
         codes(node, "writeErrors", [&](const std::string& name, AXError code) {
             desktop_.setAttributeWriteError(id, name, code);
         });
+        if (node.has("readBack")) {
+            auto readBacks = node["readBack"];
+            readBacks.requireMap();
+            for (const auto& [name, inner] : readBacks.json().items())
+                desktop_.setWriteReadBack(id, name, sceneReadBack(readBacks[name], *this));
+        }
         if (node.has("readsWithoutValue"))
             each(node["readsWithoutValue"], [&](const SceneNode& n) {
                 desktop_.setAttributeReadsWithoutValue(id, n.string());

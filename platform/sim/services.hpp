@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/platform.hpp"
+#include "sim/journal.hpp"
 
 namespace orvik::sim {
 
@@ -67,6 +68,7 @@ class SimEventSynthesis final : public platform::EventSynthesis {
   private:
     std::optional<platform::Event> createEvent(platform::EventKind kind,
                                                const platform::EventSource* source);
+    void record(const PostedEvent& posted);
     SimDesktop& desktop_;
 };
 
@@ -115,6 +117,19 @@ class SimPasteboard final : public platform::Pasteboard {
     long clearContents() override;
     bool setString(const std::string& text, const std::string& type) override;
     bool writeItems(const std::vector<platform::PasteboardItem>& items) override;
+
+  private:
+    // Journals one operation with the change count it left.
+    void journalLocked(PasteboardOperationKind kind, std::vector<platform::PasteboardItem> items);
+    SimDesktop& desktop_;
+};
+
+// The platform's clock: the desktop's virtual clock, with every sleep in the journal.
+class SimClock final : public platform::Clock {
+  public:
+    explicit SimClock(SimDesktop& desktop) : desktop_(desktop) {}
+    Duration now() override;
+    void sleep(Duration duration) override;
 
   private:
     SimDesktop& desktop_;

@@ -32,12 +32,10 @@ struct SimDesktop::State {
     long mouseEventsCreated = 0;
     long keyboardEventsCreated = 0;
     long scrollEventsCreated = 0;
-    std::vector<PostedEvent> postedEvents;
 
     std::map<CallKey, long> calls;
-    std::vector<PerformedAction> performedActions;
-    std::vector<AttributeWrite> attributeWrites;
-    std::vector<WorkspaceCall> workspaceCalls;
+    std::vector<JournalEntry> journal;
+    std::vector<ArmedTrigger> triggers;
 };
 
 } // namespace orvik::sim

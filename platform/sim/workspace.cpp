@@ -27,7 +27,7 @@ std::optional<platform::RunningApplication> SimWorkspace::frontmostApplication()
 
 bool SimWorkspace::unhide(pid_t pid) {
     std::lock_guard lock(desktop_.mutex_);
-    desktop_.state_->workspaceCalls.push_back({"unhide", std::to_string(pid)});
+    desktop_.journalLocked(WorkspaceCall{"unhide", std::to_string(pid)});
     return true;
 }
 
@@ -35,8 +35,8 @@ bool SimWorkspace::unhide(pid_t pid) {
 bool SimWorkspace::activate(pid_t pid, unsigned options) {
     std::lock_guard lock(desktop_.mutex_);
     auto& state = *desktop_.state_;
-    state.workspaceCalls.push_back(
-        {"activate", std::to_string(pid) + " options " + std::to_string(options)});
+    desktop_.journalLocked(
+        WorkspaceCall{"activate", std::to_string(pid) + " options " + std::to_string(options)});
     bool found = false;
     for (auto& app : state.applications) {
         app.isActive = app.pid == pid;
@@ -49,7 +49,7 @@ bool SimWorkspace::activate(pid_t pid, unsigned options) {
 
 bool SimWorkspace::openURL(const std::string& url) {
     std::lock_guard lock(desktop_.mutex_);
-    desktop_.state_->workspaceCalls.push_back({"openURL", url});
+    desktop_.journalLocked(WorkspaceCall{"openURL", url});
     return true;
 }
 

@@ -163,6 +163,84 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"applications": [{"pid": 1, "element": {"children": [{"id": "a"}, {"id": "a"}]}}]})",
             "/applications/0/element/children/1: duplicate element id 'a'"}));
 
+// Triggers and read-back behaviour, each after `then` of one trigger or on one element.
+std::string withTrigger(const std::string& trigger) {
+    return R"({"applications": [{"pid": 1, "element": {"children": [{"id": "a"}]}}], "triggers": [)" +
+           trigger + "]}";
+}
+std::string withEffect(const std::string& effect) {
+    return withTrigger(R"({"when": {"event": "any"}, "then": [)" + effect + "]}");
+}
+std::string withReadBack(const std::string& readBack) {
+    return R"({"applications": [{"pid": 1, "element": {"readBack": {"AXValue": )" + readBack +
+           "}}}]}";
+}
+
+const std::string kTriggerScenes[][2] = {
+    {R"({"triggers": {}})", "/triggers: expected an array"},
+    {withTrigger(R"({"then": []})"), "/triggers/0: needs \"when\""},
+    {withTrigger(R"({"when": {"event": "any"}})"), "/triggers/0: needs \"then\""},
+    {withTrigger(R"({"when": {"event": "any"}, "then": [], "after": 2})"),
+     "/triggers/0: unknown key 'after'"},
+    {withTrigger(R"({"when": {}, "then": []})"),
+     "/triggers/0/when: expected \"call\", \"action\" or \"event\""},
+    {withTrigger(R"({"when": {"event": "click"}, "then": []})"),
+     "/triggers/0/when/event: unknown event type 'click'"},
+    {withTrigger(R"({"when": {"call": "read"}, "then": []})"),
+     "/triggers/0/when/call: unknown call kind 'read' (attributeNames, attributeValue, "
+     "isSettable, setValue, actionNames, performAction or processIdentifier)"},
+    {withTrigger(R"({"when": {"call": "setValue", "event": "any"}, "then": []})"),
+     "/triggers/0/when: unknown key 'event'"},
+    {withTrigger(R"({"when": {"action": "AXPress"}, "then": []})"),
+     "/triggers/0/when: needs \"element\""},
+    {withTrigger(R"({"when": {"action": "AXPress", "element": "b"}, "then": []})"),
+     "/triggers/0/when/element: no element has the id 'b'"},
+    {withTrigger(R"({"when": {"event": "any"}, "then": [], "nth": 0})"),
+     "/triggers/0/nth: expected an integer from 1"},
+    {withTrigger(R"({"when": {"event": "any"}, "then": [], "repeat": 1})"),
+     "/triggers/0/repeat: expected true or false"},
+    {withEffect(R"({"explode": "a"})"),
+     "/triggers/0/then/0: unknown effect 'explode' (setAttribute, focusElement, focusWindow, "
+     "removeElement, removeWindow, raiseWindow or frontmost)"},
+    {withEffect(R"({"frontmost": 1, "removeElement": "a"})"),
+     "/triggers/0/then/0: expected an object with one key naming the effect"},
+    {withEffect(R"({"setAttribute": {"element": "a", "attribute": "AXValue"}})"),
+     "/triggers/0/then/0/setAttribute: needs \"value\""},
+    {withEffect(R"({"setAttribute": {"element": "a", "attribute": "AXValue", "value": {"x": 1}}})"),
+     "/triggers/0/then/0/setAttribute/value: unknown value type 'x'"},
+    {withEffect(R"({"focusWindow": {"pid": "1"}})"),
+     "/triggers/0/then/0/focusWindow/pid: expected an integer"},
+    {withEffect(R"({"focusElement": {"element": "a"}})"),
+     "/triggers/0/then/0/focusElement: needs \"pid\""},
+    {withEffect(R"({"raiseWindow": {}})"),
+     "/triggers/0/then/0/raiseWindow: needs \"window\", \"number\" or both"},
+    {withEffect(R"({"removeWindow": {"number": -1}})"),
+     "/triggers/0/then/0/removeWindow/number: window number out of range"},
+    {withEffect(R"({"removeElement": "gone"})"),
+     "/triggers/0/then/0/removeElement: no element has the id 'gone'"},
+    {withReadBack(R"("reverse")"), "/applications/0/element/readBack/AXValue: unknown read-back "
+                                   "'reverse' (unchanged, dropLastCharacter or {\"value\": ...})"},
+    {withReadBack(R"({"value": {"element": "a"}})"),
+     "/applications/0/element/readBack/AXValue/value: a write reads back as a plain value, not an "
+     "element"},
+    {withReadBack(R"({"fixed": 1})"),
+     "/applications/0/element/readBack/AXValue: unknown key 'fixed'"},
+    {withReadBack("[]"), "/applications/0/element/readBack/AXValue: expected an object"},
+};
+
+TEST(SceneLoaderTest, RefusesBadTriggersAndReadBacksNamingThePlace) {
+    for (const auto& [json, message] : kTriggerScenes) {
+        SCOPED_TRACE(json);
+        SimDesktop desktop;
+        try {
+            loadScene(desktop, nlohmann::json::parse(json));
+            ADD_FAILURE() << "accepted a bad scene";
+        } catch (const SceneError& error) {
+            EXPECT_EQ(std::string(error.what()), message);
+        }
+    }
+}
+
 TEST(SceneLoaderTest, KeysHoldingANulCharacterAreKeptWhole) {
     SimDesktop desktop;
     loadScene(desktop, nlohmann::json::parse(R"({"applications": [{"pid": 1, "element":

@@ -5,6 +5,7 @@
 #include "app/server/line_reader.hpp"
 #include "app/server/write_all.hpp"
 #include "app/system/standard_error.hpp"
+#include "app/system/unique_fd.hpp"
 #include "core/session/accept_failure.hpp"
 #include "core/session/agent_session_authentication.hpp"
 #include "core/session/unix_socket_path_safety.hpp"
@@ -50,19 +51,15 @@ SocketListener::SocketListener(Configuration configuration)
 
 void SocketListener::bindSocket() {
     const auto& path = configuration_.socketPath;
-    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    socketFd_ = descriptor;
-    if (descriptor < 0)
+    // Closed on every failure; handed to the listener only once it listens.
+    UniqueFd listening(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (!listening.isOpen())
         throw ProviderError::coded(core::ErrorCode::accessibilityError,
                                    "failed to create computer-use socket");
-    auto fail = [&](const ProviderError& error) {
-        ::close(descriptor);
-        socketFd_ = -1;
-        return error;
-    };
+    const int descriptor = listening.get();
     if (path.size() > maximumSocketPathBytes)
-        throw fail(ProviderError::coded(core::ErrorCode::invalidArgument,
-                                        "computer-use socket path is too long"));
+        throw ProviderError::coded(core::ErrorCode::invalidArgument,
+                                   "computer-use socket path is too long");
 
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -91,22 +88,22 @@ void SocketListener::bindSocket() {
             existingMode = static_cast<std::uint16_t>(info.st_mode);
         if (core::UnixSocketPathSafety::shouldRejectExistingPathAfterBindFailure(bindError,
                                                                                  existingMode))
-            throw fail(ProviderError::coded(
+            throw ProviderError::coded(
                 core::ErrorCode::invalidArgument,
-                "refusing to replace non-socket file at computer-use socket path"));
-        throw fail(
-            ProviderError::coded(core::ErrorCode::accessibilityError,
-                                 "failed to bind computer-use socket: " + errorText(bindError)));
+                "refusing to replace non-socket file at computer-use socket path");
+        throw ProviderError::coded(core::ErrorCode::accessibilityError,
+                                   "failed to bind computer-use socket: " + errorText(bindError));
     }
     // Mode 0600 also where the mask could not take effect. Never through a
     // symbolic link: whatever is at the path now may not be our socket.
     ::fchmodat(AT_FDCWD, path.c_str(), S_IRUSR | S_IWUSR, AT_SYMLINK_NOFOLLOW);
     if (::listen(descriptor, listenBacklog) != 0) {
         const int listenError = errno;
-        throw fail(ProviderError::coded(core::ErrorCode::accessibilityError,
-                                        "failed to listen on computer-use socket: " +
-                                            errorText(listenError)));
+        throw ProviderError::coded(core::ErrorCode::accessibilityError,
+                                   "failed to listen on computer-use socket: " +
+                                       errorText(listenError));
     }
+    socketFd_ = listening.release();
 }
 
 void SocketListener::start() {
@@ -129,8 +126,8 @@ void SocketListener::stop() {
 
 void SocketListener::acceptLoop() {
     while (!isStopped_) {
-        const int descriptor = ::accept4(socketFd_.load(), nullptr, nullptr, SOCK_CLOEXEC);
-        if (descriptor < 0) {
+        const int accepted = ::accept4(socketFd_.load(), nullptr, nullptr, SOCK_CLOEXEC);
+        if (accepted < 0) {
             const int acceptError = errno;
             if (isStopped_)
                 return;
@@ -141,6 +138,7 @@ void SocketListener::acceptLoop() {
                 std::this_thread::sleep_for(core::acceptRetryPause);
             continue;
         }
+        const auto connection = std::make_shared<UniqueFd>(accepted);
         std::optional<core::AgentSessionConnectionID> id;
         {
             std::lock_guard lock(sessionLock_);
@@ -149,21 +147,20 @@ void SocketListener::acceptLoop() {
         }
         if (!id) {
             writeStandardErrorLine("computer-use socket exhausted connection identities");
-            ::close(descriptor);
             continue;
         }
         try {
-            configuration_.startThread([weak = weak_from_this(), descriptor, id = *id] {
+            // Shared so that the thread's function can be copied; whoever
+            // holds it last closes the connection, whether or not the thread
+            // ever ran.
+            configuration_.startThread([weak = weak_from_this(), connection, id = *id] {
                 if (auto self = weak.lock())
-                    self->handleConnection(descriptor, id);
-                else
-                    ::close(descriptor);
+                    self->handleConnection(connection->get(), id);
             });
         } catch (const std::system_error& error) {
             // Only this connection is lost; the listener keeps serving.
             writeStandardErrorLine("computer-use connection thread failed: " +
                                    error.code().message());
-            ::close(descriptor);
         }
     }
 }
@@ -220,7 +217,6 @@ void SocketListener::handleConnection(int descriptor, core::AgentSessionConnecti
         monitor->cancel();
     if (registered)
         disconnect(id);
-    ::close(descriptor);
 }
 
 std::shared_ptr<AuthenticatedConnectionHangupMonitor>
