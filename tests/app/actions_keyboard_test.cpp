@@ -1,5 +1,6 @@
 #include "actions_fixture.hpp"
 #include "common/input_codes.hpp"
+#include "sim/journal.hpp"
 
 #include <gmock/gmock.h>
 
@@ -150,6 +151,25 @@ TEST_F(ActionsTest, SelectAllHotkeySelectsTheFocusedTextThroughAccessibility) {
     const auto pressed = act("hotkey", R"({"app": "Notes", "keys": "ctrl+a"})");
     EXPECT_EQ(pressed["action"]["actionName"], "hotkey");
     EXPECT_EQ(strokes(posted()).size(), 4u);
+}
+
+TEST_F(ActionsTest, TextThatTookEffectDifferentlyIsNeverTypedAgain) {
+    desktop.setWriteReadBack("field", ax_attribute::value,
+                             {sim::WriteReadBack::Mode::dropLastCharacter, {}});
+    const auto result = act("typeText", R"({"app": "Notes", "text": "EY"})");
+    EXPECT_EQ(result["action"]["path"], "accessibility");
+    EXPECT_EQ(result["action"]["verification"],
+              nlohmann::json::parse(R"({"state": "unverified", "reason": "value_mismatch",
+                "expected": "EY", "actualPreview": "hEY"})"));
+    EXPECT_TRUE(desktop.postedEvents().empty());
+}
+
+TEST_F(ActionsTest, TextWhoseWriteHadNoEffectIsTypedOnce) {
+    desktop.setWriteReadBack("field", ax_attribute::value,
+                             {sim::WriteReadBack::Mode::unchanged, {}});
+    const auto result = act("typeText", R"({"app": "Notes", "text": "EY"})");
+    EXPECT_EQ(result["action"]["path"], "synthetic");
+    EXPECT_THAT(typedUnits(posted()), ::testing::ElementsAre(u"E", u"E", u"Y", u"Y"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "actions_fixture.hpp"
 #include "common/input_codes.hpp"
+#include "sim/journal.hpp"
 
 #include <gmock/gmock.h>
 
@@ -130,6 +131,66 @@ TEST_F(ActionsTest, PasteIntoAFocusedFieldLeavesThePasteboardAlone) {
     EXPECT_EQ(desktop.attribute("field", ax_attribute::value)->variant,
               platform::Value("hEYo").variant);
     EXPECT_FALSE(desktop.platform().pasteboard.items().has_value()) << "never touched";
+}
+
+TEST_F(ActionsTest, SetValueReportsWhatTheElementReadsBack) {
+    desktop.setWriteReadBack("slider", ax_attribute::value,
+                             {sim::WriteReadBack::Mode::fixed, std::int64_t{5}});
+    EXPECT_EQ(act("setValue",
+                  R"({"app": "Notes", "elementIndex": 5, "value": "7"})")["action"]["verification"],
+              nlohmann::json::parse(R"({"state": "unverified", "reason": "value_mismatch",
+                "expected": "7", "actualPreview": "5"})"));
+    desktop.setWriteReadBack("slider", ax_attribute::value,
+                             {sim::WriteReadBack::Mode::fixed, platform::OtherValue{"date"}});
+    EXPECT_EQ(act("setValue",
+                  R"({"app": "Notes", "elementIndex": 5, "value": "7"})")["action"]["verification"],
+              nlohmann::json::parse(R"({"state": "unverified", "reason": "readback_unsupported",
+                "expected": "7", "actualPreview": null})"));
+}
+
+// The pasteboard calls, key events and pauses of one pasteText, in order.
+std::vector<std::string> pasteSequence(const std::vector<sim::JournalEntry>& journal,
+                                       std::size_t from) {
+    std::vector<std::string> steps;
+    for (std::size_t i = from; i < journal.size(); ++i) {
+        const auto& entry = journal[i];
+        if (const auto* operation = entry.get<sim::PasteboardOperation>()) {
+            using Kind = sim::PasteboardOperationKind;
+            steps.push_back(operation->kind == Kind::read        ? "read"
+                            : operation->kind == Kind::clear     ? "clear"
+                            : operation->kind == Kind::setString ? "set string"
+                                                                 : "write items");
+        } else if (const auto* posted = entry.get<sim::PostedEvent>()) {
+            steps.push_back(std::string(posted->event.keyDown ? "down " : "up ") +
+                            std::to_string(posted->event.keyCode));
+        } else if (const auto* sleep = entry.get<sim::Sleep>()) {
+            if (!steps.empty())
+                steps.push_back("sleep " + sim::describeDuration(sleep->duration));
+        }
+    }
+    while (!steps.empty() && steps.back().starts_with("sleep"))
+        steps.pop_back();
+    return steps;
+}
+
+TEST_F(PasteTest, SavesClearsSetsPastesWaitsThenRestores) {
+    getAppState();
+    const auto start = desktop.journal().size();
+    call("pasteText", R"({"app": "Notes", "text": "pasted"})");
+    EXPECT_THAT(pasteSequence(desktop.journal(), start),
+                ::testing::ElementsAre("read", "clear", "set string", "down 55", "down 9", "up 9",
+                                       "up 55", "sleep 100ms", "clear", "write items"));
+}
+
+TEST_F(PasteTest, AFailedKeyEventStillRestoresThePasteboard) {
+    failKeyboardEventsAfter(1);
+    getAppState();
+    const auto start = desktop.journal().size();
+    expectProviderError([&] { call("pasteText", R"({"app": "Notes", "text": "pasted"})"); },
+                        "accessibility_error", "failed to create key event");
+    EXPECT_THAT(pasteSequence(desktop.journal(), start),
+                ::testing::ElementsAre("read", "clear", "set string", "clear", "write items"));
+    EXPECT_EQ(desktop.pasteboardItems(), savedItems);
 }
 
 } // namespace
