@@ -1,5 +1,10 @@
 #include "app/provider.hpp"
 
+#include "app/actions/click_action.hpp"
+#include "app/actions/keyboard_actions.hpp"
+#include "app/actions/paste_text_action.hpp"
+#include "app/actions/pointer_actions.hpp"
+#include "app/actions/set_value_action.hpp"
 #include "app/apps/app_listing.hpp"
 #include "app/apps/app_resolution.hpp"
 #include "app/handshake.hpp"
@@ -16,26 +21,21 @@
 
 namespace orvik::app {
 
-namespace {
-
-// A boolean parameter, when it is one.
-std::optional<bool> booleanParam(const core::Params& params, const std::string& key) {
-    const auto found = params.find(key);
-    if (found == params.end())
-        return std::nullopt;
-    if (const auto* flag = found->second.get<bool>())
-        return *flag;
-    return std::nullopt;
-}
-
-} // namespace
-
 const std::vector<std::pair<std::string_view, Provider::Operation>>& Provider::methodTable() {
     static const std::vector<std::pair<std::string_view, Operation>> table = {
         {"handshake", &Provider::handshake},
         {"listApps", &Provider::listApps},
         {"listWindows", &Provider::listWindows},
         {"getAppState", &Provider::getAppState},
+        {"click", &Provider::click},
+        {"performSecondaryAction", &Provider::performSecondaryAction},
+        {"setValue", &Provider::setValue},
+        {"typeText", &Provider::typeText},
+        {"pressKey", &Provider::pressKey},
+        {"hotkey", &Provider::hotkey},
+        {"pasteText", &Provider::pasteText},
+        {"scroll", &Provider::scroll},
+        {"drag", &Provider::drag},
     };
     return table;
 }
@@ -71,10 +71,10 @@ Snapshot Provider::observe(const core::Params& params) {
     request.windowId = core::requestedWindowId(params);
     request.windowIndex = core::requestedWindowIndex(params);
     const auto app = resolveApp(platform_.workspace, query);
-    request.restoreWindow = booleanParam(params, "restoreWindow").value_or(false);
+    request.restoreWindow = core::optionalBoolean(params, "restoreWindow").value_or(false);
     if (request.restoreWindow)
         recoverWindow(platform_, *services_.launcher, app, std::nullopt, std::nullopt);
-    request.includeScreenshot = !booleanParam(params, "noScreenshot").value_or(false);
+    request.includeScreenshot = !core::optionalBoolean(params, "noScreenshot").value_or(false);
     auto snapshot =
         buildSnapshot(platform_, *services_.launcher, *services_.snapshotIds, app, request);
     rememberSnapshot(query, snapshot, params, request.windowIndex);
@@ -99,6 +99,49 @@ Snapshot Provider::currentSnapshot(const core::Params& params) {
     auto snapshot = observe(fresh);
     validateRequestedElements(previous.get(), snapshot, params);
     return snapshot;
+}
+
+template <typename Body>
+nlohmann::json Provider::runAction(const core::Params& params, SnapshotSource source, Body body) {
+    return actionResult(params, source, [&](const Snapshot& snapshot) {
+        return body(ActionContext{platform_, *services_.launcher, params}, snapshot);
+    });
+}
+
+nlohmann::json Provider::click(const core::Params& params) {
+    return runAction(params, &Provider::currentSnapshot, clickAction);
+}
+
+nlohmann::json Provider::performSecondaryAction(const core::Params& params) {
+    return runAction(params, &Provider::currentSnapshot, secondaryAction);
+}
+
+nlohmann::json Provider::setValue(const core::Params& params) {
+    return runAction(params, &Provider::currentSnapshot, setValueAction);
+}
+
+nlohmann::json Provider::typeText(const core::Params& params) {
+    return runAction(params, &Provider::currentKeyboardSnapshot, typeTextAction);
+}
+
+nlohmann::json Provider::pressKey(const core::Params& params) {
+    return runAction(params, &Provider::currentKeyboardSnapshot, pressKeyAction);
+}
+
+nlohmann::json Provider::hotkey(const core::Params& params) {
+    return runAction(params, &Provider::currentKeyboardSnapshot, hotkeyAction);
+}
+
+nlohmann::json Provider::pasteText(const core::Params& params) {
+    return runAction(params, &Provider::currentKeyboardSnapshot, pasteTextAction);
+}
+
+nlohmann::json Provider::scroll(const core::Params& params) {
+    return runAction(params, &Provider::currentSnapshot, scrollAction);
+}
+
+nlohmann::json Provider::drag(const core::Params& params) {
+    return runAction(params, &Provider::currentSnapshot, dragAction);
 }
 
 } // namespace orvik::app

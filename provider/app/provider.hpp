@@ -8,6 +8,7 @@
 #include "platform/platform.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -57,6 +58,31 @@ class Provider {
     nlohmann::json listApps(const core::Params& params);
     nlohmann::json listWindows(const core::Params& params);
     nlohmann::json getAppState(const core::Params& params);
+
+    // The actions. Each runs its body inside actionResult.
+    nlohmann::json click(const core::Params& params);
+    nlohmann::json performSecondaryAction(const core::Params& params);
+    nlohmann::json setValue(const core::Params& params);
+    nlohmann::json typeText(const core::Params& params);
+    nlohmann::json pressKey(const core::Params& params);
+    nlohmann::json hotkey(const core::Params& params);
+    nlohmann::json pasteText(const core::Params& params);
+    nlohmann::json scroll(const core::Params& params);
+    nlohmann::json drag(const core::Params& params);
+
+    // What an action's body does with its starting snapshot: it acts and
+    // answers how, as the "action" object.
+    using ActionBody = std::function<nlohmann::json(const Snapshot&)>;
+    using SnapshotSource = Snapshot (Provider::*)(const core::Params&);
+    // Takes the starting snapshot from `source`, runs the body and answers
+    // with a fresh observation and the body's "action" object. When the
+    // requested window is gone afterwards, observes the default window
+    // instead and marks the action unverified ("window_changed").
+    nlohmann::json actionResult(const core::Params& params, SnapshotSource source,
+                                const ActionBody& body);
+    // Runs one of the action bodies of app/actions in the frame.
+    template <typename Body>
+    nlohmann::json runAction(const core::Params& params, SnapshotSource source, Body body);
 
     void rememberSnapshot(const std::string& query, const Snapshot& snapshot,
                           const core::Params& params, std::optional<std::int64_t> windowIndex);

@@ -29,6 +29,8 @@ inline constexpr const char* children = "AXChildren";
 inline constexpr const char* rows = "AXRows";
 inline constexpr const char* windows = "AXWindows";
 inline constexpr const char* windowNumber = "AXWindowNumber";
+// The window an element belongs to.
+inline constexpr const char* window = "AXWindow";
 inline constexpr const char* main = "AXMain";
 inline constexpr const char* minimized = "AXMinimized";
 inline constexpr const char* focusedWindow = "AXFocusedWindow";

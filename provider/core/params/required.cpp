@@ -58,4 +58,27 @@ std::optional<std::int64_t> optionalInteger(const Params& params, std::string_vi
     return truncatedOrOutOfRange(*value, key);
 }
 
+namespace {
+
+template <typename T> std::optional<T> optionalOf(const Params& params, std::string_view key) {
+    if (const auto* value = lookup<T>(params, key)) {
+        return *value;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<bool> optionalBoolean(const Params& params, std::string_view key) {
+    return optionalOf<bool>(params, key);
+}
+
+std::optional<std::string> optionalString(const Params& params, std::string_view key) {
+    return optionalOf<std::string>(params, key);
+}
+
+std::optional<double> optionalNumber(const Params& params, std::string_view key) {
+    return optionalOf<double>(params, key);
+}
+
 } // namespace orvik::core

@@ -30,4 +30,10 @@ std::int64_t requiredInteger(const Params& params, std::string_view key);
 // "<key> is out of range".
 std::optional<std::int64_t> optionalInteger(const Params& params, std::string_view key);
 
+// Optional values of one JSON kind: a value of any other kind counts as
+// absent, and none of these fail.
+std::optional<bool> optionalBoolean(const Params& params, std::string_view key);
+std::optional<std::string> optionalString(const Params& params, std::string_view key);
+std::optional<double> optionalNumber(const Params& params, std::string_view key);
+
 } // namespace orvik::core

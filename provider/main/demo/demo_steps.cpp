@@ -38,6 +38,18 @@ void presentAppState(const nlohmann::json& reply) {
     std::cout << "\n";
 }
 
+// An action's answer: how the action was carried out ("action") and the
+// outline observed after it.
+void presentAction(const nlohmann::json& reply) {
+    if (!reply.value("ok", false)) {
+        std::cout << "  received  " << reply.dump() << "\n";
+        return;
+    }
+    const auto& result = reply["result"];
+    std::cout << "  action    " << result["action"].dump() << "\n  outline after it:\n";
+    printIndentedLines(result["snapshot"]["treeText"].get<std::string>(), "    | ");
+}
+
 } // namespace
 
 const std::vector<DemoStep>& sidecarSteps() {
@@ -62,6 +74,21 @@ const std::vector<DemoStep>& sidecarSteps() {
          {{"app", "Notes"}},
          TokenUse::right,
          presentAppState},
+        {"click: press the New Note button (element 2); the text area starts a new, empty note",
+         "click",
+         {{"app", "Notes"}, {"elementIndex", 2}, {"noScreenshot", true}},
+         TokenUse::right,
+         presentAction},
+        {"typeText: type into the focused text area; its value is replaced and read back",
+         "typeText",
+         {{"app", "Notes"}, {"text", "Eggs and honey"}, {"noScreenshot", true}},
+         TokenUse::right,
+         presentAction},
+        {"setValue: tick the Pinned check box (element 4); the text true becomes a boolean",
+         "setValue",
+         {{"app", "Notes"}, {"elementIndex", 4}, {"value", "true"}, {"noScreenshot", true}},
+         TokenUse::right,
+         presentAction},
         {"getAppState without a screenshot, for another application",
          "getAppState",
          {{"app", "Calculator"}, {"noScreenshot", true}},

@@ -1,0 +1,72 @@
+#include "app/actions/click_action.hpp"
+
+#include "app/actions/action_frame.hpp"
+#include "app/actions/synthetic_click.hpp"
+#include "app/windows/attribute_source.hpp"
+#include "app/windows/window_recovery.hpp"
+#include "core/actions/action_metadata.hpp"
+#include "core/actions/action_names.hpp"
+#include "core/actions/click_rules.hpp"
+#include "core/input/key_map.hpp"
+#include "core/params/required.hpp"
+#include "core/windows/window_points.hpp"
+#include "core/wire/provider_error.hpp"
+
+namespace orvik::app {
+
+std::optional<std::string> performClickAction(platform::Accessibility& ax,
+                                              const ElementRecord& record,
+                                              core::MouseButtonSelection button) {
+    for (const std::string_view candidate : core::clickActionCandidates(button)) {
+        // Asked afresh for every candidate: an action that failed may have
+        // changed what the element offers.
+        if (!core::offersAction(readActionNames(ax, record.element), candidate))
+            continue;
+        const std::string name(candidate);
+        if (ax.performAction(record.element, name) == platform::AXError::success)
+            return name;
+    }
+    return std::nullopt;
+}
+
+nlohmann::json clickAction(const ActionContext& context, const Snapshot& snapshot) {
+    const auto& params = context.params;
+    const auto button =
+        core::ActionArgumentValidation::mouseButton(core::optionalString(params, "mouseButton"))
+            .orThrow();
+    const auto count =
+        core::clickCountArgument(core::optionalNumber(params, "clickCount")).orThrow();
+    const auto modifiers = core::KeyMap::parseModifiers(core::optionalString(params, "modifiers"));
+
+    // Whatever the click hits must be in front; a failed recovery does not
+    // stop the click, whose fence judges what is in front.
+    recoverWindow(context.platform, context.launcher, snapshot.app, snapshot.windowId,
+                  snapshot.windowBounds);
+
+    const auto synthetic = [&](Point point, std::optional<std::string> fallbackReason) {
+        syntheticClick(context.platform, snapshot, point, button, count, modifiers);
+        return core::actionMetadata(
+            "synthetic", std::nullopt, std::move(fallbackReason),
+            core::unverifiedAction("synthetic_input", std::nullopt, std::nullopt));
+    };
+
+    const auto index = core::optionalInteger(params, "elementIndex");
+    if (!index) {
+        const double x = core::requiredNumber(params, "x");
+        const double y = core::requiredNumber(params, "y");
+        return synthetic(core::screenPointInWindow(snapshot.windowBounds, x, y), std::nullopt);
+    }
+    const ElementRecord& record = element(snapshot, *index);
+    if (core::clickMayUseAccessibilityAction(!modifiers.empty(), count, button)) {
+        if (auto action = performClickAction(context.platform.accessibility, record, button))
+            return core::actionMetadata("accessibility", std::move(action), std::nullopt);
+    }
+    if (!record.localFrame)
+        throw core::ProviderError::coded(core::ErrorCode::elementNotClickable,
+                                         "element " + std::to_string(*index) +
+                                             " has no clickable frame");
+    return synthetic(core::screenCentreInWindow(snapshot.windowBounds, *record.localFrame),
+                     "actionUnsupported");
+}
+
+} // namespace orvik::app

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/actions/action_context.hpp"
+#include "app/snapshot/snapshot.hpp"
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+namespace orvik::app {
+
+// How long the target gets to read the pasteboard after command-V before the
+// previous contents come back; without it a target that reads late would
+// paste the restored contents instead of the text.
+inline constexpr std::chrono::milliseconds pasteSettleTime{100};
+
+// "pasteText": "text" over the selection of the focused element through its
+// value; otherwise through the pasteboard with command-V, the pasteboard's
+// previous items put back afterwards on every path.
+nlohmann::json pasteTextAction(const ActionContext& context, const Snapshot& snapshot);
+
+} // namespace orvik::app

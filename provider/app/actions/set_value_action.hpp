@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/actions/action_context.hpp"
+#include "app/snapshot/snapshot.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace orvik::app {
+
+// "setValue": writes "value" into the element's "AXValue", converted to the
+// type of the value it holds now, and verifies the write by reading it back.
+nlohmann::json setValueAction(const ActionContext& context, const Snapshot& snapshot);
+
+} // namespace orvik::app
