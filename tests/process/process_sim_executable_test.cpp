@@ -119,6 +119,7 @@ TEST(Demo, RunsASessionAndEndsAsExpected) {
           "invalid computer-use agent token", "unknown method",
           "\t3 text area (settable), Value: Milk Bread Coffee",
           "screenshot: captured, png 640 x 480 pixels", "screenshot: skipped",
+          "element 99 is stale; run get-app-state again and use a fresh element index",
           "orvik-computer-use-sim exited with status 0", "Demo finished as expected."})
         EXPECT_NE(result.out.find(shown), std::string::npos) << shown;
 }
