@@ -45,7 +45,7 @@ struct SetAttributeEffect {
     std::optional<ElementRefs> elements;
 };
 
-// The application's focused element ("AXFocusedUIElement") becomes `element`;
+// The application's focused element (`ax_attribute::focusedUIElement`) becomes `element`;
 // none leaves the application without one. The system-wide element follows
 // when the application is the focused one.
 struct FocusElementEffect {
@@ -54,7 +54,7 @@ struct FocusElementEffect {
 };
 
 // The application becomes the focused application and its focused window
-// ("AXFocusedWindow") becomes `window`; none leaves it without one.
+// (`ax_attribute::focusedWindow`) becomes `window`; none leaves it without one.
 struct FocusWindowEffect {
     pid_t pid = 0;
     std::optional<ElementId> window;
@@ -68,7 +68,7 @@ struct RemoveElementEffect {
 };
 
 // A window named by its accessibility element, by its window-server number,
-// or both. With only the element, the number is its "AXWindowNumber".
+// or both. With only the element, the number is its `ax_attribute::windowNumber`.
 struct WindowRef {
     std::optional<ElementId> element;
     std::optional<std::uint32_t> number;

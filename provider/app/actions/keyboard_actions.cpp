@@ -70,12 +70,8 @@ nlohmann::json hotkeyAction(const ActionContext& context, const Snapshot& snapsh
 
 nlohmann::json typeTextAction(const ActionContext& context, const Snapshot& snapshot) {
     const auto text = core::requiredString(context.params, "text");
-    if (const auto* focused = focusedRecord(snapshot)) {
-        if (auto verification =
-                replaceSelection(context.platform.accessibility, focused->element, text))
-            return core::actionMetadata("accessibility", std::string(ax_action::replaceSelection),
-                                        std::nullopt, std::move(verification));
-    }
+    if (auto entered = enterThroughFocusedSelection(context.platform.accessibility, snapshot, text))
+        return *entered;
     requireFocus(context, snapshot);
     typeText(context.platform.events, text);
     return syntheticInput("typeText");

@@ -39,12 +39,8 @@ void pasteThroughPasteboard(platform::Platform& platform, const std::string& tex
 
 nlohmann::json pasteTextAction(const ActionContext& context, const Snapshot& snapshot) {
     const auto text = core::requiredString(context.params, "text");
-    if (const auto* focused = focusedRecord(snapshot)) {
-        if (auto verification =
-                replaceSelection(context.platform.accessibility, focused->element, text))
-            return core::actionMetadata("accessibility", std::string(ax_action::replaceSelection),
-                                        std::nullopt, std::move(verification));
-    }
+    if (auto entered = enterThroughFocusedSelection(context.platform.accessibility, snapshot, text))
+        return *entered;
     requireTargetWindowFocused(context.platform.accessibility, snapshot,
                                restoreWindowRequested(context.params));
     pasteThroughPasteboard(context.platform, text);

@@ -1,5 +1,6 @@
 #include "app/actions/selection_replacement.hpp"
 
+#include "app/actions/action_frame.hpp"
 #include "app/actions/secure_text.hpp"
 #include "app/windows/ax_attributes.hpp"
 #include "common/ax_names.hpp"
@@ -58,6 +59,19 @@ std::optional<nlohmann::json> replaceSelection(platform::Accessibility& ax,
         break;
     }
     return core::unverifiedAction("readback_unsupported", expected, std::nullopt);
+}
+
+std::optional<nlohmann::json> enterThroughFocusedSelection(platform::Accessibility& ax,
+                                                           const Snapshot& snapshot,
+                                                           std::string_view text) {
+    const auto* focused = focusedRecord(snapshot);
+    if (!focused)
+        return std::nullopt;
+    auto verification = replaceSelection(ax, focused->element, text);
+    if (!verification)
+        return std::nullopt;
+    return core::actionMetadata("accessibility", std::string(ax_action::replaceSelection),
+                                std::nullopt, std::move(verification));
 }
 
 } // namespace orvik::app

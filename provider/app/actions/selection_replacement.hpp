@@ -10,7 +10,7 @@
 
 namespace orvik::app {
 
-// The element's selection ("AXSelectedTextRange") as a range of UTF-16 code
+// The element's selection (`ax_attribute::selectedTextRange`) as a range of UTF-16 code
 // units, when it reads as one.
 std::optional<core::TextRange> selectedTextRange(platform::Accessibility& ax,
                                                  const platform::Element& element);
@@ -25,5 +25,12 @@ std::optional<core::TextRange> selectedTextRange(platform::Accessibility& ax,
 std::optional<nlohmann::json> replaceSelection(platform::Accessibility& ax,
                                                const platform::Element& element,
                                                std::string_view text);
+
+// The action metadata of "typeText" or "pasteText" when the snapshot's focused
+// element took `text` through `replaceSelection`; nothing when the caller goes
+// on with synthetic input.
+std::optional<nlohmann::json> enterThroughFocusedSelection(platform::Accessibility& ax,
+                                                           const Snapshot& snapshot,
+                                                           std::string_view text);
 
 } // namespace orvik::app

@@ -7,7 +7,7 @@
 
 namespace orvik::app {
 
-// "setValue": writes "value" into the element's "AXValue", converted to the
+// "setValue": writes "value" into the element's value (`ax_attribute::value`), converted to the
 // type of the value it holds now, and verifies the write by reading it back.
 nlohmann::json setValueAction(const ActionContext& context, const Snapshot& snapshot);
 
