@@ -1,5 +1,4 @@
-#include "process/process_support.hpp"
-#include "support/sidecar_helper.hpp"
+#include "process/sim_provider_test.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -9,8 +8,6 @@ namespace orvik::testing {
 namespace {
 
 using nlohmann::json;
-
-const std::string token = "Actions-Token";
 
 // Notes (focused, window 11 at (10, 20)) numbers: 0 window, 1 button OK,
 // 2 text field holding "hello" (focused), 3 slider, 4 scroll area, 5 button
@@ -56,28 +53,16 @@ json scene(bool writableField) {
     return parsed;
 }
 
-// The provider on a scene, with this test process trusted as the host.
-class ActionsProcessTest : public ::testing::Test {
+// The provider on the scene above, after one observation of Notes.
+class ActionsProcessTest : public SimProviderTest {
   protected:
+    ActionsProcessTest() : SimProviderTest("Actions-Token") {}
+
     void start(bool writableField) {
-        writeFile(folder.file("scene.json"), scene(writableField).dump());
-        writeFile(folder.file("token"), token + "\n");
-        provider = std::make_unique<ChildProcess>(
-            executable("orvik-computer-use-sim"),
-            std::vector<std::string>{"--scene", folder.file("scene.json"), "--trust",
-                                     std::to_string(::getpid()) + "=app.orviktenzel.desktop", "--",
-                                     "--agent", folder.file("agent.sock"), "--token-file",
-                                     folder.file("token")});
-        ASSERT_TRUE(waitForSocketFile(folder.file("agent.sock")));
-        connections = sidecar.connect(folder.file("agent.sock"));
+        startOnScene(scene(writableField));
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(call("getAppState", {{"app", "Notes"}, {"noScreenshot", true}})["ok"], true);
-    }
-    json call(const std::string& method, json params) {
-        connections[0].send(
-            json{{"id", ++id}, {"method", method}, {"token", token}, {"params", params}}.dump() +
-            "\n");
-        const auto reply = connections[0].readLine();
-        return reply ? json::parse(*reply) : json("no reply");
     }
     // The "action" object of a successful action on Notes.
     json action(const std::string& method, json params) {
@@ -102,12 +87,7 @@ class ActionsProcessTest : public ::testing::Test {
         return {{"code", code}, {"message", message}};
     }
 
-    TemporaryFolder folder;
-    SidecarHelper sidecar;
-    std::unique_ptr<ChildProcess> provider;
-    std::vector<ClientSocket> connections;
     std::string lastTree;
-    int id = 0;
 };
 
 TEST_F(ActionsProcessTest, EveryActionAnswersWithHowItWasDoneAndAFreshObservation) {

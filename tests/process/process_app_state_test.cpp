@@ -1,5 +1,4 @@
-#include "process/process_support.hpp"
-#include "support/sidecar_helper.hpp"
+#include "process/sim_provider_test.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -9,8 +8,6 @@ namespace orvik::testing {
 namespace {
 
 using nlohmann::json;
-
-const std::string token = "App-State-Token";
 
 // Notes has a window with an image, Calculator one without.
 json scene(bool screenRecording) {
@@ -41,34 +38,11 @@ json scene(bool screenRecording) {
     return parsed;
 }
 
-// The provider on a scene, with this test process trusted as the host.
-class AppStateProcessTest : public ::testing::Test {
+class AppStateProcessTest : public SimProviderTest {
   protected:
-    void start(bool screenRecording) {
-        writeFile(folder.file("scene.json"), scene(screenRecording).dump());
-        writeFile(folder.file("token"), token + "\n");
-        provider = std::make_unique<ChildProcess>(
-            executable("orvik-computer-use-sim"),
-            std::vector<std::string>{"--scene", folder.file("scene.json"), "--trust",
-                                     std::to_string(::getpid()) + "=app.orviktenzel.desktop", "--",
-                                     "--agent", folder.file("agent.sock"), "--token-file",
-                                     folder.file("token")});
-        ASSERT_TRUE(waitForSocketFile(folder.file("agent.sock")));
-        connections = sidecar.connect(folder.file("agent.sock"));
-    }
-    json call(const std::string& method, const json& params) {
-        connections[0].send(
-            json{{"id", ++id}, {"method", method}, {"token", token}, {"params", params}}.dump() +
-            "\n");
-        const auto reply = connections[0].readLine();
-        return reply ? json::parse(*reply) : json("no reply");
-    }
+    AppStateProcessTest() : SimProviderTest("App-State-Token") {}
 
-    TemporaryFolder folder;
-    SidecarHelper sidecar;
-    std::unique_ptr<ChildProcess> provider;
-    std::vector<ClientSocket> connections;
-    int id = 0;
+    void start(bool screenRecording) { startOnScene(scene(screenRecording)); }
 };
 
 TEST_F(AppStateProcessTest, AnswersOutlineWindowAndEachScreenshotStatus) {
