@@ -33,11 +33,13 @@ TEST(EntryPoint, OnlyAgentModeSelectsTheScreenCaptureFramework) {
     desktop.addApplication(host);
     std::ofstream(folder.file("token")) << "entry-token\n";
     const auto socketPath = folder.file("agent.sock");
+    // Started first: the provider sets the variable while it starts, and
+    // starting a process reads the environment.
+    orvik::testing::SidecarHelper sidecar;
     auto status = std::async(std::launch::async, [&] {
         return runProvider({"--agent", socketPath, "--token-file", folder.file("token")},
                            desktop.platform());
     });
-    orvik::testing::SidecarHelper sidecar;
     auto connections = sidecar.connect(socketPath);
     EXPECT_STREQ(std::getenv(engineVariable), "1") << "set before the event loop runs";
     connections[0].send(R"({"id":1,"method":"terminate","token":"entry-token"})"
