@@ -1,0 +1,38 @@
+#pragma once
+
+// One X connection and the property reads every X service of this backend
+// needs. Windows come and go between two calls, so a request about a window
+// that no longer exists answers "absent" instead of ending the process (the
+// library's default error handler exits).
+
+#include <X11/Xlib.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvik::linux_desktop {
+
+struct DisplayClose {
+    void operator()(Display* display) const { XCloseDisplay(display); }
+};
+using DisplayPtr = std::unique_ptr<Display, DisplayClose>;
+
+// Opens the named display (DISPLAY when the name is empty) with an error
+// handler that ignores errors about vanished resources; null when it cannot be opened.
+DisplayPtr openDisplay(const std::string& name = {});
+
+Atom internAtom(Display* display, const char* name);
+
+// A text property (UTF8_STRING, STRING or another 8-bit type); absent when
+// the window or the property is missing.
+std::optional<std::string> textProperty(Display* display, Window window, Atom property);
+
+// A property of 32-bit items (CARDINAL, WINDOW, ATOM); absent when the window
+// or the property is missing or holds another format.
+std::optional<std::vector<std::uint32_t>> itemsProperty(Display* display, Window window,
+                                                        Atom property);
+
+} // namespace orvik::linux_desktop
