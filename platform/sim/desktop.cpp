@@ -2,7 +2,7 @@
 
 #include "common/ax_names.hpp"
 
-#include "sim/run_loop.hpp"
+#include "runloop/run_loop.hpp"
 #include "sim/services.hpp"
 #include "sim/state.hpp"
 #include "sim/virtual_clock.hpp"
@@ -28,7 +28,8 @@ SimDesktop::SimDesktop()
       workspace_(std::make_unique<SimWorkspace>(*this)),
       screens_(std::make_unique<SimScreens>(*this)),
       pasteboard_(std::make_unique<SimPasteboard>(*this)), clock_(std::make_unique<VirtualClock>()),
-      journaledClock_(std::make_unique<SimClock>(*this)), runLoop_(std::make_unique<RunLoop>()),
+      journaledClock_(std::make_unique<SimClock>(*this)),
+      runLoop_(std::make_unique<runloop::RunLoop>()),
       virtualRunLoop_(std::make_unique<VirtualRunLoop>()),
       userInterface_(std::make_unique<SimUserInterface>(*this)) {
     state_->elements[systemWideId].id = systemWideId;
@@ -47,7 +48,7 @@ platform::Platform SimDesktop::platform(MainLoopTime time) {
 VirtualClock& SimDesktop::clock() {
     return *clock_;
 }
-RunLoop& SimDesktop::runLoop() {
+runloop::RunLoop& SimDesktop::runLoop() {
     return *runLoop_;
 }
 VirtualRunLoop& SimDesktop::virtualRunLoop() {

@@ -11,6 +11,10 @@
 #include <memory>
 #include <mutex>
 
+namespace orvik::runloop {
+class RunLoop;
+} // namespace orvik::runloop
+
 namespace orvik::sim {
 
 class SimAccessibility;
@@ -22,7 +26,6 @@ class SimScreens;
 class SimPasteboard;
 class SimClock;
 class VirtualClock;
-class RunLoop;
 class VirtualRunLoop;
 class SimUserInterface;
 
@@ -51,7 +54,7 @@ class SimDesktop {
     // The services, wired as one platform.
     platform::Platform platform(MainLoopTime time = MainLoopTime::real);
     VirtualClock& clock();
-    RunLoop& runLoop();
+    runloop::RunLoop& runLoop();
     VirtualRunLoop& virtualRunLoop();
 
     // --- Building a scene ---
@@ -209,7 +212,7 @@ class SimDesktop {
     std::unique_ptr<SimPasteboard> pasteboard_;
     std::unique_ptr<VirtualClock> clock_;
     std::unique_ptr<SimClock> journaledClock_;
-    std::unique_ptr<RunLoop> runLoop_;
+    std::unique_ptr<runloop::RunLoop> runLoop_;
     std::unique_ptr<VirtualRunLoop> virtualRunLoop_;
     std::unique_ptr<SimUserInterface> userInterface_;
 };

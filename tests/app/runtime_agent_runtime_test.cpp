@@ -1,7 +1,7 @@
 #include "app/runtime/agent_runtime.hpp"
 
+#include "runloop/run_loop.hpp"
 #include "sim/desktop.hpp"
-#include "sim/run_loop.hpp"
 #include "support/sidecar_helper.hpp"
 #include "support/temporary_folder.hpp"
 

@@ -32,6 +32,15 @@ std::optional<std::uint32_t> xKeycodeForVirtualKey(std::uint16_t virtualKeyCode)
     return evdevCode ? std::optional(xKeycode(*evdevCode)) : std::nullopt;
 }
 
+std::optional<ModifierKey> modifierKeyOf(std::uint32_t xKeycode) {
+    for (const auto& [key, keycode] : modifierKeycodes) {
+        if (keycode == xKeycode) {
+            return key;
+        }
+    }
+    return std::nullopt;
+}
+
 ModifierKeys modifierKeysForFlags(std::uint64_t flags) {
     ModifierKeys keys = 0;
     if (flags & platform::event_flag::shift) {

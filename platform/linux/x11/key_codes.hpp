@@ -19,6 +19,9 @@ enum ModifierKey : std::uint8_t {
 };
 using ModifierKeys = std::uint8_t;
 
+// The modifier key an X keycode is, if it is one of them.
+std::optional<ModifierKey> modifierKeyOf(std::uint32_t xKeycode);
+
 // The modifier keys an event's flags ask to be held (command and control both hold Control).
 ModifierKeys modifierKeysForFlags(std::uint64_t flags);
 

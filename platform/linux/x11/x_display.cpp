@@ -46,6 +46,11 @@ Atom internAtom(Display* display, const char* name) {
     return XInternAtom(display, name, False);
 }
 
+std::string atomName(Display* display, Atom atom) {
+    std::unique_ptr<char, int (*)(void*)> name(XGetAtomName(display, atom), XFree);
+    return name ? std::string(name.get()) : std::string();
+}
+
 std::optional<std::string> textProperty(Display* display, Window window, Atom property) {
     auto data = readProperty(display, window, property);
     if (!data || data->format != 8)

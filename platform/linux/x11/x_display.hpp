@@ -25,6 +25,8 @@ using DisplayPtr = std::unique_ptr<Display, DisplayClose>;
 DisplayPtr openDisplay(const std::string& name = {});
 
 Atom internAtom(Display* display, const char* name);
+// The name of an atom; empty for an atom the server does not know.
+std::string atomName(Display* display, Atom atom);
 
 // A text property (UTF8_STRING, STRING or another 8-bit type); absent when
 // the window or the property is missing.

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <vector>
 
-namespace orvik::sim {
+namespace orvik::runloop {
 
 // A main loop on real threads and real (steady) time: the thread that calls
 // run() is the main thread; other threads post work to it or schedule
@@ -42,4 +42,4 @@ class RunLoop final : public platform::Application {
     bool terminated_ = false;
 };
 
-} // namespace orvik::sim
+} // namespace orvik::runloop

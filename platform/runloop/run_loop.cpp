@@ -1,8 +1,8 @@
-#include "sim/run_loop.hpp"
+#include "runloop/run_loop.hpp"
 
 #include <algorithm>
 
-namespace orvik::sim {
+namespace orvik::runloop {
 
 void RunLoop::setDelegate(std::weak_ptr<platform::ApplicationDelegate> delegate) {
     std::lock_guard lock(mutex_);
@@ -99,4 +99,4 @@ void RunLoop::terminate() {
     wake_.notify_all();
 }
 
-} // namespace orvik::sim
+} // namespace orvik::runloop

@@ -1,11 +1,11 @@
-#include "sim/run_loop.hpp"
+#include "runloop/run_loop.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <thread>
 
-namespace orvik::sim {
+namespace orvik::runloop {
 namespace {
 
 using namespace std::chrono_literals;
@@ -79,4 +79,4 @@ TEST(RunLoopTest, ADelegateThatHasGoneReceivesNothing) {
 }
 
 } // namespace
-} // namespace orvik::sim
+} // namespace orvik::runloop

@@ -1,0 +1,212 @@
+// Google Test comes before Xlib, whose macros (None, Bool) would rename its identifiers.
+#include <gtest/gtest.h>
+
+#include "linux/input/linux_event_synthesis.hpp"
+#include "support/child_process.hpp"
+#include "support/xvfb_server.hpp"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+#include <array>
+#include <poll.h>
+#include <thread>
+
+namespace orvik::linux_desktop {
+namespace {
+
+using namespace std::chrono_literals;
+using platform::Event;
+using platform::EventTap;
+using platform::MouseButton;
+using platform::MouseEventType;
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr std::uint16_t anyKey = virtual_key::a;
+
+// A test window on the test's own connection that reports the pointer and
+// keyboard events it receives.
+class EventSynthesisTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        display_ = XOpenDisplay(server_.display().c_str());
+        ASSERT_NE(display_, nullptr);
+        window_ =
+            XCreateSimpleWindow(display_, DefaultRootWindow(display_), 50, 40, 400, 300, 0, 0, 0);
+        XSelectInput(display_, window_,
+                     KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
+                         StructureNotifyMask);
+        XMapWindow(display_, window_);
+        XEvent mapped;
+        XWindowEvent(display_, window_, StructureNotifyMask, &mapped);
+        XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
+        XSync(display_, False);
+    }
+    void TearDown() override {
+        if (display_) {
+            XCloseDisplay(display_);
+        }
+    }
+
+    // The next key or button event of the window (skipping others); fails after a while.
+    XEvent nextInput() {
+        const auto deadline = SteadyClock::now() + 3s;
+        while (SteadyClock::now() < deadline) {
+            while (XPending(display_) > 0) {
+                XEvent event;
+                XNextEvent(display_, &event);
+                if (event.type == KeyPress || event.type == KeyRelease ||
+                    event.type == ButtonPress || event.type == ButtonRelease) {
+                    return event;
+                }
+            }
+            pollfd entry{ConnectionNumber(display_), POLLIN, 0};
+            poll(&entry, 1, 50);
+        }
+        ADD_FAILURE() << "no input event arrived";
+        return XEvent{};
+    }
+
+    Event mouse(MouseEventType type, Point at, MouseButton button = MouseButton::left) {
+        return *events_.createMouseEvent(nullptr, type, at, button);
+    }
+    Event keyEvent(std::uint16_t code, bool down, std::uint64_t flags) {
+        auto event = *events_.createKeyboardEvent(nullptr, code, down);
+        event.flags = flags;
+        return event;
+    }
+
+    // The modifier keys down on the server, read independently of the synthesis.
+    std::vector<KeySym> heldModifiers() {
+        std::array<char, 32> keys{};
+        XQueryKeymap(display_, keys.data());
+        std::vector<KeySym> held;
+        for (const KeySym modifier : {XK_Shift_L, XK_Control_L, XK_Alt_L, XK_ISO_Level3_Shift}) {
+            const KeyCode code = XKeysymToKeycode(display_, modifier);
+            if (keys[code / 8] & (1 << (code % 8))) {
+                held.push_back(modifier);
+            }
+        }
+        return held;
+    }
+
+    testing::XvfbServer server_;
+    DesktopGeneration generation_;
+    LinuxEventSynthesis events_{generation_, {}, server_.display()};
+    Display* display_ = nullptr;
+    Window window_ = None;
+};
+
+TEST_F(EventSynthesisTest, ClicksLandWithTheirButtonAtTheirPointAndMovesMoveThePointer) {
+    struct Case {
+        MouseEventType down;
+        MouseEventType up;
+        MouseButton button;
+        unsigned xButton;
+    };
+    for (const auto& [down, up, button, xButton] :
+         {Case{MouseEventType::leftMouseDown, MouseEventType::leftMouseUp, MouseButton::left, 1},
+          Case{MouseEventType::rightMouseDown, MouseEventType::rightMouseUp, MouseButton::right, 3},
+          Case{MouseEventType::otherMouseDown, MouseEventType::otherMouseUp, MouseButton::center,
+               2}}) {
+        events_.post(EventTap::hid, mouse(down, {150, 90}, button));
+        events_.post(EventTap::hid, mouse(up, {150, 90}, button));
+        const XEvent pressed = nextInput();
+        EXPECT_EQ(pressed.type, ButtonPress);
+        EXPECT_EQ(pressed.xbutton.button, xButton);
+        // Window coordinates: the window's origin is at (50, 40).
+        EXPECT_EQ(pressed.xbutton.x, 100);
+        EXPECT_EQ(pressed.xbutton.y, 50);
+        const XEvent released = nextInput();
+        EXPECT_EQ(released.type, ButtonRelease);
+        EXPECT_EQ(released.xbutton.button, xButton);
+    }
+
+    const auto before = generation_.current();
+    events_.post(EventTap::session, mouse(MouseEventType::mouseMoved, {321.4, 222.6}));
+    EXPECT_GT(generation_.current(), before);
+    Window root = None;
+    Window child = None;
+    int x = 0;
+    int y = 0;
+    int windowX = 0;
+    int windowY = 0;
+    unsigned mask = 0;
+    XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &x, &y, &windowX, &windowY,
+                  &mask);
+    EXPECT_EQ(x, 321);
+    EXPECT_EQ(y, 223);
+}
+
+TEST_F(EventSynthesisTest, ModifiersAreHeldAsTheFlagsSayAndNeverStayHeldAfterAChord) {
+    using namespace orvik::event_flag;
+    // command-v as the provider posts a chord: the modifier key, the key, then both up.
+    for (const auto& event :
+         {keyEvent(virtual_key::command, true, command), keyEvent(virtual_key::v, true, command),
+          keyEvent(virtual_key::v, false, command), keyEvent(virtual_key::command, false, 0)}) {
+        events_.post(EventTap::hid, event);
+    }
+    EXPECT_TRUE(heldModifiers().empty());
+    XEvent press = nextInput();
+    while (press.type == KeyPress && XLookupKeysym(&press.xkey, 0) == XK_Control_L) {
+        press = nextInput();
+    }
+    ASSERT_EQ(press.type, KeyPress);
+    EXPECT_EQ(XLookupKeysym(&press.xkey, 0), XK_v);
+    EXPECT_EQ(press.xkey.state & (ControlMask | ShiftMask | Mod1Mask), unsigned(ControlMask));
+
+    // Flags alone hold the keys for one event; the next event's flags release them.
+    events_.post(EventTap::hid, keyEvent(virtual_key::k, true, shift | option | control));
+    EXPECT_EQ(heldModifiers(), (std::vector<KeySym>{XK_Shift_L, XK_Control_L, XK_Alt_L}));
+    events_.post(EventTap::hid, keyEvent(virtual_key::k, false, 0));
+    EXPECT_TRUE(heldModifiers().empty());
+
+    // Typing a shifted character while nothing is held leaves nothing held.
+    auto typed = keyEvent(anyKey, true, 0);
+    typed.unicodeString = u"@€";
+    events_.post(EventTap::hid, typed);
+    EXPECT_TRUE(heldModifiers().empty());
+}
+
+TEST_F(EventSynthesisTest, SpareKeycodesAreRestoredToNoSymbolOnceSettled) {
+    int first = 0;
+    int last = 0;
+    XDisplayKeycodes(display_, &first, &last);
+    const auto symbolCounts = [&] {
+        int perKeycode = 0;
+        KeySym* map = XGetKeyboardMapping(display_, KeyCode(first), last - first + 1, &perKeycode);
+        std::vector<int> counts;
+        for (int keycode = 0; keycode <= last - first; ++keycode) {
+            int count = 0;
+            for (int i = 0; i < perKeycode; ++i) {
+                count += map[keycode * perKeycode + i] != NoSymbol;
+            }
+            counts.push_back(count);
+        }
+        XFree(map);
+        return counts;
+    };
+    const auto before = symbolCounts();
+    auto typed = keyEvent(anyKey, true, 0);
+    typed.unicodeString = u"☃ü";
+    events_.post(EventTap::hid, typed);
+    EXPECT_NE(symbolCounts(), before);
+    // Waits out the settle time, then some.
+    std::this_thread::sleep_for(LinuxEventSynthesis::defaultSettleTime + 400ms);
+    EXPECT_EQ(symbolCounts(), before);
+}
+
+TEST(EventSynthesisWithoutDisplayTest, CreatesNothingWithoutXTest) {
+    DesktopGeneration generation;
+    LinuxEventSynthesis events(generation, {}, "unix:no-such-display/9999");
+    EXPECT_EQ(events.createSource(platform::EventSourceState::hidSystem), nullptr);
+    EXPECT_EQ(events.createKeyboardEvent(nullptr, 0, true), std::nullopt);
+    EXPECT_EQ(events.createMouseEvent(nullptr, MouseEventType::mouseMoved, {}, MouseButton::left),
+              std::nullopt);
+    EXPECT_EQ(events.createScrollWheelEvent(nullptr, platform::ScrollUnit::line, 1, 1, 0, 0),
+              std::nullopt);
+}
+
+} // namespace
+} // namespace orvik::linux_desktop

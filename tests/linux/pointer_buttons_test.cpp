@@ -1,0 +1,34 @@
+#include "linux/input/pointer_buttons.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace orvik::linux_desktop {
+namespace {
+
+using platform::MouseEventType;
+using platform::ScrollUnit;
+using ::testing::ElementsAre;
+
+TEST(PointerButtonsTest, MouseEventsPressTheirXButton) {
+    EXPECT_EQ(buttonTransition(MouseEventType::leftMouseDown), (ButtonTransition{1, true}));
+    EXPECT_EQ(buttonTransition(MouseEventType::leftMouseUp), (ButtonTransition{1, false}));
+    EXPECT_EQ(buttonTransition(MouseEventType::rightMouseDown), (ButtonTransition{3, true}));
+    EXPECT_EQ(buttonTransition(MouseEventType::otherMouseUp), (ButtonTransition{2, false}));
+    EXPECT_EQ(buttonTransition(MouseEventType::mouseMoved), std::nullopt);
+    EXPECT_EQ(buttonTransition(MouseEventType::leftMouseDragged), std::nullopt);
+}
+
+TEST(PointerButtonsTest, WheelDeltasBecomeClicksOfTheDirectionsButton) {
+    // One page of scrolling is 12 lines: four clicks.
+    EXPECT_THAT(wheelClicks(ScrollUnit::line, -12, 0), ElementsAre(WheelClicks{5, 4}));
+    EXPECT_THAT(wheelClicks(ScrollUnit::line, 12, 0), ElementsAre(WheelClicks{4, 4}));
+    EXPECT_THAT(wheelClicks(ScrollUnit::line, 0, 6), ElementsAre(WheelClicks{6, 2}));
+    EXPECT_THAT(wheelClicks(ScrollUnit::line, 1, -7),
+                ElementsAre(WheelClicks{4, 1}, WheelClicks{7, 2}));
+    EXPECT_THAT(wheelClicks(ScrollUnit::pixel, -76, 0), ElementsAre(WheelClicks{5, 2}));
+    EXPECT_TRUE(wheelClicks(ScrollUnit::line, 0, 0).empty());
+}
+
+} // namespace
+} // namespace orvik::linux_desktop
