@@ -197,6 +197,56 @@ TEST_F(EventSynthesisTest, SpareKeycodesAreRestoredToNoSymbolOnceSettled) {
     EXPECT_EQ(symbolCounts(), before);
 }
 
+TEST_F(EventSynthesisTest, WheelEventsClickTheWheelButtonsAtTheirPoint) {
+    auto scroll =
+        *events_.createScrollWheelEvent(nullptr, platform::ScrollUnit::line, 2, -12, 3, 0);
+    scroll.location = {60, 50};
+    events_.post(EventTap::hid, scroll);
+    std::vector<unsigned> buttons;
+    for (int i = 0; i < 10; ++i) {
+        const XEvent event = nextInput();
+        if (event.type == ButtonPress) {
+            EXPECT_EQ(event.xbutton.x, 10);
+            EXPECT_EQ(event.xbutton.y, 10);
+            buttons.push_back(event.xbutton.button);
+        }
+    }
+    EXPECT_EQ(buttons, (std::vector<unsigned>{5, 5, 5, 5, 6}));
+}
+
+// Events for one process go through XTest only when that process owns the
+// window at the event's point; wheel events for a covered window go to the
+// fallback, others are dropped with a line on standard error.
+TEST_F(EventSynthesisTest, EventsForAProcessAreDeliveredOnlyWhereItsWindowIsOnTop) {
+    static constexpr pid_t front = 4242;
+    std::vector<pid_t> coveredWheels;
+    LinuxEventSynthesis routed(generation_,
+                               {[](Point) { return std::optional<pid_t>(front); },
+                                [&](pid_t pid, const Event&) {
+                                    coveredWheels.push_back(pid);
+                                    return true;
+                                }},
+                               server_.display());
+    const auto click = [&](pid_t pid, MouseButton button, MouseEventType down, MouseEventType up) {
+        routed.postToPid(pid, *routed.createMouseEvent(nullptr, down, {100, 100}, button));
+        routed.postToPid(pid, *routed.createMouseEvent(nullptr, up, {100, 100}, button));
+    };
+    ::testing::internal::CaptureStderr();
+    click(front + 1, MouseButton::right, MouseEventType::rightMouseDown,
+          MouseEventType::rightMouseUp);
+    const std::string dropped = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(dropped.find("input for process 4243 dropped"), std::string::npos) << dropped;
+    click(front, MouseButton::left, MouseEventType::leftMouseDown, MouseEventType::leftMouseUp);
+    // The first click never arrived: the first press is the second click's.
+    const XEvent pressed = nextInput();
+    EXPECT_EQ(pressed.type, ButtonPress);
+    EXPECT_EQ(pressed.xbutton.button, 1u);
+
+    auto wheel = *routed.createScrollWheelEvent(nullptr, platform::ScrollUnit::line, 1, 3, 0, 0);
+    routed.postToPid(front + 7, wheel);
+    EXPECT_EQ(coveredWheels, std::vector<pid_t>{front + 7});
+}
+
 TEST(EventSynthesisWithoutDisplayTest, CreatesNothingWithoutXTest) {
     DesktopGeneration generation;
     LinuxEventSynthesis events(generation, {}, "unix:no-such-display/9999");
