@@ -26,7 +26,7 @@ TEST(PointerButtonsTest, WheelDeltasBecomeClicksOfTheDirectionsButton) {
     EXPECT_THAT(wheelClicks(ScrollUnit::line, 0, 6), ElementsAre(WheelClicks{6, 2}));
     EXPECT_THAT(wheelClicks(ScrollUnit::line, 1, -7),
                 ElementsAre(WheelClicks{4, 1}, WheelClicks{7, 2}));
-    EXPECT_THAT(wheelClicks(ScrollUnit::pixel, -76, 0), ElementsAre(WheelClicks{5, 2}));
+    EXPECT_THAT(wheelClicks(ScrollUnit::pixel, -108, 0), ElementsAre(WheelClicks{5, 2}));
     EXPECT_TRUE(wheelClicks(ScrollUnit::line, 0, 0).empty());
 }
 

@@ -1,7 +1,9 @@
 // Google Test comes before Xlib, whose macros (None, Bool) would rename its identifiers.
 #include <gtest/gtest.h>
 
+#include "linux/clipboard/linux_pasteboard.hpp"
 #include "linux/input/linux_event_synthesis.hpp"
+#include "linux/selection_peer.hpp"
 #include "support/child_process.hpp"
 #include "support/xvfb_server.hpp"
 
@@ -16,9 +18,9 @@ namespace {
 using namespace std::chrono_literals;
 using platform::EventTap;
 
-// Typing into a real GTK application (zenity) on a private X server; what
-// arrived is what zenity prints when its dialog is confirmed.
-class TypingTest : public ::testing::Test {
+// Typing and pasting into a real GTK application (zenity) on a private X
+// server; what arrived is what zenity prints when its dialog is confirmed.
+class ZenityInputTest : public ::testing::Test {
   protected:
     void SetUp() override {
         display_ = XOpenDisplay(server_.display().c_str());
@@ -98,7 +100,7 @@ class TypingTest : public ::testing::Test {
     Display* display_ = nullptr;
 };
 
-TEST_F(TypingTest, TextWithCharactersMissingFromTheKeymapArrivesExactly) {
+TEST_F(ZenityInputTest, TextWithCharactersMissingFromTheKeymapArrivesExactly) {
     auto zenity = startZenity({"--entry"});
     ASSERT_NE(showDialog(), Window(None));
     type(u"Hello, World! <ok> ~\u00fc\u20ac\u2603\U0001D11E");
@@ -110,7 +112,7 @@ TEST_F(TypingTest, TextWithCharactersMissingFromTheKeymapArrivesExactly) {
 
 // More distinct missing characters than the keymap has spare keycodes: the
 // keycodes are lent again once the keys typed with them have settled.
-TEST_F(TypingTest, ManyCharactersMissingFromTheKeymapArriveInChunks) {
+TEST_F(ZenityInputTest, ManyCharactersMissingFromTheKeymapArriveInChunks) {
     std::u16string text;
     for (char16_t letter = u'\u03b1'; letter <= u'\u03c9'; ++letter) {
         text += letter;
@@ -131,7 +133,7 @@ TEST_F(TypingTest, ManyCharactersMissingFromTheKeymapArriveInChunks) {
               "\u0448\u0449\u044a\u044b\u044c\u044d\u044e\u044f\n");
 }
 
-TEST_F(TypingTest, TwoLinesWithATabArriveAsTyped) {
+TEST_F(ZenityInputTest, TwoLinesWithATabArriveAsTyped) {
     auto zenity = startZenity({"--text-info", "--editable"});
     ASSERT_NE(showDialog(), Window(None));
     type(u"first\tline\nsecond line");
@@ -141,6 +143,40 @@ TEST_F(TypingTest, TwoLinesWithATabArriveAsTyped) {
     EXPECT_EQ(zenity.waitForExit(), 0);
     // The text view's text as it is, without a line break added.
     EXPECT_EQ(zenity.standardOutput(), "first\tline\nsecond line");
+}
+
+// The paste as the provider makes it: save the items, set the text, press
+// command-V and write the saved items back at once. The application asks for
+// the text only once it handles the key, so the hand-over must hold the
+// write back until then. Repeated: it is a race by nature.
+TEST_F(ZenityInputTest, PasteFollowedAtOnceByTheRestoreStillPastesTheNewText) {
+    LinuxPasteboard pasteboard(generation_, server_.display());
+    testing::PeerOwner previous(server_.display(), {{"UTF8_STRING", "old contents"}});
+    for (int round = 0; round < 3; ++round) {
+        auto zenity = startZenity({"--entry"});
+        ASSERT_NE(showDialog(), Window(None));
+        const auto saved = pasteboard.items();
+        ASSERT_TRUE(saved.has_value());
+        pasteboard.clearContents();
+        const std::string text = "pasted \xe2\x98\x83 " + std::to_string(round);
+        ASSERT_TRUE(pasteboard.setString(text, platform::pasteboard_type::string));
+        for (const auto& [key, down, flags] :
+             {std::tuple{virtual_key::command, true, event_flag::command},
+              std::tuple{virtual_key::v, true, event_flag::command},
+              std::tuple{virtual_key::v, false, event_flag::command},
+              std::tuple{virtual_key::command, false, std::uint64_t{0}}}) {
+            auto event = *events_.createKeyboardEvent(nullptr, key, down);
+            event.flags = flags;
+            events_.post(EventTap::hid, event);
+        }
+        pasteboard.clearContents();
+        ASSERT_TRUE(pasteboard.writeItems(*saved));
+        press(virtual_key::returnKey);
+        EXPECT_EQ(zenity.waitForExit(), 0);
+        EXPECT_EQ(zenity.standardOutput(), text + "\n");
+        EXPECT_EQ(testing::convertClipboard(server_.display(), "UTF8_STRING").bytes,
+                  "old contents");
+    }
 }
 
 } // namespace

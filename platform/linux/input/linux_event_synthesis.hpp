@@ -35,8 +35,11 @@ struct InputRouting {
 // the current keymap, and characters it lacks are lent spare keycodes.
 class LinuxEventSynthesis final : public platform::EventSynthesis {
   public:
-    // How long after its last use a spare keycode may take another symbol.
-    static constexpr std::chrono::milliseconds defaultSettleTime{100};
+    // How long after its last use a spare keycode may take another symbol (or
+    // none again). An application reads a key with the symbols its keycode has
+    // when it handles the key: under a load average of 13, a GTK entry still
+    // read some keys with the next chunk's symbols 100 ms on; 300 ms held.
+    static constexpr std::chrono::milliseconds defaultSettleTime{300};
 
     LinuxEventSynthesis(DesktopGeneration& generation, InputRouting routing = {},
                         const std::string& displayName = {},

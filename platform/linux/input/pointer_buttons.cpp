@@ -9,7 +9,7 @@ namespace orvik::linux_desktop {
 namespace {
 
 constexpr double linesPerClick = 3;
-constexpr double pixelsPerClick = 38;
+constexpr double pixelsPerClick = 54;
 
 unsigned clicksFor(platform::ScrollUnit unit, std::int32_t delta) {
     const double perClick = unit == platform::ScrollUnit::line ? linesPerClick : pixelsPerClick;

@@ -23,10 +23,11 @@ struct WheelClicks {
     bool operator==(const WheelClicks&) const = default;
 };
 
-// One wheel click stands for three lines (a GTK wheel step scrolls about as
-// far as three lines of text), or for 38 pixels in pixel units. A non-zero
-// delta is at least one click. Positive deltas scroll up (wheel 1) and left
-// (wheel 2); vertical clicks come first.
+// One wheel click stands for three lines, or 54 pixels in pixel units: in a
+// GTK 3 text view 425 pixels high, with lines of 18 pixels, one click scrolled
+// 56.5 pixels (GTK scrolls the view's height to the power 2/3 per click). A
+// non-zero delta is at least one click. Positive deltas scroll up (wheel 1) and
+// left (wheel 2); vertical clicks come first.
 std::vector<WheelClicks> wheelClicks(platform::ScrollUnit unit, std::int32_t vertical,
                                      std::int32_t horizontal);
 
