@@ -48,6 +48,19 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"de", XKB_KEY_at, KeyPlace{24, false, true}},
                       PlaceCase{"de", XKB_KEY_EuroSign, KeyPlace{26, false, true}}));
 
+// With two layouts, the active one decides; keys defined once serve both.
+TEST(KeymapIndexTest, IndexesTheActiveLayout) {
+    const auto keymap = keymapFor("us,de");
+    ASSERT_NE(keymap, nullptr);
+    const KeymapIndex us(keymap.get(), {}, 0);
+    const KeymapIndex de(keymap.get(), {}, 1);
+    EXPECT_EQ(us.find(XKB_KEY_y), (KeyPlace{29, false, false}));
+    EXPECT_EQ(de.find(XKB_KEY_y), (KeyPlace{52, false, false}));
+    EXPECT_EQ(us.find(XKB_KEY_udiaeresis), std::nullopt);
+    EXPECT_EQ(de.find(XKB_KEY_udiaeresis), (KeyPlace{34, false, false}));
+    EXPECT_EQ(de.find(XKB_KEY_Return), (KeyPlace{36, false, false}));
+}
+
 TEST(KeymapIndexTest, SpareKeycodesHaveNoSymbolsAndBorrowedOnesCountAsSpare) {
     const auto keymap = keymapFor("us");
     ASSERT_NE(keymap, nullptr);

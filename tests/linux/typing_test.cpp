@@ -7,6 +7,7 @@
 #include "support/child_process.hpp"
 #include "support/xvfb_server.hpp"
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -108,6 +109,20 @@ TEST_F(ZenityInputTest, TextWithCharactersMissingFromTheKeymapArrivesExactly) {
     EXPECT_EQ(zenity.waitForExit(), 0);
     EXPECT_EQ(zenity.standardOutput(),
               "Hello, World! <ok> ~\xc3\xbc\xe2\x82\xac\xe2\x98\x83\xf0\x9d\x84\x9e\n");
+}
+
+// The keys come from the active layout: here the second of two, where Y and
+// Z trade places and the umlauts have keys of their own.
+TEST_F(ZenityInputTest, TypingFollowsTheActiveLayout) {
+    server_.setLayout("us,de");
+    ASSERT_TRUE(XkbLockGroup(display_, XkbUseCoreKbd, 1));
+    XSync(display_, False);
+    auto zenity = startZenity({"--entry"});
+    ASSERT_NE(showDialog(), Window(None));
+    type(u"yz \u00fc\u00df @");
+    press(virtual_key::returnKey);
+    EXPECT_EQ(zenity.waitForExit(), 0);
+    EXPECT_EQ(zenity.standardOutput(), "yz \xc3\xbc\xc3\x9f @\n");
 }
 
 // More distinct missing characters than the keymap has spare keycodes: the

@@ -30,7 +30,8 @@ xkb_mod_mask_t maskOf(xkb_keymap* keymap, const char* name) {
 
 } // namespace
 
-KeymapIndex::KeymapIndex(xkb_keymap* keymap, const std::set<std::uint32_t>& borrowed) {
+KeymapIndex::KeymapIndex(xkb_keymap* keymap, const std::set<std::uint32_t>& borrowed,
+                         std::uint32_t layout) {
     const xkb_mod_mask_t shift = maskOf(keymap, XKB_MOD_NAME_SHIFT);
     // The third level is the real modifier Mod5 in the X keymaps (and may be
     // named as the virtual modifier LevelThree).
@@ -38,14 +39,18 @@ KeymapIndex::KeymapIndex(xkb_keymap* keymap, const std::set<std::uint32_t>& borr
     const xkb_keycode_t last = std::min(xkb_keymap_max_keycode(keymap), lastCoreKeycode);
     for (xkb_keycode_t keycode = std::max(xkb_keymap_min_keycode(keymap), firstCoreKeycode);
          keycode <= last; ++keycode) {
-        if (borrowed.contains(keycode) || xkb_keymap_num_layouts_for_key(keymap, keycode) == 0) {
+        const xkb_layout_index_t layouts = xkb_keymap_num_layouts_for_key(keymap, keycode);
+        if (borrowed.contains(keycode) || layouts == 0) {
             spares_.push_back(keycode);
             continue;
         }
-        const xkb_level_index_t levels = xkb_keymap_num_levels_for_key(keymap, keycode, 0);
+        // A key with fewer layouts wraps the active one into its own (the X default).
+        const xkb_layout_index_t keyLayout = layout % layouts;
+        const xkb_level_index_t levels = xkb_keymap_num_levels_for_key(keymap, keycode, keyLayout);
         for (xkb_level_index_t level = 0; level < levels; ++level) {
             const xkb_keysym_t* keysyms = nullptr;
-            if (xkb_keymap_key_get_syms_by_level(keymap, keycode, 0, level, &keysyms) != 1) {
+            if (xkb_keymap_key_get_syms_by_level(keymap, keycode, keyLayout, level, &keysyms) !=
+                1) {
                 continue;
             }
             if (level == 0 && keysyms[0] == XKB_KEY_ISO_Level3_Shift && !levelThreeKey_) {

@@ -18,15 +18,17 @@ struct KeyPlace {
     bool operator==(const KeyPlace&) const = default;
 };
 
-// What typing needs to know of a keymap (its first layout): where each keysym
+// What typing needs to know of a keymap in one of its layouts: where each keysym
 // sits, the keycodes without any symbol (free for characters the keymap
 // lacks) and the key that selects the third level.
 class KeymapIndex {
   public:
     KeymapIndex() = default;
     // `borrowed` are spare keycodes currently lent to characters: they count
-    // as spare, and their symbols are not part of the keymap.
-    KeymapIndex(xkb_keymap* keymap, const std::set<std::uint32_t>& borrowed);
+    // as spare, and their symbols are not part of the keymap. `layout` is the
+    // active one (the keyboard's effective group).
+    KeymapIndex(xkb_keymap* keymap, const std::set<std::uint32_t>& borrowed,
+                std::uint32_t layout = 0);
 
     // The place reached with the fewest modifiers (then the lowest keycode);
     // only levels reached with Shift and the third-level key count.

@@ -315,7 +315,8 @@ void LinuxEventSynthesis::setHeldLocked(ModifierKeys wanted) {
     held_ = wanted;
 }
 
-// Reads the keymap again when the server said it changed since the last read.
+// Reads the keymap again when the server said it changed since the last read,
+// and indexes the active layout.
 void LinuxEventSynthesis::refreshKeymapLocked() {
     Display* display = display_.get();
     while (XPending(display) > 0) {
@@ -325,16 +326,24 @@ void LinuxEventSynthesis::refreshKeymapLocked() {
             keymapStale_ = true;
         }
     }
-    if (!keymapStale_ && keymap_) {
+    // The active layout changes without a keymap change (a group switch).
+    XkbStateRec state{};
+    const std::uint32_t layout =
+        XkbGetState(display, XkbUseCoreKbd, &state) == Success ? state.group : 0;
+    if (!keymapStale_ && keymap_ && layout == layout_) {
         return;
     }
-    xcb_connection_t* connection = XGetXCBConnection(display);
-    const std::int32_t device = xkb_x11_get_core_keyboard_device_id(connection);
-    keymap_.reset(device < 0 ? nullptr
-                             : xkb_x11_keymap_new_from_device(context_.get(), connection, device,
-                                                              XKB_KEYMAP_COMPILE_NO_FLAGS));
-    keymapStale_ = false;
-    index_ = keymap_ ? KeymapIndex(keymap_.get(), spares_.lentKeycodes()) : KeymapIndex();
+    if (keymapStale_ || !keymap_) {
+        xcb_connection_t* connection = XGetXCBConnection(display);
+        const std::int32_t device = xkb_x11_get_core_keyboard_device_id(connection);
+        keymap_.reset(device < 0
+                          ? nullptr
+                          : xkb_x11_keymap_new_from_device(context_.get(), connection, device,
+                                                           XKB_KEYMAP_COMPILE_NO_FLAGS));
+        keymapStale_ = false;
+    }
+    layout_ = layout;
+    index_ = keymap_ ? KeymapIndex(keymap_.get(), spares_.lentKeycodes(), layout_) : KeymapIndex();
     spares_.setSpares(index_.spareKeycodes());
 }
 

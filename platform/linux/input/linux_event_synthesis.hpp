@@ -91,6 +91,7 @@ class LinuxEventSynthesis final : public platform::EventSynthesis {
     std::unique_ptr<xkb_context, void (*)(xkb_context*)> context_;
     std::unique_ptr<xkb_keymap, void (*)(xkb_keymap*)> keymap_;
     bool keymapStale_ = true;
+    std::uint32_t layout_ = 0;
     KeymapIndex index_;
     SpareKeycodes spares_;
     SurrogateJoiner joiner_;
