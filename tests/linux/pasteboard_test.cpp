@@ -77,6 +77,9 @@ TEST_F(PasteboardTest, SetStringIsServedToOtherClientsUnderEveryTextTarget) {
     EXPECT_EQ(convertClipboard(server_.display(), "TIMESTAMP").type, "INTEGER");
     // A target not offered is refused.
     EXPECT_EQ(convertClipboard(server_.display(), "image/png").type, "");
+    // Several at once: the refused target's property is none.
+    EXPECT_EQ(testing::convertMultiple(server_.display(), {"UTF8_STRING", "image/png", "TEXT"}),
+              (std::vector<std::optional<std::string>>{text, std::nullopt, text}));
     // Read back by ourselves: one item, the text once.
     EXPECT_EQ(pasteboard_.items(),
               (std::vector<PasteboardItem>{itemOf({{platform::pasteboard_type::string, text}})}));

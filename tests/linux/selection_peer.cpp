@@ -119,6 +119,49 @@ PeerConversion convertClipboard(const std::string& displayName, const std::strin
     return result;
 }
 
+std::vector<std::optional<std::string>> convertMultiple(const std::string& displayName,
+                                                        const std::vector<std::string>& targets) {
+    Display* display = XOpenDisplay(displayName.c_str());
+    EXPECT_NE(display, nullptr);
+    std::vector<std::optional<std::string>> results;
+    if (!display) {
+        return results;
+    }
+    const Window window =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    const Atom pairsProperty = XInternAtom(display, "PEER_PAIRS", False);
+    const Atom atomPair = XInternAtom(display, "ATOM_PAIR", False);
+    std::vector<long> pairs;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        pairs.push_back(long(XInternAtom(display, targets[i].c_str(), False)));
+        pairs.push_back(
+            long(XInternAtom(display, ("PEER_PART_" + std::to_string(i)).c_str(), False)));
+    }
+    XChangeProperty(display, window, pairsProperty, atomPair, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(pairs.data()), int(pairs.size()));
+    XConvertSelection(display, XInternAtom(display, "CLIPBOARD", False),
+                      XInternAtom(display, "MULTIPLE", False), pairsProperty, window, CurrentTime);
+    XFlush(display);
+    XEvent event;
+    const bool notified = waitFor(display, event, SteadyClock::now() + std::chrono::seconds(3),
+                                  [](const XEvent& e) { return e.type == SelectionNotify; });
+    if (notified && event.xselection.property == pairsProperty) {
+        const auto answered = take(display, window, pairsProperty).second;
+        for (std::size_t i = 0; i + 8 <= answered.size(); i += 8) {
+            std::uint32_t property = 0;
+            std::memcpy(&property, answered.data() + i + 4, 4);
+            if (property == None) {
+                results.emplace_back(std::nullopt);
+            } else {
+                results.emplace_back(take(display, window, property).second);
+            }
+        }
+    }
+    XDestroyWindow(display, window);
+    XCloseDisplay(display);
+    return results;
+}
+
 std::vector<std::string> targetNames(const std::string& displayName,
                                      const PeerConversion& targets) {
     Display* display = XOpenDisplay(displayName.c_str());

@@ -23,6 +23,11 @@ struct PeerConversion {
 PeerConversion convertClipboard(const std::string& display, const std::string& target,
                                 std::chrono::milliseconds patience = std::chrono::seconds(3));
 
+// Converts CLIPBOARD to several targets at once (MULTIPLE): the data of each,
+// nothing for a target the owner refused.
+std::vector<std::optional<std::string>> convertMultiple(const std::string& display,
+                                                        const std::vector<std::string>& targets);
+
 // The atom names of a TARGETS answer.
 std::vector<std::string> targetNames(const std::string& display, const PeerConversion& targets);
 
