@@ -1,6 +1,7 @@
 #include "linux/dbus/accessibility_bus.hpp"
 
 #include "linux/atspi/atspi_names.hpp"
+#include "linux/dbus/dbus_values.hpp"
 
 namespace orvik::linux_desktop {
 
@@ -48,7 +49,8 @@ std::optional<std::string> accessibilityBusAddress(DBusConnection& sessionBus, s
 
 } // namespace
 
-AccessibilityBus::AccessibilityBus(const std::string& sessionBusAddress) {
+AccessibilityBus::AccessibilityBus(const std::string& sessionBusAddress)
+    : sessionBusAddress_(sessionBusAddress) {
     std::string error;
     ConnectionPtr sessionBus = openBus(sessionBusAddress, error);
     if (!sessionBus) {
@@ -97,6 +99,25 @@ CallResult AccessibilityBus::call(DBusMessage& message) {
         failFast_.recordAnswer(application);
     }
     return {nullptr, error.name(), error.message()};
+}
+
+bool AccessibilityBus::enableToolkitAccessibility() {
+    std::string error;
+    ConnectionPtr sessionBus = openBus(sessionBusAddress_, error);
+    if (!sessionBus) {
+        return false;
+    }
+    MessagePtr request(
+        dbus_message_new_method_call(atspi_name::busLauncher, atspi_name::busLauncherPath,
+                                     atspi_name::propertiesInterface, atspi_name::setProperty));
+    if (!request || !appendArguments(*request, atspi_name::statusInterface,
+                                     atspi_name::isEnabledProperty, VariantBool{true})) {
+        return false;
+    }
+    ScopedDBusError dbusError;
+    MessagePtr reply(dbus_connection_send_with_reply_and_block(
+        sessionBus.get(), request.get(), timeoutMilliseconds(), dbusError.get()));
+    return reply != nullptr;
 }
 
 void AccessibilityBus::dispatchIncoming() {

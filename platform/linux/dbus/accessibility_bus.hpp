@@ -39,11 +39,16 @@ class AccessibilityBus {
     // to an application in its fail-fast pause fail at once with NoReply.
     CallResult call(DBusMessage& message);
 
+    // Asks the session bus to tell toolkits that accessibility is on (some
+    // expose their trees only then). False when the session bus refused.
+    bool enableToolkitAccessibility();
+
     // Hands incoming messages (signals) to the connection's handlers; reads what
     // has arrived without waiting.
     void dispatchIncoming();
 
   private:
+    std::string sessionBusAddress_;
     ConnectionPtr connection_;
     std::string connectionError_;
     FailFast failFast_;
