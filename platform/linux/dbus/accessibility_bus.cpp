@@ -86,6 +86,7 @@ CallResult AccessibilityBus::call(DBusMessage& message) {
         return {nullptr, DBUS_ERROR_NO_REPLY,
                 application + " did not answer lately; not asked again yet"};
     }
+    ++callsSent_;
     ScopedDBusError error;
     MessagePtr reply(dbus_connection_send_with_reply_and_block(connection_.get(), &message,
                                                                timeoutMilliseconds(), error.get()));

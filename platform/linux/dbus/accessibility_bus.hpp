@@ -4,6 +4,7 @@
 #include "linux/dbus/dbus_handles.hpp"
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -43,6 +44,9 @@ class AccessibilityBus {
     // expose their trees only then). False when the session bus refused.
     bool enableToolkitAccessibility();
 
+    // How many method calls went out on the accessibility bus so far.
+    std::uint64_t callsSent() const { return callsSent_; }
+
     // Hands incoming messages (signals) to the connection's handlers; reads what
     // has arrived without waiting.
     void dispatchIncoming();
@@ -52,6 +56,7 @@ class AccessibilityBus {
     ConnectionPtr connection_;
     std::string connectionError_;
     FailFast failFast_;
+    std::uint64_t callsSent_ = 0;
 };
 
 } // namespace orvik::linux_desktop
