@@ -18,6 +18,14 @@ inline constexpr const char* rootPath = "/org/a11y/atspi/accessible/root";
 // What toolkits answer for "no object" (nothing at a point, no parent).
 inline constexpr const char* nullPath = "/org/a11y/atspi/null";
 
+// An application's own peer-to-peer endpoint.
+inline constexpr const char* applicationInterface = "org.a11y.atspi.Application";
+inline constexpr const char* getApplicationBusAddress = "GetApplicationBusAddress";
+// The bulk read of every object an application's bridge tracks.
+inline constexpr const char* cachePath = "/org/a11y/atspi/cache";
+inline constexpr const char* cacheInterface = "org.a11y.atspi.Cache";
+inline constexpr const char* getItems = "GetItems";
+
 inline constexpr const char* accessibleInterface = "org.a11y.atspi.Accessible";
 inline constexpr const char* getChildren = "GetChildren";
 inline constexpr const char* getRole = "GetRole";

@@ -86,10 +86,21 @@ CallResult AccessibilityBus::call(DBusMessage& message) {
         return {nullptr, DBUS_ERROR_NO_REPLY,
                 application + " did not answer lately; not asked again yet"};
     }
-    ++callsSent_;
     ScopedDBusError error;
-    MessagePtr reply(dbus_connection_send_with_reply_and_block(connection_.get(), &message,
-                                                               timeoutMilliseconds(), error.get()));
+    MessagePtr reply;
+    DBusConnection* peer = peerConnection(application);
+    if (peer) {
+        // A copy, so that the message can still go to the bus unsent.
+        MessagePtr copy(dbus_message_copy(&message));
+        reply = copy ? send(*peer, *copy, error) : nullptr;
+    }
+    if (!reply && (!peer || !dbus_connection_get_is_connected(peer))) {
+        if (peer) {
+            peers_.erase(application);
+            dbus_error_free(error.get());
+        }
+        reply = send(*connection_, message, error);
+    }
     if (reply) {
         failFast_.recordAnswer(application);
         return {std::move(reply), {}, {}};
@@ -100,6 +111,41 @@ CallResult AccessibilityBus::call(DBusMessage& message) {
         failFast_.recordAnswer(application);
     }
     return {nullptr, error.name(), error.message()};
+}
+
+MessagePtr AccessibilityBus::send(DBusConnection& connection, DBusMessage& message,
+                                  ScopedDBusError& error) {
+    ++callsSent_;
+    return MessagePtr(dbus_connection_send_with_reply_and_block(
+        &connection, &message, timeoutMilliseconds(), error.get()));
+}
+
+DBusConnection* AccessibilityBus::peerConnection(const std::string& busName) {
+    // Only applications (unique names) have endpoints; the registry and the bus do not.
+    if (busName.empty() || busName.front() != ':') {
+        return nullptr;
+    }
+    if (auto it = peers_.find(busName); it != peers_.end()) {
+        return it->second.get();
+    }
+    ConnectionPtr& peer = peers_[busName];
+    MessagePtr request(dbus_message_new_method_call(busName.c_str(), atspi_name::rootPath,
+                                                    atspi_name::applicationInterface,
+                                                    atspi_name::getApplicationBusAddress));
+    ScopedDBusError error;
+    MessagePtr reply = request ? send(*connection_, *request, error) : nullptr;
+    const char* address = nullptr;
+    if (!reply ||
+        !dbus_message_get_args(reply.get(), error.get(), DBUS_TYPE_STRING, &address,
+                               DBUS_TYPE_INVALID) ||
+        !address || !*address) {
+        return nullptr;
+    }
+    peer.reset(dbus_connection_open_private(address, error.get()));
+    if (peer) {
+        dbus_connection_set_exit_on_disconnect(peer.get(), FALSE);
+    }
+    return peer.get();
 }
 
 bool AccessibilityBus::enableToolkitAccessibility() {
