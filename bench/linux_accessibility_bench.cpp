@@ -36,6 +36,7 @@ struct Desktop {
     NoWindows windows;
     DesktopGeneration generation;
     LinuxAccessibility ax{thread, windows, generation};
+    LinuxAccessibility axWithoutTable{thread, windows, generation, false};
 
     std::uint64_t callsSent() {
         return thread.submit([](AccessibilityBus& bus) { return bus.callsSent(); }).get();
@@ -97,17 +98,19 @@ void reportCalls(benchmark::State& state, std::uint64_t calls, std::size_t eleme
     state.counters["elements"] = static_cast<double>(elements);
 }
 
+// Argument 1: with the snapshot table; 0: every fact read with its own call.
 void BM_ServiceWalk(benchmark::State& state) {
     auto& d = desktop();
-    const auto app = d.ax.applicationElement(d.session.startedPid("widget-factory"));
+    auto& ax = state.range(0) ? d.ax : d.axWithoutTable;
+    const auto app = ax.applicationElement(d.session.startedPid("widget-factory"));
     const auto before = d.callsSent();
     std::size_t elements = 0;
     for (auto _ : state) {
-        elements = walkService(d.ax, app);
+        elements = walkService(ax, app);
     }
     reportCalls(state, d.callsSent() - before, elements);
 }
-BENCHMARK(BM_ServiceWalk)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_ServiceWalk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_PlainCallsWalk(benchmark::State& state) {
     auto& d = desktop();

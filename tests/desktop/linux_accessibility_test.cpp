@@ -362,6 +362,8 @@ TEST_F(LinuxAccessibilityOnDesktop, StoppedApplicationFailsInBoundedTimeAndAnExi
     ASSERT_EQ(text(window, ax_attribute::title), "Stopped on purpose");
 
     ASSERT_EQ(kill(pid, SIGSTOP), 0);
+    // Facts read in bulk just before stay valid for their short age.
+    std::this_thread::sleep_for(SnapshotTable::maximumAge + 50ms);
     const auto start = Clock::now();
     std::vector<AXError> errors;
     for (const char* name : {ax_attribute::title, ax_attribute::role, ax_attribute::value,
@@ -371,13 +373,20 @@ TEST_F(LinuxAccessibilityOnDesktop, StoppedApplicationFailsInBoundedTimeAndAnExi
     }
     errors.push_back(ax.setAttributeValue(field, ax_attribute::value, "late"));
     const auto took = Clock::now() - start;
+    ASSERT_EQ(kill(pid, SIGCONT), 0);
+    // Answering again, it answers at once (after the fail-fast pause).
+    std::this_thread::sleep_for(FailFast::pause + 100ms);
+    EXPECT_EQ(text(window, ax_attribute::title), "Stopped on purpose");
+
+    // Gone: nothing from earlier reads is answered, not even within the
+    // bulk facts' age.
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     EXPECT_EQ(errors, std::vector<AXError>(errors.size(), AXError::cannotComplete));
     // Two call timeouts, then the application is not asked again for a while.
     EXPECT_LT(took, 2 * AccessibilityBus::callTimeout + 1500ms);
 
-    std::this_thread::sleep_for(FailFast::pause + 200ms);
+    std::this_thread::sleep_for(50ms);
     EXPECT_EQ(ax.attributeValue(window, ax_attribute::title).error, AXError::invalidUIElement);
     EXPECT_EQ(ax.attributeValue(field, ax_attribute::value).error, AXError::invalidUIElement);
     EXPECT_EQ(ax.attributeNames(field).error, AXError::invalidUIElement);

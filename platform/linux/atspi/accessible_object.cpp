@@ -18,7 +18,31 @@ const AXResult<T>& once(std::optional<AXResult<T>>& slot, Read read) {
     return *slot;
 }
 
+// The states as an answer: a defunct object is gone.
+AXResult<States> statesAnswer(const std::vector<std::uint32_t>& words) {
+    States states(words);
+    if (states.has(ATSPI_STATE_DEFUNCT)) {
+        return AXResult<States>::failed(AXError::invalidUIElement);
+    }
+    return AXResult<States>::ok(states);
+}
+
 } // namespace
+
+AccessibleObject::AccessibleObject(AccessibilityBus& bus, AccessibleRef ref,
+                                   const SnapshotView* view)
+    : bus_(bus), ref_(std::move(ref)), view_(view) {
+    const TableItem* item = view_ ? view_->item(bus_, ref_) : nullptr;
+    if (!item) {
+        return;
+    }
+    states_ = statesAnswer(item->states);
+    role_ = AXResult<std::uint32_t>::ok(item->role);
+    interfaces_ = AXResult<std::vector<std::string>>::ok(item->interfaces);
+    name_ = AXResult<std::string>::ok(item->name);
+    description_ = AXResult<std::string>::ok(item->description);
+    parent_ = AXResult<AccessibleRef>::ok(item->parent);
+}
 
 States::States(const std::vector<std::uint32_t>& words) {
     for (std::size_t word = 0; word < words.size() && word < 2; ++word) {
@@ -34,14 +58,8 @@ const AXResult<States>& AccessibleObject::states() {
     return once(states_, [&]() -> AXResult<States> {
         auto words = callObject<std::vector<std::uint32_t>>(
             bus_, ref_, atspi_name::accessibleInterface, atspi_name::getState);
-        if (!words.succeeded()) {
-            return AXResult<States>::failed(words.error);
-        }
-        States states(*words.value);
-        if (states.has(ATSPI_STATE_DEFUNCT)) {
-            return AXResult<States>::failed(AXError::invalidUIElement);
-        }
-        return AXResult<States>::ok(states);
+        return words.succeeded() ? statesAnswer(*words.value)
+                                 : AXResult<States>::failed(words.error);
     });
 }
 
@@ -104,7 +122,7 @@ bool AccessibleObject::hasEditableTextChild() {
         return false;
     }
     return std::any_of(kids.value->begin(), kids.value->end(), [&](const AccessibleRef& child) {
-        AccessibleObject object(bus_, child);
+        AccessibleObject object = related(child);
         const auto& childRole = object.role();
         return childRole.succeeded() &&
                (*childRole.value == ATSPI_ROLE_TEXT || *childRole.value == ATSPI_ROLE_ENTRY) &&
@@ -136,7 +154,7 @@ const AXResult<RoleNames>& AccessibleObject::roleNames() {
             break;
         case ATSPI_ROLE_MENU:
             if (const auto& up = parent(); up.succeeded()) {
-                AccessibleObject parentObject(bus_, *up.value);
+                AccessibleObject parentObject = related(*up.value);
                 const auto& parentRole = parentObject.role();
                 facts.inMenuBar =
                     parentRole.succeeded() && *parentRole.value == ATSPI_ROLE_MENU_BAR;

@@ -2,6 +2,7 @@
 
 #include "linux/atspi/accessible_calls.hpp"
 #include "linux/atspi/roles.hpp"
+#include "linux/atspi/snapshot_table.hpp"
 
 #include <atspi/atspi-constants.h>
 
@@ -27,10 +28,16 @@ class States {
 
 // The facts one platform call needs about one accessible object, each read
 // from the application at most once and only when asked. Lives for one call on
-// the accessibility thread, so it never answers stale values across calls.
+// the accessibility thread. With a snapshot view, the facts the application's
+// current table holds (role, states, interfaces, name, description, parent)
+// come from it; everything else is read live.
 class AccessibleObject {
   public:
-    AccessibleObject(AccessibilityBus& bus, AccessibleRef ref) : bus_(bus), ref_(std::move(ref)) {}
+    AccessibleObject(AccessibilityBus& bus, AccessibleRef ref, const SnapshotView* view = nullptr);
+    // Another object, read the same way.
+    AccessibleObject related(const AccessibleRef& ref) const {
+        return AccessibleObject(bus_, ref, view_);
+    }
 
     const AccessibleRef& ref() const { return ref_; }
     AccessibilityBus& bus() const { return bus_; }
@@ -58,6 +65,7 @@ class AccessibleObject {
 
     AccessibilityBus& bus_;
     AccessibleRef ref_;
+    const SnapshotView* view_;
     std::optional<platform::AXResult<States>> states_;
     std::optional<platform::AXResult<std::uint32_t>> role_;
     std::optional<platform::AXResult<std::vector<std::string>>> interfaces_;

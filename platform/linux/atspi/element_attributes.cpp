@@ -75,7 +75,7 @@ AXResult<Value> childElements(ServiceContext& context, AccessibleObject& object,
     }
     std::vector<Element> elements;
     for (const auto& child : *kids.value) {
-        AccessibleObject childObject(context.bus, child);
+        AccessibleObject childObject = context.object(child);
         if (keep(childObject)) {
             elements.push_back(context.elementFor(child));
         }
@@ -142,7 +142,7 @@ AXResult<Value> enclosingWindow(ServiceContext& context, AccessibleObject& objec
     AccessibleRef current = object.ref();
     // Bounded: a toolkit that reports a cycle of parents must not hang the thread.
     for (int depth = 0; depth < 256; ++depth) {
-        AccessibleObject step(context.bus, current);
+        AccessibleObject step = context.object(current);
         const auto& up = step.parent();
         if (!up.succeeded()) {
             return failed(up.error);
@@ -162,7 +162,7 @@ std::optional<AccessibleRef> activeWindow(ServiceContext& context, AccessibleObj
         return std::nullopt;
     }
     for (const auto& child : *kids.value) {
-        AccessibleObject window(context.bus, child);
+        AccessibleObject window = context.object(child);
         if (window.hasState(ATSPI_STATE_ACTIVE) && isWindow(window)) {
             return child;
         }
@@ -192,7 +192,7 @@ AXResult<Value> focusedElement(ServiceContext& context, AccessibleObject& applic
     std::vector<AccessibleRef> pending{*window};
     // Bounded like a large tree, so that a toolkit's endless table cannot hang the thread.
     for (int visited = 0; !pending.empty() && visited < 20000; ++visited) {
-        AccessibleObject current(context.bus, pending.back());
+        AccessibleObject current = context.object(pending.back());
         pending.pop_back();
         if (current.hasState(ATSPI_STATE_FOCUSED)) {
             return elementValue(context, current.ref());

@@ -29,7 +29,7 @@ AXResult<AccessibleRef> windowAt(ServiceContext& context, AccessibleObject& appl
         return AXResult<AccessibleRef>::failed(windows.error);
     }
     for (const auto& child : *windows.value) {
-        AccessibleObject window(context.bus, child);
+        AccessibleObject window = context.object(child);
         if (!window.hasState(ATSPI_STATE_SHOWING)) {
             continue;
         }
@@ -45,7 +45,7 @@ AXResult<AccessibleRef> windowAt(ServiceContext& context, AccessibleObject& appl
 
 AXResult<AccessibleRef> deepestObjectAt(ServiceContext& context, const AccessibleRef& start,
                                         Point point) {
-    AccessibleObject root(context.bus, start);
+    AccessibleObject root = context.object(start);
     AXResult<AccessibleRef> current = root.isApplicationRoot() ? windowAt(context, root, point)
                                                                : AXResult<AccessibleRef>::ok(start);
     if (!current.succeeded()) {

@@ -44,13 +44,16 @@ bool registryAnswers(AccessibilityBus& bus) {
 } // namespace
 
 LinuxAccessibility::LinuxAccessibility(AccessibilityThread& thread, DesktopWindows& windows,
-                                       DesktopGeneration& generation)
-    : thread_(thread), windows_(windows), generation_(generation) {}
+                                       DesktopGeneration& generation, bool snapshotTable)
+    : thread_(thread), windows_(windows), generation_(generation), snapshotTable_(snapshotTable) {}
 
-template <typename Work> auto LinuxAccessibility::onThread(Work work) {
+template <typename Work> auto LinuxAccessibility::onThread(Work work, Facts facts) {
+    const bool useTable = snapshotTable_ && facts == Facts::snapshot;
     return thread_
-        .submit([this, work = std::move(work)](AccessibilityBus& bus) {
-            ServiceContext context{bus, directory_, windows_};
+        .submit([this, useTable, work = std::move(work)](AccessibilityBus& bus) {
+            // The generation is read on the thread, after every earlier job has run.
+            const SnapshotView view{table_, generation_.current()};
+            ServiceContext context{bus, directory_, windows_, useTable ? &view : nullptr};
             return work(context);
         })
         .get();
@@ -89,7 +92,7 @@ AXResult<std::vector<std::string>> LinuxAccessibility::attributeNames(const Elem
         return AXResult<std::vector<std::string>>::failed(ref.error);
     }
     return onThread([&](ServiceContext& context) {
-        AccessibleObject object(context.bus, *ref.value);
+        AccessibleObject object = context.object(*ref.value);
         return attributeNamesOf(context, object);
     });
 }
@@ -107,7 +110,7 @@ AXResult<Value> LinuxAccessibility::attributeValue(const Element& element,
         return AXResult<Value>::failed(ref.error);
     }
     return onThread([&](ServiceContext& context) {
-        AccessibleObject object(context.bus, *ref.value);
+        AccessibleObject object = context.object(*ref.value);
         return attributeValueOf(context, object, name);
     });
 }
@@ -124,7 +127,7 @@ AXResult<bool> LinuxAccessibility::isAttributeSettable(const Element& element,
         return AXResult<bool>::failed(ref.error);
     }
     return onThread([&](ServiceContext& context) {
-        AccessibleObject object(context.bus, *ref.value);
+        AccessibleObject object = context.object(*ref.value);
         return attributeSettable(context, object, name);
     });
 }
@@ -138,10 +141,12 @@ AXError LinuxAccessibility::setAttributeValue(const Element& element, const std:
     if (!ref.succeeded()) {
         return ref.error;
     }
-    const AXError result = onThread([&](ServiceContext& context) {
-        AccessibleObject object(context.bus, *ref.value);
-        return setAttribute(context, object, name, value);
-    });
+    const AXError result = onThread(
+        [&](ServiceContext& context) {
+            AccessibleObject object = context.object(*ref.value);
+            return setAttribute(context, object, name, value);
+        },
+        Facts::live);
     // Even a failed write may have changed something on its way.
     generation_.advance();
     return result;
@@ -156,7 +161,7 @@ AXResult<std::vector<std::string>> LinuxAccessibility::actionNames(const Element
         return AXResult<std::vector<std::string>>::failed(ref.error);
     }
     return onThread([&](ServiceContext& context) {
-        AccessibleObject object(context.bus, *ref.value);
+        AccessibleObject object = context.object(*ref.value);
         return actionNamesOf(context, object);
     });
 }
@@ -169,10 +174,12 @@ AXError LinuxAccessibility::performAction(const Element& element, const std::str
     if (!ref.succeeded()) {
         return ref.error;
     }
-    const AXError result = onThread([&](ServiceContext& context) {
-        AccessibleObject object(context.bus, *ref.value);
-        return performActionOn(context, object, action);
-    });
+    const AXError result = onThread(
+        [&](ServiceContext& context) {
+            AccessibleObject object = context.object(*ref.value);
+            return performActionOn(context, object, action);
+        },
+        Facts::live);
     generation_.advance();
     return result;
 }

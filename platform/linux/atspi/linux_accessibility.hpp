@@ -1,6 +1,7 @@
 #pragma once
 
 #include "linux/atspi/application_directory.hpp"
+#include "linux/atspi/snapshot_table.hpp"
 #include "linux/dbus/accessibility_thread.hpp"
 #include "linux/desktop_generation.hpp"
 #include "linux/x11/desktop_windows.hpp"
@@ -16,8 +17,9 @@ struct ServiceContext;
 // the thread is never shared; nothing here is locked while a job runs.
 class LinuxAccessibility final : public platform::Accessibility {
   public:
+    // Without `snapshotTable`, every fact is read with its own call (for comparison).
     LinuxAccessibility(AccessibilityThread& thread, DesktopWindows& windows,
-                       DesktopGeneration& generation);
+                       DesktopGeneration& generation, bool snapshotTable = true);
 
     bool isProcessTrusted() override;
     bool isProcessTrustedWithPrompt(bool prompt) override;
@@ -44,14 +46,18 @@ class LinuxAccessibility final : public platform::Accessibility {
                                                             Point point) override;
 
   private:
+    // How a call reads the facts of objects: writes decide on live facts only.
+    enum class Facts { snapshot, live };
     // Runs `work(context)` on the accessibility thread and waits for its result.
-    template <typename Work> auto onThread(Work work);
+    template <typename Work> auto onThread(Work work, Facts facts = Facts::snapshot);
 
     AccessibilityThread& thread_;
     DesktopWindows& windows_;
     DesktopGeneration& generation_;
+    const bool snapshotTable_;
     // Touched on the accessibility thread only.
     ApplicationDirectory directory_;
+    SnapshotTable table_;
 };
 
 } // namespace orvik::linux_desktop

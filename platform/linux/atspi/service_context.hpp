@@ -15,6 +15,12 @@ struct ServiceContext {
     AccessibilityBus& bus;
     ApplicationDirectory& directory;
     DesktopWindows& windows;
+    // Null when facts are read live only.
+    const SnapshotView* snapshot = nullptr;
+
+    AccessibleObject object(const AccessibleRef& ref) const {
+        return AccessibleObject(bus, ref, snapshot);
+    }
 
     platform::Element elementFor(const AccessibleRef& ref) const {
         return AtspiElement::object(ref, directory.pidOf(bus, ref.busName));

@@ -113,6 +113,16 @@ CallResult AccessibilityBus::call(DBusMessage& message) {
     return {nullptr, error.name(), error.message()};
 }
 
+bool AccessibilityBus::endpointOpen(const std::string& busName) {
+    auto it = peers_.find(busName);
+    if (it == peers_.end() || !it->second) {
+        return true;
+    }
+    // Reads what has arrived without waiting, which notices a closed socket.
+    dbus_connection_read_write(it->second.get(), 0);
+    return dbus_connection_get_is_connected(it->second.get());
+}
+
 MessagePtr AccessibilityBus::send(DBusConnection& connection, DBusMessage& message,
                                   ScopedDBusError& error) {
     ++callsSent_;

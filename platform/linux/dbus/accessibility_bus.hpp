@@ -45,6 +45,10 @@ class AccessibilityBus {
     // knows whether the application is gone.
     CallResult call(DBusMessage& message);
 
+    // False once the application's endpoint has closed (it exited); true
+    // while it is open or when the application has none.
+    bool endpointOpen(const std::string& busName);
+
     // Asks the session bus to tell toolkits that accessibility is on (some
     // expose their trees only then). False when the session bus refused.
     bool enableToolkitAccessibility();
