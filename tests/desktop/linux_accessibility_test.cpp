@@ -7,6 +7,7 @@
 
 #include <atspi/atspi-constants.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <functional>
@@ -331,6 +332,34 @@ TEST_F(LinuxAccessibilityOnDesktop, HitTestingFindsTheDeepestElementAndTheFocuse
         ax.attributeValue(ax.systemWideElement(), ax_attribute::focusedApplication).value->variant,
         Value(app).variant);
     EXPECT_EQ(ax.elementAtPosition(app, Point{-5000, -5000}).error, AXError::noValue);
+}
+
+TEST_F(LinuxAccessibilityOnDesktop, CallersOnManyThreadsEachGetTheirOwnAnswers) {
+    const Element app = widgetFactory();
+    std::vector<std::pair<Element, std::string>> expected;
+    walk(app, [&](const Element& element) {
+        if (expected.size() < 40) {
+            expected.emplace_back(element, text(element, ax_attribute::role) + "|" +
+                                               text(element, ax_attribute::title));
+        }
+    });
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> callers;
+    for (std::size_t caller = 0; caller < 4; ++caller) {
+        callers.emplace_back([&, caller] {
+            for (int round = 0; round < 50; ++round) {
+                const auto& [element, answer] = expected[(caller * 7 + round) % expected.size()];
+                if (text(element, ax_attribute::role) + "|" + text(element, ax_attribute::title) !=
+                    answer) {
+                    ++wrong;
+                }
+            }
+        });
+    }
+    for (auto& caller : callers) {
+        caller.join();
+    }
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST_F(LinuxAccessibilityOnDesktop, UnknownProcessAnswersInvalidElementEverywhere) {
