@@ -8,6 +8,7 @@
 #include "linux/atspi/accessible_calls.hpp"
 #include "linux/atspi/atspi_element.hpp"
 #include "linux/atspi/linux_accessibility.hpp"
+#include "linux/fake_desktop_windows.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -16,24 +17,11 @@
 namespace orvik::linux_desktop {
 namespace {
 
-// No X facts: the walk reads accessibility only.
-class NoWindows : public DesktopWindows {
-  public:
-    std::optional<pid_t> ownerAt(Point) override { return std::nullopt; }
-    std::optional<std::uint32_t> windowMatching(pid_t, const Rect&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::string title(std::uint32_t) override { return {}; }
-    bool isHidden(std::uint32_t) override { return false; }
-    std::optional<pid_t> activeWindowOwner() override { return std::nullopt; }
-    bool activate(std::uint32_t) override { return false; }
-    bool minimize(std::uint32_t) override { return false; }
-};
-
 struct Desktop {
     desktop_test::DesktopSession session;
     AccessibilityThread thread{session.variable("DBUS_SESSION_BUS_ADDRESS")};
-    NoWindows windows;
+    // No X facts: the walk reads accessibility only.
+    FakeDesktopWindows windows;
     DesktopGeneration generation;
     LinuxAccessibility ax{thread, windows, generation};
     LinuxAccessibility axWithoutTable{thread, windows, generation, false};

@@ -4,6 +4,7 @@
 #include "desktop/desktop_session.hpp"
 #include "linux/atspi/atspi_element.hpp"
 #include "linux/atspi/linux_accessibility.hpp"
+#include "linux/fake_desktop_windows.hpp"
 
 #include <atspi/atspi-constants.h>
 
@@ -24,30 +25,6 @@ using platform::Element;
 using platform::Value;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
-
-// The X side stands in: these tests check the accessibility side, and the X
-// facts it asks for are whatever the test sets here.
-class FakeDesktopWindows : public DesktopWindows {
-  public:
-    std::optional<pid_t> owner;
-    std::optional<std::uint32_t> matchingWindow;
-    std::vector<std::uint32_t> activated;
-
-    std::optional<pid_t> ownerAt(Point) override { return owner; }
-    std::optional<std::uint32_t> windowMatching(pid_t, const Rect&, const std::string&) override {
-        return matchingWindow;
-    }
-    std::string title(std::uint32_t window) override {
-        return "X title of " + std::to_string(window);
-    }
-    bool isHidden(std::uint32_t) override { return false; }
-    std::optional<pid_t> activeWindowOwner() override { return owner; }
-    bool activate(std::uint32_t window) override {
-        activated.push_back(window);
-        return true;
-    }
-    bool minimize(std::uint32_t) override { return false; }
-};
 
 class LinuxAccessibilityOnDesktop : public ::testing::Test {
   protected:
