@@ -166,6 +166,9 @@ TEST_F(LinuxAccessibilityOnDesktop, ValuesAreTypedAndSettableByKind) {
         {"slider", find(app, withRoleAndValue(ax_role::slider, 50)), true, true},
         {"label", find(app, withRoleAndTitle(ax_role::staticText, "label")), false, false},
         {"tab", find(app, withRoleAndTitle(ax_role::radioButton, "page 2")), true, true},
+        // A combo box with an entry reads as the entry's text.
+        {"combo box", find(app, withRoleAndValue(ax_role::comboBox, "comboboxentry")), false,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -116,18 +116,21 @@ bool AccessibleObject::isTopLevel() {
            up.value->path == atspi_name::rootPath;
 }
 
-bool AccessibleObject::hasEditableTextChild() {
+std::optional<AccessibleRef> AccessibleObject::editableTextChild() {
     const auto& kids = children();
     if (!kids.succeeded()) {
-        return false;
+        return std::nullopt;
     }
-    return std::any_of(kids.value->begin(), kids.value->end(), [&](const AccessibleRef& child) {
+    for (const auto& child : *kids.value) {
         AccessibleObject object = related(child);
         const auto& childRole = object.role();
-        return childRole.succeeded() &&
-               (*childRole.value == ATSPI_ROLE_TEXT || *childRole.value == ATSPI_ROLE_ENTRY) &&
-               object.hasState(ATSPI_STATE_EDITABLE);
-    });
+        if (childRole.succeeded() &&
+            (*childRole.value == ATSPI_ROLE_TEXT || *childRole.value == ATSPI_ROLE_ENTRY) &&
+            object.hasState(ATSPI_STATE_EDITABLE)) {
+            return child;
+        }
+    }
+    return std::nullopt;
 }
 
 const AXResult<RoleNames>& AccessibleObject::roleNames() {
@@ -161,7 +164,7 @@ const AXResult<RoleNames>& AccessibleObject::roleNames() {
             }
             break;
         case ATSPI_ROLE_COMBO_BOX:
-            facts.hasEditableTextChild = hasEditableTextChild();
+            facts.hasEditableTextChild = editableTextChild().has_value();
             break;
         default:
             break;

@@ -59,10 +59,10 @@ class AccessibleObject {
     // A child of its application: a top-level window.
     bool isTopLevel();
 
-  private:
-    // Whether this combo box holds an editable text child.
-    bool hasEditableTextChild();
+    // The editable text child of a combo box with an entry.
+    std::optional<AccessibleRef> editableTextChild();
 
+  private:
     AccessibilityBus& bus_;
     AccessibleRef ref_;
     const SnapshotView* view_;

@@ -194,6 +194,12 @@ AXResult<Value> readElementValue(AccessibleObject& object) {
             Value(span > 0 ? (range.value->current - range.value->minimum) / span : 0.0));
     }
     case ValueKind::itemName: {
+        if (const auto entry = object.editableTextChild()) {
+            AccessibleObject field = object.related(*entry);
+            auto text = wholeText(field);
+            return text.succeeded() ? AXResult<Value>::ok(Value(std::move(*text.value)))
+                                    : failedValue(text.error);
+        }
         const auto& name = object.name();
         return name.succeeded() ? AXResult<Value>::ok(Value(*name.value)) : failedValue(name.error);
     }

@@ -13,7 +13,8 @@ enum class ValueKind {
     tabSelected,    // 1 selected, 0 otherwise
     number,         // the Value interface's current value
     scrollFraction, // the position between minimum and maximum, 0 to 1
-    itemName,       // the selected item's name, which the toolkit puts in the object's name
+    itemName,       // the selected item's name, which the toolkit puts in the object's name;
+                    // with an entry, the entry's text
     headingLevel,   // the heading's level
 };
 
