@@ -214,6 +214,27 @@ TEST_F(LinuxAccessibilityOnDesktop, SettingEntryAndSliderValuesReadsBack) {
     EXPECT_EQ(ax.setAttributeValue(slider, ax_attribute::value, 50), AXError::success);
 }
 
+TEST_F(LinuxAccessibilityOnDesktop, SettingATabsValueSelectsItInItsGroup) {
+    const Element second = find(widgetFactory(), withRoleAndTitle(ax_role::radioButton, "page 2"));
+    const auto group = ax.attributeValue(second, ax_attribute::parent);
+    ASSERT_TRUE(group.succeeded() && group.value->element());
+    const auto tabValues = [&] {
+        std::vector<std::int64_t> values;
+        for (const auto& tab : children(*group.value->element())) {
+            values.push_back(
+                *ax.attributeValue(tab, ax_attribute::value).value->get<std::int64_t>());
+        }
+        return values;
+    };
+    ASSERT_EQ(tabValues(), (std::vector<std::int64_t>{1, 0, 0}));
+    EXPECT_EQ(ax.setAttributeValue(second, ax_attribute::value, 1), AXError::success);
+    EXPECT_EQ(tabValues(), (std::vector<std::int64_t>{0, 1, 0}));
+    EXPECT_EQ(
+        ax.setAttributeValue(children(*group.value->element()).front(), ax_attribute::value, 1),
+        AXError::success);
+    EXPECT_EQ(tabValues(), (std::vector<std::int64_t>{1, 0, 0}));
+}
+
 TEST_F(LinuxAccessibilityOnDesktop, SelectedTextRangeCountsUtf16Units) {
     const Element field = entry("entry");
     ASSERT_EQ(ax.setAttributeValue(field, ax_attribute::value, "a𝄞b𝄞c"), AXError::success);
