@@ -283,11 +283,12 @@ TEST_F(LinuxAccessibilityOnDesktop, PressFlipsACheckBoxAndTextFieldsOnlyConfirm)
         EXPECT_EQ(checkedAfresh(box), expected);
     }
 
-    // Pressing a text field by element must not submit its window: its
-    // activation is offered as confirming only.
+    // Clicking a text field by element must not submit its window: its
+    // activation (the Enter key) is offered under its own name only.
     const Element field = entry("entry");
-    EXPECT_EQ(ax.actionNames(field).value, std::vector<std::string>{ax_action::confirm});
+    EXPECT_EQ(ax.actionNames(field).value, std::vector<std::string>{"activate"});
     EXPECT_EQ(ax.performAction(field, ax_action::press), AXError::actionUnsupported);
+    EXPECT_EQ(ax.performAction(field, ax_action::confirm), AXError::actionUnsupported);
     EXPECT_EQ(ax.performAction(box, "no such action"), AXError::actionUnsupported);
 }
 
@@ -420,7 +421,7 @@ TEST_F(LinuxAccessibilityOnDesktop, StoppedApplicationFailsInBoundedTimeAndAnExi
     EXPECT_EQ(ax.attributeValue(window, ax_attribute::title).error, AXError::invalidUIElement);
     EXPECT_EQ(ax.attributeValue(field, ax_attribute::value).error, AXError::invalidUIElement);
     EXPECT_EQ(ax.attributeNames(field).error, AXError::invalidUIElement);
-    EXPECT_EQ(ax.performAction(field, ax_action::confirm), AXError::invalidUIElement);
+    EXPECT_EQ(ax.performAction(field, "activate"), AXError::invalidUIElement);
     EXPECT_EQ(ax.attributeValue(ax.applicationElement(pid), ax_attribute::role).error,
               AXError::invalidUIElement);
 }
