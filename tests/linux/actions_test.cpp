@@ -28,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ActionCase{"Toggle", "toggle", false, ax_action::press},
                       ActionCase{"Jump", "jump", false, ax_action::press},
                       ActionCase{"ActivateButton", "activate", false, ax_action::press},
-                      ActionCase{"ActivateTextField", "activate", true, ax_action::confirm},
+                      ActionCase{"ActivateTextField", "activate", true, "activate"},
                       ActionCase{"ClickTextField", "click", true, ax_action::press},
                       ActionCase{"Open", "open", false, ax_action::open},
                       ActionCase{"ShowMenu", "showmenu", false, ax_action::showMenu},
@@ -44,11 +44,12 @@ TEST(ActionNames, KeepTheToolkitOrderAndOfferEachNameOnce) {
                 ElementsAre(ax_action::press, ax_action::showMenu, "custom"));
 }
 
-TEST(ActionNames, ATextFieldOffersConfirmationNotPressing) {
+TEST(ActionNames, ATextFieldOffersItsActivationNeitherAsPressingNorAsConfirming) {
     const std::vector<std::string> toolkit{"activate"};
-    EXPECT_THAT(axActionNames(toolkit, true), ElementsAre(ax_action::confirm));
+    EXPECT_THAT(axActionNames(toolkit, true), ElementsAre("activate"));
     EXPECT_EQ(toolkitActionIndex(toolkit, ax_action::press, true), std::nullopt);
-    EXPECT_EQ(toolkitActionIndex(toolkit, ax_action::confirm, true), 0u);
+    EXPECT_EQ(toolkitActionIndex(toolkit, ax_action::confirm, true), std::nullopt);
+    EXPECT_EQ(toolkitActionIndex(toolkit, "activate", true), 0u);
 }
 
 TEST(ActionIndex, IsTheFirstToolkitActionStandingForTheName) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "linux/atspi/atspi_names.hpp"
+#include "linux/atspi/errors.hpp"
 #include "linux/dbus/accessibility_bus.hpp"
+#include "linux/dbus/dbus_values.hpp"
 #include "platform/ax_error.hpp"
 
 #include <cstdint>
@@ -16,11 +19,62 @@ struct AccessibleRef {
     bool operator==(const AccessibleRef&) const = default;
 };
 
+bool readValue(DBusMessageIter& iter, AccessibleRef& value);
+
 // The registry's root, whose children are the applications.
 AccessibleRef registryRoot();
+// The root object of the application on `busName`.
+AccessibleRef applicationRoot(const std::string& busName);
+// The path toolkits answer for "no object".
+bool isNullObject(const AccessibleRef& object);
 
-// Calls on the accessibility thread; failures carry the accessibility error
-// the D-Bus error maps to.
+// Sends a method call to `destination` and reads its reply into a `T` (several
+// reply arguments read as a pair). Failures carry the accessibility error the
+// D-Bus error maps to; a reply of another shape is `failure`. Runs on the
+// accessibility thread.
+template <typename T, typename... Args>
+platform::AXResult<T> callMethod(AccessibilityBus& bus, const char* destination, const char* path,
+                                 const char* interface, const char* method, CallPurpose purpose,
+                                 const Args&... args) {
+    using platform::AXError;
+    using platform::AXResult;
+    MessagePtr message(dbus_message_new_method_call(destination, path, interface, method));
+    if (!message || !appendArguments(*message, args...)) {
+        return AXResult<T>::failed(AXError::failure);
+    }
+    CallResult result = bus.call(*message);
+    if (!result.succeeded()) {
+        return AXResult<T>::failed(
+            axErrorForDBusError(result.errorName, result.errorMessage, purpose));
+    }
+    DBusMessageIter iter;
+    T value{};
+    if (!dbus_message_iter_init(result.reply.get(), &iter) || !readValue(iter, value)) {
+        return AXResult<T>::failed(AXError::failure);
+    }
+    return AXResult<T>::ok(std::move(value));
+}
+
+// A method of an accessible object's interface.
+template <typename T, typename... Args>
+platform::AXResult<T> callObject(AccessibilityBus& bus, const AccessibleRef& object,
+                                 const char* interface, const char* method, const Args&... args) {
+    return callMethod<T>(bus, object.busName.c_str(), object.path.c_str(), interface, method,
+                         CallPurpose::attribute, args...);
+}
+
+// A property of an accessible object's interface.
+template <typename T>
+platform::AXResult<T> property(AccessibilityBus& bus, const AccessibleRef& object,
+                               const char* interface, const char* name) {
+    return callObject<T>(bus, object, atspi_name::propertiesInterface, atspi_name::getProperty,
+                         interface, name);
+}
+
+// Sets a double property (the only kind of property written here).
+platform::AXError setProperty(AccessibilityBus& bus, const AccessibleRef& object,
+                              const char* interface, const char* name, double value);
+
 platform::AXResult<std::vector<AccessibleRef>> children(AccessibilityBus& bus,
                                                         const AccessibleRef& object);
 platform::AXResult<std::string> name(AccessibilityBus& bus, const AccessibleRef& object);

@@ -28,8 +28,11 @@ constexpr std::string_view activate = "activate";
 } // namespace
 
 std::string axActionName(std::string_view toolkitName, bool onTextField) {
+    // A text field's activation is the Enter key: it stays a custom action,
+    // so that clicking the field by element (which tries pressing, confirming,
+    // opening) focuses it instead of submitting its window.
     if (onTextField && toolkitName == activate) {
-        return ax_action::confirm;
+        return std::string(toolkitName);
     }
     for (const auto& [name, action] : actionsByToolkitName) {
         if (name == toolkitName) {

@@ -10,9 +10,9 @@
 namespace orvik::linux_desktop {
 
 // The accessibility action a toolkit action stands for. On a text field
-// "activate" presses Enter, which submits a dialog such as an entry prompt:
-// it is offered as confirming, never as pressing, so that pressing a text
-// field by element cannot submit its window.
+// "activate" presses Enter, which submits a dialog such as an entry prompt: it
+// is offered under its own name, neither as pressing nor as confirming, so
+// that clicking a text field by element cannot submit its window.
 std::string axActionName(std::string_view toolkitName, bool onTextField);
 
 // The accessibility actions of an object whose toolkit actions are `toolkitNames`,

@@ -1,6 +1,7 @@
 #include "linux/dbus/accessibility_bus.hpp"
 
 #include "linux/atspi/atspi_names.hpp"
+#include "linux/dbus/dbus_values.hpp"
 
 namespace orvik::linux_desktop {
 
@@ -48,7 +49,8 @@ std::optional<std::string> accessibilityBusAddress(DBusConnection& sessionBus, s
 
 } // namespace
 
-AccessibilityBus::AccessibilityBus(const std::string& sessionBusAddress) {
+AccessibilityBus::AccessibilityBus(const std::string& sessionBusAddress)
+    : sessionBusAddress_(sessionBusAddress) {
     std::string error;
     ConnectionPtr sessionBus = openBus(sessionBusAddress, error);
     if (!sessionBus) {
@@ -85,8 +87,20 @@ CallResult AccessibilityBus::call(DBusMessage& message) {
                 application + " did not answer lately; not asked again yet"};
     }
     ScopedDBusError error;
-    MessagePtr reply(dbus_connection_send_with_reply_and_block(connection_.get(), &message,
-                                                               timeoutMilliseconds(), error.get()));
+    MessagePtr reply;
+    DBusConnection* peer = peerConnection(application);
+    if (peer) {
+        // A copy, so that the message can still go to the bus unsent.
+        MessagePtr copy(dbus_message_copy(&message));
+        reply = copy ? send(*peer, *copy, error) : nullptr;
+    }
+    if (!reply && (!peer || !dbus_connection_get_is_connected(peer))) {
+        if (peer) {
+            peers_.erase(application);
+            dbus_error_free(error.get());
+        }
+        reply = send(*connection_, message, error);
+    }
     if (reply) {
         failFast_.recordAnswer(application);
         return {std::move(reply), {}, {}};
@@ -97,6 +111,70 @@ CallResult AccessibilityBus::call(DBusMessage& message) {
         failFast_.recordAnswer(application);
     }
     return {nullptr, error.name(), error.message()};
+}
+
+bool AccessibilityBus::endpointOpen(const std::string& busName) {
+    auto it = peers_.find(busName);
+    if (it == peers_.end() || !it->second) {
+        return true;
+    }
+    // Reads what has arrived without waiting, which notices a closed socket.
+    dbus_connection_read_write(it->second.get(), 0);
+    return dbus_connection_get_is_connected(it->second.get());
+}
+
+MessagePtr AccessibilityBus::send(DBusConnection& connection, DBusMessage& message,
+                                  ScopedDBusError& error) {
+    ++callsSent_;
+    return MessagePtr(dbus_connection_send_with_reply_and_block(
+        &connection, &message, timeoutMilliseconds(), error.get()));
+}
+
+DBusConnection* AccessibilityBus::peerConnection(const std::string& busName) {
+    // Only applications (unique names) have endpoints; the registry and the bus do not.
+    if (busName.empty() || busName.front() != ':') {
+        return nullptr;
+    }
+    if (auto it = peers_.find(busName); it != peers_.end()) {
+        return it->second.get();
+    }
+    ConnectionPtr& peer = peers_[busName];
+    MessagePtr request(dbus_message_new_method_call(busName.c_str(), atspi_name::rootPath,
+                                                    atspi_name::applicationInterface,
+                                                    atspi_name::getApplicationBusAddress));
+    ScopedDBusError error;
+    MessagePtr reply = request ? send(*connection_, *request, error) : nullptr;
+    const char* address = nullptr;
+    if (!reply ||
+        !dbus_message_get_args(reply.get(), error.get(), DBUS_TYPE_STRING, &address,
+                               DBUS_TYPE_INVALID) ||
+        !address || !*address) {
+        return nullptr;
+    }
+    peer.reset(dbus_connection_open_private(address, error.get()));
+    if (peer) {
+        dbus_connection_set_exit_on_disconnect(peer.get(), FALSE);
+    }
+    return peer.get();
+}
+
+bool AccessibilityBus::enableToolkitAccessibility() {
+    std::string error;
+    ConnectionPtr sessionBus = openBus(sessionBusAddress_, error);
+    if (!sessionBus) {
+        return false;
+    }
+    MessagePtr request(
+        dbus_message_new_method_call(atspi_name::busLauncher, atspi_name::busLauncherPath,
+                                     atspi_name::propertiesInterface, atspi_name::setProperty));
+    if (!request || !appendArguments(*request, atspi_name::statusInterface,
+                                     atspi_name::isEnabledProperty, VariantBool{true})) {
+        return false;
+    }
+    ScopedDBusError dbusError;
+    MessagePtr reply(dbus_connection_send_with_reply_and_block(
+        sessionBus.get(), request.get(), timeoutMilliseconds(), dbusError.get()));
+    return reply != nullptr;
 }
 
 void AccessibilityBus::dispatchIncoming() {

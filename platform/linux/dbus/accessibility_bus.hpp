@@ -4,6 +4,8 @@
 #include "linux/dbus/dbus_handles.hpp"
 
 #include <chrono>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -18,9 +20,11 @@ struct CallResult {
     bool succeeded() const { return reply != nullptr; }
 };
 
-// The connection to the accessibility bus, found through the session bus.
-// Used on the accessibility thread only: libdbus connections are not shared
-// between threads here.
+// The connection to the accessibility bus, found through the session bus, and
+// to each application's own peer-to-peer endpoint: calls to an application go
+// straight to it (one hop fewer, and some calls are offered only there), through
+// the bus when it offers no endpoint. Used on the accessibility thread only:
+// libdbus connections are not shared between threads here.
 class AccessibilityBus {
   public:
     static constexpr std::chrono::milliseconds callTimeout{1000};
@@ -36,17 +40,37 @@ class AccessibilityBus {
     int descriptor() const;
 
     // Sends a method call and waits for its reply, at most `callTimeout`. Calls
-    // to an application in its fail-fast pause fail at once with NoReply.
+    // to an application in its fail-fast pause fail at once with NoReply. When
+    // an application's endpoint has closed, the call is asked of the bus, which
+    // knows whether the application is gone.
     CallResult call(DBusMessage& message);
+
+    // False once the application's endpoint has closed (it exited); true
+    // while it is open or when the application has none.
+    bool endpointOpen(const std::string& busName);
+
+    // Asks the session bus to tell toolkits that accessibility is on (some
+    // expose their trees only then). False when the session bus refused.
+    bool enableToolkitAccessibility();
+
+    // How many method calls went out so far (on the bus and to endpoints).
+    std::uint64_t callsSent() const { return callsSent_; }
 
     // Hands incoming messages (signals) to the connection's handlers; reads what
     // has arrived without waiting.
     void dispatchIncoming();
 
   private:
+    // The application's endpoint, opened on first use; null when it offers none.
+    DBusConnection* peerConnection(const std::string& busName);
+    MessagePtr send(DBusConnection& connection, DBusMessage& message, ScopedDBusError& error);
+
+    std::string sessionBusAddress_;
+    std::map<std::string, ConnectionPtr> peers_;
     ConnectionPtr connection_;
     std::string connectionError_;
     FailFast failFast_;
+    std::uint64_t callsSent_ = 0;
 };
 
 } // namespace orvik::linux_desktop

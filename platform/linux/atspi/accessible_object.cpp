@@ -1,0 +1,176 @@
+#include "linux/atspi/accessible_object.hpp"
+
+#include <algorithm>
+
+namespace orvik::linux_desktop {
+
+using platform::AXError;
+using platform::AXResult;
+
+namespace {
+
+// Reads once into `slot`, then answers what was read.
+template <typename T, typename Read>
+const AXResult<T>& once(std::optional<AXResult<T>>& slot, Read read) {
+    if (!slot) {
+        slot = read();
+    }
+    return *slot;
+}
+
+// The states as an answer: a defunct object is gone.
+AXResult<States> statesAnswer(const std::vector<std::uint32_t>& words) {
+    States states(words);
+    if (states.has(ATSPI_STATE_DEFUNCT)) {
+        return AXResult<States>::failed(AXError::invalidUIElement);
+    }
+    return AXResult<States>::ok(states);
+}
+
+} // namespace
+
+AccessibleObject::AccessibleObject(AccessibilityBus& bus, AccessibleRef ref,
+                                   const SnapshotView* view)
+    : bus_(bus), ref_(std::move(ref)), view_(view) {
+    const TableItem* item = view_ ? view_->item(bus_, ref_) : nullptr;
+    if (!item) {
+        return;
+    }
+    states_ = statesAnswer(item->states);
+    role_ = AXResult<std::uint32_t>::ok(item->role);
+    interfaces_ = AXResult<std::vector<std::string>>::ok(item->interfaces);
+    name_ = AXResult<std::string>::ok(item->name);
+    description_ = AXResult<std::string>::ok(item->description);
+    parent_ = AXResult<AccessibleRef>::ok(item->parent);
+}
+
+States::States(const std::vector<std::uint32_t>& words) {
+    for (std::size_t word = 0; word < words.size() && word < 2; ++word) {
+        bits_ |= std::bitset<64>(words[word]) << (32 * word);
+    }
+}
+
+bool AccessibleObject::isApplicationRoot() const {
+    return ref_.path == atspi_name::rootPath;
+}
+
+const AXResult<States>& AccessibleObject::states() {
+    return once(states_, [&]() -> AXResult<States> {
+        auto words = callObject<std::vector<std::uint32_t>>(
+            bus_, ref_, atspi_name::accessibleInterface, atspi_name::getState);
+        return words.succeeded() ? statesAnswer(*words.value)
+                                 : AXResult<States>::failed(words.error);
+    });
+}
+
+const AXResult<std::uint32_t>& AccessibleObject::role() {
+    return once(role_, [&] {
+        return callObject<std::uint32_t>(bus_, ref_, atspi_name::accessibleInterface,
+                                         atspi_name::getRole);
+    });
+}
+
+const AXResult<std::vector<std::string>>& AccessibleObject::interfaces() {
+    return once(interfaces_, [&] {
+        return callObject<std::vector<std::string>>(bus_, ref_, atspi_name::accessibleInterface,
+                                                    atspi_name::getInterfaces);
+    });
+}
+
+const AXResult<std::string>& AccessibleObject::name() {
+    return once(name_, [&] { return linux_desktop::name(bus_, ref_); });
+}
+
+const AXResult<std::string>& AccessibleObject::description() {
+    return once(description_, [&] {
+        return property<std::string>(bus_, ref_, atspi_name::accessibleInterface,
+                                     atspi_name::descriptionProperty);
+    });
+}
+
+const AXResult<AccessibleRef>& AccessibleObject::parent() {
+    return once(parent_, [&] {
+        return property<AccessibleRef>(bus_, ref_, atspi_name::accessibleInterface,
+                                       atspi_name::parentProperty);
+    });
+}
+
+const AXResult<std::vector<AccessibleRef>>& AccessibleObject::children() {
+    return once(children_, [&] { return linux_desktop::children(bus_, ref_); });
+}
+
+bool AccessibleObject::hasInterface(const char* interface) {
+    const auto& names = interfaces();
+    return names.succeeded() &&
+           std::find(names.value->begin(), names.value->end(), interface) != names.value->end();
+}
+
+bool AccessibleObject::hasState(AtspiStateType state) {
+    const auto& current = states();
+    return current.succeeded() && current.value->has(state);
+}
+
+bool AccessibleObject::isTopLevel() {
+    const auto& up = parent();
+    return !isApplicationRoot() && up.succeeded() && up.value->busName == ref_.busName &&
+           up.value->path == atspi_name::rootPath;
+}
+
+std::optional<AccessibleRef> AccessibleObject::editableTextChild() {
+    const auto& kids = children();
+    if (!kids.succeeded()) {
+        return std::nullopt;
+    }
+    for (const auto& child : *kids.value) {
+        AccessibleObject object = related(child);
+        const auto& childRole = object.role();
+        if (childRole.succeeded() &&
+            (*childRole.value == ATSPI_ROLE_TEXT || *childRole.value == ATSPI_ROLE_ENTRY) &&
+            object.hasState(ATSPI_STATE_EDITABLE)) {
+            return child;
+        }
+    }
+    return std::nullopt;
+}
+
+const AXResult<RoleNames>& AccessibleObject::roleNames() {
+    return once(roleNames_, [&]() -> AXResult<RoleNames> {
+        const auto& number = role();
+        if (!number.succeeded()) {
+            return AXResult<RoleNames>::failed(number.error);
+        }
+        // A defunct object has no role worth reporting.
+        if (const auto& current = states(); !current.succeeded()) {
+            return AXResult<RoleNames>::failed(current.error);
+        }
+        RoleFacts facts;
+        facts.atspiRole = *number.value;
+        facts.editable = hasState(ATSPI_STATE_EDITABLE);
+        facts.multiLine = hasState(ATSPI_STATE_MULTI_LINE);
+        switch (facts.atspiRole) {
+        case ATSPI_ROLE_FRAME:
+        case ATSPI_ROLE_WINDOW:
+        case ATSPI_ROLE_DIALOG:
+        case ATSPI_ROLE_ALERT:
+        case ATSPI_ROLE_FILE_CHOOSER:
+            facts.topLevel = isTopLevel();
+            break;
+        case ATSPI_ROLE_MENU:
+            if (const auto& up = parent(); up.succeeded()) {
+                AccessibleObject parentObject = related(*up.value);
+                const auto& parentRole = parentObject.role();
+                facts.inMenuBar =
+                    parentRole.succeeded() && *parentRole.value == ATSPI_ROLE_MENU_BAR;
+            }
+            break;
+        case ATSPI_ROLE_COMBO_BOX:
+            facts.hasEditableTextChild = editableTextChild().has_value();
+            break;
+        default:
+            break;
+        }
+        return AXResult<RoleNames>::ok(linux_desktop::roleNames(facts));
+    });
+}
+
+} // namespace orvik::linux_desktop

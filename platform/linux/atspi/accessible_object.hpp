@@ -1,0 +1,79 @@
+#pragma once
+
+#include "linux/atspi/accessible_calls.hpp"
+#include "linux/atspi/roles.hpp"
+#include "linux/atspi/snapshot_table.hpp"
+
+#include <atspi/atspi-constants.h>
+
+#include <bitset>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvik::linux_desktop {
+
+// An object's AT-SPI states (the two 32-bit words of GetState).
+class States {
+  public:
+    States() = default;
+    explicit States(const std::vector<std::uint32_t>& words);
+    bool has(AtspiStateType state) const {
+        return state < bits_.size() && bits_.test(static_cast<std::size_t>(state));
+    }
+
+  private:
+    std::bitset<64> bits_;
+};
+
+// The facts one platform call needs about one accessible object, each read
+// from the application at most once and only when asked. Lives for one call on
+// the accessibility thread. With a snapshot view, the facts the application's
+// current table holds (role, states, interfaces, name, description, parent)
+// come from it; everything else is read live.
+class AccessibleObject {
+  public:
+    AccessibleObject(AccessibilityBus& bus, AccessibleRef ref, const SnapshotView* view = nullptr);
+    // Another object, read the same way.
+    AccessibleObject related(const AccessibleRef& ref) const {
+        return AccessibleObject(bus_, ref, view_);
+    }
+
+    const AccessibleRef& ref() const { return ref_; }
+    AccessibilityBus& bus() const { return bus_; }
+    bool isApplicationRoot() const;
+
+    // Fails with invalidUIElement when the object's states hold DEFUNCT.
+    const platform::AXResult<States>& states();
+    const platform::AXResult<std::uint32_t>& role();
+    const platform::AXResult<std::vector<std::string>>& interfaces();
+    const platform::AXResult<std::string>& name();
+    const platform::AXResult<std::string>& description();
+    const platform::AXResult<AccessibleRef>& parent();
+    const platform::AXResult<std::vector<AccessibleRef>>& children();
+    // The accessibility role, subrole and role description (table of roles).
+    const platform::AXResult<RoleNames>& roleNames();
+
+    bool hasInterface(const char* interface);
+    bool hasState(AtspiStateType state);
+    // A child of its application: a top-level window.
+    bool isTopLevel();
+
+    // The editable text child of a combo box with an entry.
+    std::optional<AccessibleRef> editableTextChild();
+
+  private:
+    AccessibilityBus& bus_;
+    AccessibleRef ref_;
+    const SnapshotView* view_;
+    std::optional<platform::AXResult<States>> states_;
+    std::optional<platform::AXResult<std::uint32_t>> role_;
+    std::optional<platform::AXResult<std::vector<std::string>>> interfaces_;
+    std::optional<platform::AXResult<std::string>> name_;
+    std::optional<platform::AXResult<std::string>> description_;
+    std::optional<platform::AXResult<AccessibleRef>> parent_;
+    std::optional<platform::AXResult<std::vector<AccessibleRef>>> children_;
+    std::optional<platform::AXResult<RoleNames>> roleNames_;
+};
+
+} // namespace orvik::linux_desktop

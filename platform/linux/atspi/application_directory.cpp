@@ -1,0 +1,47 @@
+#include "linux/atspi/application_directory.hpp"
+
+namespace orvik::linux_desktop {
+
+std::optional<std::string> ApplicationDirectory::busNameOf(AccessibilityBus& bus, pid_t pid) {
+    if (auto it = busNames_.find(pid); it != busNames_.end()) {
+        return it->second;
+    }
+    refresh(bus);
+    if (auto it = busNames_.find(pid); it != busNames_.end()) {
+        return it->second;
+    }
+    return std::nullopt;
+}
+
+pid_t ApplicationDirectory::pidOf(AccessibilityBus& bus, const std::string& busName) {
+    if (auto it = pids_.find(busName); it != pids_.end()) {
+        return it->second;
+    }
+    const auto answer = processId(bus, busName);
+    if (!answer.succeeded()) {
+        return 0;
+    }
+    const auto pid = static_cast<pid_t>(*answer.value);
+    pids_[busName] = pid;
+    return pid;
+}
+
+void ApplicationDirectory::refresh(AccessibilityBus& bus) {
+    const auto applications = children(bus, registryRoot());
+    if (!applications.succeeded()) {
+        return;
+    }
+    // Rebuilt whole, so that applications that left are forgotten.
+    std::map<pid_t, std::string> busNames;
+    std::map<std::string, pid_t> pids;
+    for (const auto& application : *applications.value) {
+        if (const pid_t pid = pidOf(bus, application.busName); pid > 0) {
+            busNames[pid] = application.busName;
+            pids[application.busName] = pid;
+        }
+    }
+    busNames_ = std::move(busNames);
+    pids_ = std::move(pids);
+}
+
+} // namespace orvik::linux_desktop

@@ -1,0 +1,507 @@
+#include "linux/atspi/element_attributes.hpp"
+
+#include "common/ax_names.hpp"
+#include "linux/atspi/element_values.hpp"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string_view>
+
+namespace orvik::linux_desktop {
+
+using platform::AXError;
+using platform::AXResult;
+using platform::Element;
+using platform::Value;
+
+namespace {
+
+AXResult<Value> failed(AXError error) {
+    return AXResult<Value>::failed(error);
+}
+
+std::string_view axRole(AccessibleObject& object) {
+    const auto& names = object.roleNames();
+    return names.succeeded() ? names.value->role : std::string_view{};
+}
+
+bool roleIsOneOf(AccessibleObject& object, std::initializer_list<std::string_view> roles) {
+    const auto role = axRole(object);
+    return std::find(roles.begin(), roles.end(), role) != roles.end();
+}
+
+// Roles whose name is their title; the others' name describes them.
+bool isTitled(AccessibleObject& object) {
+    return roleIsOneOf(object,
+                       {ax_role::window, ax_role::button, ax_role::menuButton, ax_role::checkBox,
+                        ax_role::radioButton, ax_role::popUpButton, ax_role::menu,
+                        ax_role::menuItem, ax_role::menuBarItem, ax_role::link, ax_role::heading,
+                        ax_role::staticText, ax_role::cell, ax_role::row, ax_role::outlineRow});
+}
+
+bool isTextEntry(AccessibleObject& object) {
+    return roleIsOneOf(object, {ax_role::textField, ax_role::textArea}) &&
+           object.hasInterface(atspi_name::textInterface);
+}
+
+bool isObject(AccessibleObject& object) {
+    return !object.isApplicationRoot();
+}
+
+AXResult<Value> stringValue(const AXResult<std::string>& text) {
+    return text.succeeded() ? AXResult<Value>::ok(Value(*text.value)) : failed(text.error);
+}
+
+AXResult<Value> stateValue(AccessibleObject& object, AtspiStateType state) {
+    const auto& states = object.states();
+    return states.succeeded() ? AXResult<Value>::ok(Value(states.value->has(state)))
+                              : failed(states.error);
+}
+
+AXResult<Value> elementValue(ServiceContext& context, const AccessibleRef& ref) {
+    if (isNullObject(ref)) {
+        return failed(AXError::noValue);
+    }
+    return AXResult<Value>::ok(Value(context.elementFor(ref)));
+}
+
+// The children of the object that pass `keep`, as elements.
+AXResult<Value> childElements(ServiceContext& context, AccessibleObject& object,
+                              const std::function<bool(AccessibleObject&)>& keep) {
+    const auto& kids = object.children();
+    if (!kids.succeeded()) {
+        return failed(kids.error);
+    }
+    std::vector<Element> elements;
+    for (const auto& child : *kids.value) {
+        AccessibleObject childObject = context.object(child);
+        if (keep(childObject)) {
+            elements.push_back(context.elementFor(child));
+        }
+    }
+    return AXResult<Value>::ok(Value(std::move(elements)));
+}
+
+AXResult<Value> title(ServiceContext& context, AccessibleObject& object) {
+    const auto& name = object.name();
+    if (!name.succeeded() || !name.value->empty() || !isWindow(object)) {
+        return stringValue(name);
+    }
+    // A frame with an empty accessible name is titled by its X window.
+    const auto window = xWindowOf(context, object);
+    return AXResult<Value>::ok(Value(window ? context.windows.title(*window) : std::string()));
+}
+
+AXResult<Value> description(AccessibleObject& object) {
+    const auto& name = object.name();
+    if (!isTitled(object) && name.succeeded() && !name.value->empty()) {
+        return stringValue(name);
+    }
+    return stringValue(object.description());
+}
+
+bool hasDescription(AccessibleObject& object) {
+    if (!isTitled(object)) {
+        return true;
+    }
+    const auto& text = object.description();
+    return text.succeeded() && !text.value->empty();
+}
+
+AXResult<Value> objectAttribute(AccessibleObject& object, const char* key) {
+    auto attributes = callObject<std::map<std::string, std::string>>(
+        object.bus(), object.ref(), atspi_name::accessibleInterface, atspi_name::getAttributes);
+    if (!attributes.succeeded()) {
+        return failed(attributes.error);
+    }
+    auto it = attributes.value->find(key);
+    return it == attributes.value->end() ? failed(AXError::noValue)
+                                         : AXResult<Value>::ok(Value(it->second));
+}
+
+AXResult<Value> url(AccessibleObject& object) {
+    auto uri = callObject<std::string>(object.bus(), object.ref(), atspi_name::hyperlinkInterface,
+                                       atspi_name::getUri, std::int32_t{0});
+    return uri.succeeded() ? AXResult<Value>::ok(Value(platform::Url{*uri.value}))
+                           : failed(uri.error);
+}
+
+AXResult<Value> framePart(AccessibleObject& object, bool position) {
+    auto frame = screenFrame(object);
+    if (!frame.succeeded()) {
+        return failed(frame.error);
+    }
+    const auto& rect = *frame.value;
+    return AXResult<Value>::ok(position ? Value(Point{rect.x, rect.y})
+                                        : Value(Size{rect.width, rect.height}));
+}
+
+// The top-level window the object lies in.
+AXResult<Value> enclosingWindow(ServiceContext& context, AccessibleObject& object) {
+    AccessibleRef current = object.ref();
+    // Bounded: a toolkit that reports a cycle of parents must not hang the thread.
+    for (int depth = 0; depth < 256; ++depth) {
+        AccessibleObject step = context.object(current);
+        const auto& up = step.parent();
+        if (!up.succeeded()) {
+            return failed(up.error);
+        }
+        if (isNullObject(*up.value) || up.value->path == atspi_name::rootPath) {
+            return isWindow(step) ? AXResult<Value>::ok(Value(context.elementFor(current)))
+                                  : failed(AXError::noValue);
+        }
+        current = *up.value;
+    }
+    return failed(AXError::noValue);
+}
+
+std::optional<AccessibleRef> activeWindow(ServiceContext& context, AccessibleObject& application) {
+    const auto& kids = application.children();
+    if (!kids.succeeded()) {
+        return std::nullopt;
+    }
+    for (const auto& child : *kids.value) {
+        AccessibleObject window = context.object(child);
+        if (window.hasState(ATSPI_STATE_ACTIVE) && isWindow(window)) {
+            return child;
+        }
+    }
+    return std::nullopt;
+}
+
+AXResult<Value> focusedWindow(ServiceContext& context, AccessibleObject& application) {
+    if (const auto& kids = application.children(); !kids.succeeded()) {
+        return failed(kids.error);
+    }
+    const auto window = activeWindow(context, application);
+    return window ? elementValue(context, *window) : failed(AXError::noValue);
+}
+
+// The focused object of the application's active window. GTK clears FOCUSED in
+// windows that are not active, so an inactive application has none. Only
+// showing objects are searched: hidden menus cannot hold the focus.
+AXResult<Value> focusedElement(ServiceContext& context, AccessibleObject& application) {
+    if (const auto& kids = application.children(); !kids.succeeded()) {
+        return failed(kids.error);
+    }
+    const auto window = activeWindow(context, application);
+    if (!window) {
+        return failed(AXError::noValue);
+    }
+    std::vector<AccessibleRef> pending{*window};
+    // Bounded like a large tree, so that a toolkit's endless table cannot hang the thread.
+    for (int visited = 0; !pending.empty() && visited < 20000; ++visited) {
+        AccessibleObject current = context.object(pending.back());
+        pending.pop_back();
+        if (current.hasState(ATSPI_STATE_FOCUSED)) {
+            return elementValue(context, current.ref());
+        }
+        if (!current.hasState(ATSPI_STATE_SHOWING) && current.ref() != *window) {
+            continue;
+        }
+        const auto& kids = current.children();
+        if (kids.succeeded()) {
+            pending.insert(pending.end(), kids.value->rbegin(), kids.value->rend());
+        }
+    }
+    return failed(AXError::noValue);
+}
+
+AXResult<Value> minimized(ServiceContext& context, AccessibleObject& window) {
+    const auto& states = window.states();
+    if (!states.succeeded()) {
+        return failed(states.error);
+    }
+    if (states.value->has(ATSPI_STATE_ICONIFIED)) {
+        return AXResult<Value>::ok(Value(true));
+    }
+    const auto xWindow = xWindowOf(context, window);
+    return AXResult<Value>::ok(Value(xWindow && context.windows.isHidden(*xWindow)));
+}
+
+std::optional<bool> flagOf(const Value& value) {
+    if (const auto* flag = value.boolean()) {
+        return *flag;
+    }
+    if (const auto number = value.number()) {
+        return *number != 0;
+    }
+    return std::nullopt;
+}
+
+// A write that only a true value can do.
+AXError onlyTrue(const Value& value, const std::function<AXError()>& write) {
+    const auto flag = flagOf(value);
+    if (!flag) {
+        return AXError::illegalArgument;
+    }
+    return *flag ? write() : AXError::cannotComplete;
+}
+
+AXError setFocused(ServiceContext& context, AccessibleObject& object, const Value& value) {
+    return onlyTrue(value, [&] {
+        if (isWindow(object)) {
+            return activateWindow(context, object);
+        }
+        auto grabbed = callObject<bool>(object.bus(), object.ref(), atspi_name::componentInterface,
+                                        atspi_name::grabFocus);
+        if (!grabbed.succeeded()) {
+            return grabbed.error;
+        }
+        return *grabbed.value ? AXError::success : AXError::cannotComplete;
+    });
+}
+
+AXError setMinimized(ServiceContext& context, AccessibleObject& window, const Value& value) {
+    const auto flag = flagOf(value);
+    if (!flag) {
+        return AXError::illegalArgument;
+    }
+    if (!*flag) {
+        return activateWindow(context, window);
+    }
+    const auto xWindow = xWindowOf(context, window);
+    return xWindow && context.windows.minimize(*xWindow) ? AXError::success
+                                                         : AXError::cannotComplete;
+}
+
+AXError setSelected(AccessibleObject& object, const Value& value) {
+    const auto flag = flagOf(value);
+    return flag ? selectInParent(object, *flag) : AXError::illegalArgument;
+}
+
+// One attribute: whether an object has it, its value, and how it is set.
+struct Attribute {
+    const char* name;
+    std::function<bool(AccessibleObject&)> applies;
+    std::function<AXResult<Value>(ServiceContext&, AccessibleObject&)> read;
+    // Null when the attribute is never settable.
+    std::function<bool(AccessibleObject&)> settable = nullptr;
+    std::function<AXError(ServiceContext&, AccessibleObject&, const Value&)> write = nullptr;
+};
+
+bool always(AccessibleObject&) {
+    return true;
+}
+
+const std::vector<Attribute>& attributes() {
+    static const std::vector<Attribute> table{
+        {ax_attribute::role, always,
+         [](ServiceContext&, AccessibleObject& o) -> AXResult<Value> {
+             const auto& names = o.roleNames();
+             return names.succeeded() ? AXResult<Value>::ok(Value(std::string(names.value->role)))
+                                      : failed(names.error);
+         }},
+        {ax_attribute::subrole,
+         [](AccessibleObject& o) {
+             const auto& names = o.roleNames();
+             return names.succeeded() && !names.value->subrole.empty();
+         },
+         [](ServiceContext&, AccessibleObject& o) {
+             return AXResult<Value>::ok(Value(std::string(o.roleNames().value->subrole)));
+         }},
+        {ax_attribute::roleDescription, always,
+         [](ServiceContext&, AccessibleObject& o) -> AXResult<Value> {
+             const auto& names = o.roleNames();
+             return names.succeeded()
+                        ? AXResult<Value>::ok(Value(std::string(names.value->description)))
+                        : failed(names.error);
+         }},
+        {ax_attribute::title, [](AccessibleObject& o) { return !isObject(o) || isTitled(o); },
+         title},
+        {ax_attribute::description,
+         [](AccessibleObject& o) { return isObject(o) && hasDescription(o); },
+         [](ServiceContext&, AccessibleObject& o) { return description(o); }},
+        {ax_attribute::value, [](AccessibleObject& o) { return valueKindOf(o) != ValueKind::none; },
+         [](ServiceContext&, AccessibleObject& o) { return readElementValue(o); }, isValueSettable,
+         [](ServiceContext&, AccessibleObject& o, const Value& v) {
+             return writeElementValue(o, v);
+         }},
+        {ax_attribute::placeholderValue, isTextEntry,
+         [](ServiceContext&, AccessibleObject& o) {
+             return objectAttribute(o, atspi_name::placeholderTextAttribute);
+         }},
+        {ax_attribute::url,
+         [](AccessibleObject& o) {
+             return axRole(o) == ax_role::link && o.hasInterface(atspi_name::hyperlinkInterface);
+         },
+         [](ServiceContext&, AccessibleObject& o) { return url(o); }},
+        {ax_attribute::enabled, isObject,
+         [](ServiceContext&, AccessibleObject& o) -> AXResult<Value> {
+             const auto& states = o.states();
+             return states.succeeded()
+                        ? AXResult<Value>::ok(Value(states.value->has(ATSPI_STATE_ENABLED) &&
+                                                    states.value->has(ATSPI_STATE_SENSITIVE)))
+                        : failed(states.error);
+         }},
+        {ax_attribute::focused, isObject,
+         [](ServiceContext&, AccessibleObject& o) {
+             return stateValue(o, isWindow(o) ? ATSPI_STATE_ACTIVE : ATSPI_STATE_FOCUSED);
+         },
+         [](AccessibleObject& o) { return isWindow(o) || o.hasState(ATSPI_STATE_FOCUSABLE); },
+         setFocused},
+        {ax_attribute::selected,
+         [](AccessibleObject& o) { return o.hasState(ATSPI_STATE_SELECTABLE); },
+         [](ServiceContext&, AccessibleObject& o) { return stateValue(o, ATSPI_STATE_SELECTED); },
+         always,
+         [](ServiceContext&, AccessibleObject& o, const Value& v) { return setSelected(o, v); }},
+        {ax_attribute::expanded,
+         [](AccessibleObject& o) { return o.hasState(ATSPI_STATE_EXPANDABLE); },
+         [](ServiceContext&, AccessibleObject& o) { return stateValue(o, ATSPI_STATE_EXPANDED); }},
+        {ax_attribute::selectedTextRange, isTextEntry,
+         [](ServiceContext&, AccessibleObject& o) { return readSelectedTextRange(o); }, always,
+         [](ServiceContext&, AccessibleObject& o, const Value& v) {
+             return writeSelectedTextRange(o, v);
+         }},
+        {ax_attribute::position,
+         [](AccessibleObject& o) {
+             return isObject(o) && o.hasInterface(atspi_name::componentInterface);
+         },
+         [](ServiceContext&, AccessibleObject& o) { return framePart(o, true); }},
+        {ax_attribute::size,
+         [](AccessibleObject& o) {
+             return isObject(o) && o.hasInterface(atspi_name::componentInterface);
+         },
+         [](ServiceContext&, AccessibleObject& o) { return framePart(o, false); }},
+        {ax_attribute::parent, isObject,
+         [](ServiceContext& c, AccessibleObject& o) -> AXResult<Value> {
+             const auto& up = o.parent();
+             return up.succeeded() ? elementValue(c, *up.value) : failed(up.error);
+         }},
+        {ax_attribute::children, always,
+         [](ServiceContext& c, AccessibleObject& o) { return childElements(c, o, always); }},
+        {ax_attribute::rows,
+         [](AccessibleObject& o) {
+             return roleIsOneOf(o, {ax_role::list, ax_role::table, ax_role::outline});
+         },
+         [](ServiceContext& c, AccessibleObject& o) { return childElements(c, o, always); }},
+        {ax_attribute::window, [](AccessibleObject& o) { return isObject(o) && !isWindow(o); },
+         enclosingWindow},
+        {ax_attribute::windows, [](AccessibleObject& o) { return !isObject(o); },
+         [](ServiceContext& c, AccessibleObject& o) { return childElements(c, o, isWindow); }},
+        {ax_attribute::focusedWindow, [](AccessibleObject& o) { return !isObject(o); },
+         focusedWindow},
+        {ax_attribute::focusedUIElement, [](AccessibleObject& o) { return !isObject(o); },
+         focusedElement},
+        {ax_attribute::main, isWindow,
+         [](ServiceContext&, AccessibleObject& o) { return stateValue(o, ATSPI_STATE_ACTIVE); },
+         always,
+         [](ServiceContext& c, AccessibleObject& o, const Value& v) {
+             return onlyTrue(v, [&] { return activateWindow(c, o); });
+         }},
+        {ax_attribute::minimized, isWindow, minimized, always,
+         [](ServiceContext& c, AccessibleObject& o, const Value& v) {
+             return setMinimized(c, o, v);
+         }},
+        {ax_attribute::windowNumber, isWindow,
+         [](ServiceContext& c, AccessibleObject& o) -> AXResult<Value> {
+             const auto window = xWindowOf(c, o);
+             return window ? AXResult<Value>::ok(Value(std::int64_t{*window}))
+                           : failed(AXError::noValue);
+         }},
+        // Asked of applications to turn their accessibility on; toolkits here
+        // follow the bus's own switch, so the request is accepted and changes nothing.
+        {ax_attribute::manualAccessibility, [](AccessibleObject& o) { return !isObject(o); },
+         [](ServiceContext&, AccessibleObject&) { return AXResult<Value>::ok(Value(true)); },
+         always, [](ServiceContext&, AccessibleObject&, const Value&) { return AXError::success; }},
+        {ax_attribute::enhancedUserInterface, [](AccessibleObject& o) { return !isObject(o); },
+         [](ServiceContext&, AccessibleObject&) { return AXResult<Value>::ok(Value(true)); },
+         always, [](ServiceContext&, AccessibleObject&, const Value&) { return AXError::success; }},
+    };
+    return table;
+}
+
+// The attribute named `name` when the object has it; otherwise the error to answer.
+AXResult<const Attribute*> find(AccessibleObject& object, const std::string& name) {
+    // A gone or hung object answers so, whatever the attribute.
+    if (const auto& states = object.states(); !states.succeeded()) {
+        return AXResult<const Attribute*>::failed(states.error);
+    }
+    if (const auto& role = object.roleNames(); !role.succeeded()) {
+        return AXResult<const Attribute*>::failed(role.error);
+    }
+    for (const auto& attribute : attributes()) {
+        if (attribute.name == name) {
+            return attribute.applies(object)
+                       ? AXResult<const Attribute*>::ok(&attribute)
+                       : AXResult<const Attribute*>::failed(AXError::attributeUnsupported);
+        }
+    }
+    return AXResult<const Attribute*>::failed(AXError::attributeUnsupported);
+}
+
+} // namespace
+
+bool isWindow(AccessibleObject& object) {
+    return axRole(object) == ax_role::window;
+}
+
+std::optional<std::uint32_t> xWindowOf(ServiceContext& context, AccessibleObject& object) {
+    const pid_t pid = context.directory.pidOf(context.bus, object.ref().busName);
+    if (pid <= 0) {
+        return std::nullopt;
+    }
+    const auto frame = screenFrame(object);
+    const auto& name = object.name();
+    return context.windows.windowMatching(pid, frame.value.value_or(Rect{}),
+                                          name.value.value_or(std::string()));
+}
+
+AXError activateWindow(ServiceContext& context, AccessibleObject& window) {
+    const auto xWindow = xWindowOf(context, window);
+    if (!xWindow) {
+        return AXError::cannotComplete;
+    }
+    return context.windows.activate(*xWindow) ? AXError::success : AXError::cannotComplete;
+}
+
+AXResult<std::vector<std::string>> attributeNamesOf(ServiceContext&, AccessibleObject& object) {
+    if (const auto& states = object.states(); !states.succeeded()) {
+        return AXResult<std::vector<std::string>>::failed(states.error);
+    }
+    if (const auto& role = object.roleNames(); !role.succeeded()) {
+        return AXResult<std::vector<std::string>>::failed(role.error);
+    }
+    std::vector<std::string> names;
+    for (const auto& attribute : attributes()) {
+        if (attribute.applies(object)) {
+            names.emplace_back(attribute.name);
+        }
+    }
+    return AXResult<std::vector<std::string>>::ok(std::move(names));
+}
+
+AXResult<Value> attributeValueOf(ServiceContext& context, AccessibleObject& object,
+                                 const std::string& name) {
+    const auto attribute = find(object, name);
+    if (!attribute.succeeded()) {
+        return failed(attribute.error);
+    }
+    return (*attribute.value)->read(context, object);
+}
+
+AXResult<bool> attributeSettable(ServiceContext&, AccessibleObject& object,
+                                 const std::string& name) {
+    const auto attribute = find(object, name);
+    if (!attribute.succeeded()) {
+        return AXResult<bool>::failed(attribute.error);
+    }
+    const auto& settable = (*attribute.value)->settable;
+    return AXResult<bool>::ok(settable && settable(object));
+}
+
+AXError setAttribute(ServiceContext& context, AccessibleObject& object, const std::string& name,
+                     const Value& value) {
+    const auto attribute = find(object, name);
+    if (!attribute.succeeded()) {
+        return attribute.error;
+    }
+    const auto& entry = **attribute.value;
+    if (!entry.settable || !entry.settable(object)) {
+        return AXError::attributeUnsupported;
+    }
+    return entry.write(context, object, value);
+}
+
+} // namespace orvik::linux_desktop

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "linux/atspi/service_context.hpp"
+#include "platform/value.hpp"
+
+#include <string>
+#include <vector>
+
+namespace orvik::linux_desktop {
+
+// The accessibility attributes of an application's object: which it has, their
+// values, which can be set, and setting them. An object that is gone answers
+// invalidUIElement; one that does not answer in time, cannotComplete.
+platform::AXResult<std::vector<std::string>> attributeNamesOf(ServiceContext& context,
+                                                              AccessibleObject& object);
+platform::AXResult<platform::Value>
+attributeValueOf(ServiceContext& context, AccessibleObject& object, const std::string& name);
+platform::AXResult<bool> attributeSettable(ServiceContext& context, AccessibleObject& object,
+                                           const std::string& name);
+platform::AXError setAttribute(ServiceContext& context, AccessibleObject& object,
+                               const std::string& name, const platform::Value& value);
+
+// Whether the object reads as a window (a top-level frame or dialog).
+bool isWindow(AccessibleObject& object);
+// The X client window that shows this window object; absent when none matches.
+std::optional<std::uint32_t> xWindowOf(ServiceContext& context, AccessibleObject& object);
+// Asks the window manager to activate (raise and focus) this window object.
+platform::AXError activateWindow(ServiceContext& context, AccessibleObject& window);
+
+} // namespace orvik::linux_desktop

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "linux/atspi/service_context.hpp"
+#include "platform/value.hpp"
+
+namespace orvik::linux_desktop {
+
+// How an object's value reads and is written, by its role and interfaces.
+enum class ValueKind {
+    none,
+    text,           // the object's text
+    toggleState,    // 1 checked, 2 mixed, 0 otherwise
+    tabSelected,    // 1 selected, 0 otherwise
+    number,         // the Value interface's current value
+    scrollFraction, // the position between minimum and maximum, 0 to 1
+    itemName,       // the selected item's name, which the toolkit puts in the object's name;
+                    // with an entry, the entry's text
+    headingLevel,   // the heading's level
+};
+
+ValueKind valueKindOf(AccessibleObject& object);
+
+// The value as a platform value; the object must have a value kind.
+platform::AXResult<platform::Value> readElementValue(AccessibleObject& object);
+bool isValueSettable(AccessibleObject& object);
+// Sets the value of an object whose value is settable.
+platform::AXError writeElementValue(AccessibleObject& object, const platform::Value& value);
+
+// The selection or caret as a UTF-16 range, and setting it.
+platform::AXResult<platform::Value> readSelectedTextRange(AccessibleObject& object);
+platform::AXError writeSelectedTextRange(AccessibleObject& object, const platform::Value& value);
+
+// Selects or deselects the object through its parent's Selection interface.
+platform::AXError selectInParent(AccessibleObject& object, bool select);
+
+// The object's frame on the screen; noValue when the toolkit reports none.
+platform::AXResult<Rect> screenFrame(AccessibleObject& object);
+
+// Performs the object's toolkit action that stands for `axAction` (names read
+// again first, so that the index is current).
+platform::AXError performToolkitAction(AccessibleObject& object, const char* axAction);
+// The accessibility actions of the object's toolkit actions; empty without any.
+platform::AXResult<std::vector<std::string>> toolkitActionNames(AccessibleObject& object);
+
+} // namespace orvik::linux_desktop

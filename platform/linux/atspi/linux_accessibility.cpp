@@ -1,0 +1,230 @@
+#include "linux/atspi/linux_accessibility.hpp"
+
+#include "common/ax_names.hpp"
+#include "linux/atspi/atspi_element.hpp"
+#include "linux/atspi/element_actions.hpp"
+#include "linux/atspi/element_attributes.hpp"
+#include "linux/atspi/hit_test.hpp"
+#include "linux/atspi/service_context.hpp"
+
+namespace orvik::linux_desktop {
+
+using platform::AXError;
+using platform::AXResult;
+using platform::Element;
+using platform::Value;
+
+namespace {
+
+// The handle's object, or the error a handle that denotes none answers.
+AXResult<AccessibleRef> objectOf(const Element& element) {
+    const auto* handle = AtspiElement::from(element);
+    if (!handle || handle->kind() != AtspiElement::Kind::object) {
+        return AXResult<AccessibleRef>::failed(AXError::invalidUIElement);
+    }
+    return AXResult<AccessibleRef>::ok(handle->ref());
+}
+
+bool isSystemWide(const Element& element) {
+    const auto* handle = AtspiElement::from(element);
+    return handle && handle->kind() == AtspiElement::Kind::systemWide;
+}
+
+AXResult<Value> focusedApplication(ServiceContext& context) {
+    const auto owner = context.windows.activeWindowOwner();
+    const auto application = owner ? context.applicationElement(*owner) : std::nullopt;
+    return application ? AXResult<Value>::ok(Value(*application))
+                       : AXResult<Value>::failed(AXError::noValue);
+}
+
+bool registryAnswers(AccessibilityBus& bus) {
+    return bus.connected() && children(bus, registryRoot()).succeeded();
+}
+
+} // namespace
+
+LinuxAccessibility::LinuxAccessibility(AccessibilityThread& thread, DesktopWindows& windows,
+                                       DesktopGeneration& generation, bool snapshotTable)
+    : thread_(thread), windows_(windows), generation_(generation), snapshotTable_(snapshotTable) {}
+
+template <typename Work> auto LinuxAccessibility::onThread(Work work, Facts facts) {
+    const bool useTable = snapshotTable_ && facts == Facts::snapshot;
+    return thread_
+        .submit([this, useTable, work = std::move(work)](AccessibilityBus& bus) {
+            // The generation is read on the thread, after every earlier job has run.
+            const SnapshotView view{table_, generation_.current()};
+            ServiceContext context{bus, directory_, windows_, useTable ? &view : nullptr};
+            return work(context);
+        })
+        .get();
+}
+
+bool LinuxAccessibility::isProcessTrusted() {
+    return onThread([](ServiceContext& context) { return registryAnswers(context.bus); });
+}
+
+bool LinuxAccessibility::isProcessTrustedWithPrompt(bool prompt) {
+    return onThread([prompt](ServiceContext& context) {
+        // Some toolkits (Qt, Chromium) expose their trees only once asked to.
+        if (prompt) {
+            context.bus.enableToolkitAccessibility();
+        }
+        return registryAnswers(context.bus);
+    });
+}
+
+Element LinuxAccessibility::systemWideElement() {
+    return AtspiElement::systemWide();
+}
+
+Element LinuxAccessibility::applicationElement(pid_t pid) {
+    auto element =
+        onThread([pid](ServiceContext& context) { return context.applicationElement(pid); });
+    return element ? *element : AtspiElement::missing(pid);
+}
+
+AXResult<std::vector<std::string>> LinuxAccessibility::attributeNames(const Element& element) {
+    if (isSystemWide(element)) {
+        return AXResult<std::vector<std::string>>::ok({ax_attribute::focusedApplication});
+    }
+    const auto ref = objectOf(element);
+    if (!ref.succeeded()) {
+        return AXResult<std::vector<std::string>>::failed(ref.error);
+    }
+    return onThread([&](ServiceContext& context) {
+        AccessibleObject object = context.object(*ref.value);
+        return attributeNamesOf(context, object);
+    });
+}
+
+AXResult<Value> LinuxAccessibility::attributeValue(const Element& element,
+                                                   const std::string& name) {
+    if (isSystemWide(element)) {
+        if (name != ax_attribute::focusedApplication) {
+            return AXResult<Value>::failed(AXError::attributeUnsupported);
+        }
+        return onThread(focusedApplication);
+    }
+    const auto ref = objectOf(element);
+    if (!ref.succeeded()) {
+        return AXResult<Value>::failed(ref.error);
+    }
+    return onThread([&](ServiceContext& context) {
+        AccessibleObject object = context.object(*ref.value);
+        return attributeValueOf(context, object, name);
+    });
+}
+
+AXResult<bool> LinuxAccessibility::isAttributeSettable(const Element& element,
+                                                       const std::string& name) {
+    if (isSystemWide(element)) {
+        return name == ax_attribute::focusedApplication
+                   ? AXResult<bool>::ok(false)
+                   : AXResult<bool>::failed(AXError::attributeUnsupported);
+    }
+    const auto ref = objectOf(element);
+    if (!ref.succeeded()) {
+        return AXResult<bool>::failed(ref.error);
+    }
+    return onThread([&](ServiceContext& context) {
+        AccessibleObject object = context.object(*ref.value);
+        return attributeSettable(context, object, name);
+    });
+}
+
+AXError LinuxAccessibility::setAttributeValue(const Element& element, const std::string& name,
+                                              const Value& value) {
+    if (isSystemWide(element)) {
+        return AXError::attributeUnsupported;
+    }
+    const auto ref = objectOf(element);
+    if (!ref.succeeded()) {
+        return ref.error;
+    }
+    const AXError result = onThread(
+        [&](ServiceContext& context) {
+            AccessibleObject object = context.object(*ref.value);
+            return setAttribute(context, object, name, value);
+        },
+        Facts::live);
+    // Even a failed write may have changed something on its way.
+    generation_.advance();
+    return result;
+}
+
+AXResult<std::vector<std::string>> LinuxAccessibility::actionNames(const Element& element) {
+    if (isSystemWide(element)) {
+        return AXResult<std::vector<std::string>>::ok({});
+    }
+    const auto ref = objectOf(element);
+    if (!ref.succeeded()) {
+        return AXResult<std::vector<std::string>>::failed(ref.error);
+    }
+    return onThread([&](ServiceContext& context) {
+        AccessibleObject object = context.object(*ref.value);
+        return actionNamesOf(context, object);
+    });
+}
+
+AXError LinuxAccessibility::performAction(const Element& element, const std::string& action) {
+    if (isSystemWide(element)) {
+        return AXError::actionUnsupported;
+    }
+    const auto ref = objectOf(element);
+    if (!ref.succeeded()) {
+        return ref.error;
+    }
+    const AXError result = onThread(
+        [&](ServiceContext& context) {
+            AccessibleObject object = context.object(*ref.value);
+            return performActionOn(context, object, action);
+        },
+        Facts::live);
+    generation_.advance();
+    return result;
+}
+
+AXResult<pid_t> LinuxAccessibility::processIdentifier(const Element& element) {
+    if (isSystemWide(element)) {
+        return AXResult<pid_t>::failed(AXError::illegalArgument);
+    }
+    const auto* handle = AtspiElement::from(element);
+    if (!handle || handle->kind() != AtspiElement::Kind::object) {
+        return AXResult<pid_t>::failed(AXError::invalidUIElement);
+    }
+    if (handle->pid() > 0) {
+        return AXResult<pid_t>::ok(handle->pid());
+    }
+    const pid_t pid = onThread([&](ServiceContext& context) {
+        return context.directory.pidOf(context.bus, handle->ref().busName);
+    });
+    return pid > 0 ? AXResult<pid_t>::ok(pid) : AXResult<pid_t>::failed(AXError::invalidUIElement);
+}
+
+AXResult<Element> LinuxAccessibility::elementAtPosition(const Element& root, Point point) {
+    const bool systemWide = isSystemWide(root);
+    const auto ref = systemWide ? AXResult<AccessibleRef>::ok({}) : objectOf(root);
+    if (!ref.succeeded()) {
+        return AXResult<Element>::failed(ref.error);
+    }
+    return onThread([&](ServiceContext& context) -> AXResult<Element> {
+        AccessibleRef start = *ref.value;
+        if (systemWide) {
+            // The topmost window at the point decides the application.
+            const auto owner = context.windows.ownerAt(point);
+            const auto busName =
+                owner ? context.directory.busNameOf(context.bus, *owner) : std::nullopt;
+            if (!busName) {
+                return AXResult<Element>::failed(AXError::noValue);
+            }
+            start = applicationRoot(*busName);
+        }
+        const auto found = deepestObjectAt(context, start, point);
+        if (!found.succeeded()) {
+            return AXResult<Element>::failed(found.error);
+        }
+        return AXResult<Element>::ok(context.elementFor(*found.value));
+    });
+}
+
+} // namespace orvik::linux_desktop

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "linux/atspi/application_directory.hpp"
+#include "linux/atspi/snapshot_table.hpp"
+#include "linux/dbus/accessibility_thread.hpp"
+#include "linux/desktop_generation.hpp"
+#include "linux/x11/desktop_windows.hpp"
+#include "platform/accessibility.hpp"
+
+namespace orvik::linux_desktop {
+
+struct ServiceContext;
+
+// The accessibility service on a Linux desktop: AT-SPI objects over the
+// accessibility bus, X windows through `DesktopWindows`. Every call runs on the
+// accessibility thread (one job per call, the caller waits), so the state below
+// the thread is never shared; nothing here is locked while a job runs.
+class LinuxAccessibility final : public platform::Accessibility {
+  public:
+    // Without `snapshotTable`, every fact is read with its own call (for comparison).
+    LinuxAccessibility(AccessibilityThread& thread, DesktopWindows& windows,
+                       DesktopGeneration& generation, bool snapshotTable = true);
+
+    bool isProcessTrusted() override;
+    bool isProcessTrustedWithPrompt(bool prompt) override;
+
+    platform::Element systemWideElement() override;
+    platform::Element applicationElement(pid_t pid) override;
+
+    platform::AXResult<std::vector<std::string>>
+    attributeNames(const platform::Element& element) override;
+    platform::AXResult<platform::Value> attributeValue(const platform::Element& element,
+                                                       const std::string& name) override;
+    platform::AXResult<bool> isAttributeSettable(const platform::Element& element,
+                                                 const std::string& name) override;
+    platform::AXError setAttributeValue(const platform::Element& element, const std::string& name,
+                                        const platform::Value& value) override;
+
+    platform::AXResult<std::vector<std::string>>
+    actionNames(const platform::Element& element) override;
+    platform::AXError performAction(const platform::Element& element,
+                                    const std::string& action) override;
+
+    platform::AXResult<pid_t> processIdentifier(const platform::Element& element) override;
+    platform::AXResult<platform::Element> elementAtPosition(const platform::Element& root,
+                                                            Point point) override;
+
+  private:
+    // How a call reads the facts of objects: writes decide on live facts only.
+    enum class Facts { snapshot, live };
+    // Runs `work(context)` on the accessibility thread and waits for its result.
+    template <typename Work> auto onThread(Work work, Facts facts = Facts::snapshot);
+
+    AccessibilityThread& thread_;
+    DesktopWindows& windows_;
+    DesktopGeneration& generation_;
+    const bool snapshotTable_;
+    // Touched on the accessibility thread only.
+    ApplicationDirectory directory_;
+    SnapshotTable table_;
+};
+
+} // namespace orvik::linux_desktop

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "linux/atspi/accessible_object.hpp"
+#include "linux/atspi/application_directory.hpp"
+#include "linux/atspi/atspi_element.hpp"
+#include "linux/x11/desktop_windows.hpp"
+
+#include <optional>
+
+namespace orvik::linux_desktop {
+
+// What the accessibility service's calls share while they run on the
+// accessibility thread: the bus, the application directory and the X windows.
+struct ServiceContext {
+    AccessibilityBus& bus;
+    ApplicationDirectory& directory;
+    DesktopWindows& windows;
+    // Null when facts are read live only.
+    const SnapshotView* snapshot = nullptr;
+
+    AccessibleObject object(const AccessibleRef& ref) const {
+        return AccessibleObject(bus, ref, snapshot);
+    }
+
+    platform::Element elementFor(const AccessibleRef& ref) const {
+        return AtspiElement::object(ref, directory.pidOf(bus, ref.busName));
+    }
+    // The element of the application `pid`; absent when it is not on the bus.
+    std::optional<platform::Element> applicationElement(pid_t pid) const {
+        auto busName = directory.busNameOf(bus, pid);
+        if (!busName) {
+            return std::nullopt;
+        }
+        return AtspiElement::object(applicationRoot(*busName), pid);
+    }
+};
+
+} // namespace orvik::linux_desktop

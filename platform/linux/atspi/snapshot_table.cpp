@@ -1,0 +1,51 @@
+#include "linux/atspi/snapshot_table.hpp"
+
+namespace orvik::linux_desktop {
+
+bool readValue(DBusMessageIter& iter, TableItem& item) {
+    if (dbus_message_iter_get_arg_type(&iter) != DBUS_TYPE_STRUCT) {
+        return false;
+    }
+    DBusMessageIter field;
+    dbus_message_iter_recurse(&iter, &field);
+    AccessibleRef application;
+    std::int32_t indexInParent = 0;
+    std::int32_t childCount = 0;
+    const auto next = [&] { return dbus_message_iter_next(&field); };
+    return readValue(field, item.object) && next() && readValue(field, application) && next() &&
+           readValue(field, item.parent) && next() && readValue(field, indexInParent) && next() &&
+           readValue(field, childCount) && next() && readValue(field, item.interfaces) && next() &&
+           readValue(field, item.name) && next() && readValue(field, item.role) && next() &&
+           readValue(field, item.description) && next() && readValue(field, item.states);
+}
+
+const TableItem* SnapshotTable::item(AccessibilityBus& bus, const AccessibleRef& object,
+                                     std::uint64_t generation, Clock::time_point now) {
+    auto it = tables_.find(object.busName);
+    // An application that exited answers no more from its table either.
+    if (it == tables_.end() || it->second.generation != generation ||
+        now - it->second.readAt > maximumAge || !bus.endpointOpen(object.busName)) {
+        Table table{generation, now, {}};
+        // A bridge without the bulk call, or one that fails it, leaves an empty
+        // table: its objects are read one call at a time until the table ages.
+        auto items =
+            callObject<std::vector<TableItem>>(bus, {object.busName, atspi_name::cachePath},
+                                               atspi_name::cacheInterface, atspi_name::getItems);
+        if (items.succeeded()) {
+            for (auto& entry : *items.value) {
+                if (entry.object.busName == object.busName) {
+                    std::string path = entry.object.path;
+                    table.items.emplace(std::move(path), std::move(entry));
+                }
+            }
+        }
+        // Tables of applications not asked lately (some have exited) go.
+        std::erase_if(tables_,
+                      [&](const auto& entry) { return now - entry.second.readAt > maximumAge; });
+        it = tables_.insert_or_assign(object.busName, std::move(table)).first;
+    }
+    auto found = it->second.items.find(object.path);
+    return found == it->second.items.end() ? nullptr : &found->second;
+}
+
+} // namespace orvik::linux_desktop

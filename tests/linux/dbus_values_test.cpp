@@ -1,0 +1,131 @@
+#include "linux/atspi/accessible_calls.hpp"
+#include "linux/dbus/dbus_handles.hpp"
+#include "linux/dbus/dbus_values.hpp"
+
+#include <gtest/gtest.h>
+
+namespace orvik::linux_desktop {
+namespace {
+
+MessagePtr newMessage() {
+    return MessagePtr(dbus_message_new_method_call("a.b", "/a/b", "a.b.C", "M"));
+}
+
+DBusMessageIter begin(DBusMessage& message) {
+    DBusMessageIter iter;
+    dbus_message_iter_init(&message, &iter);
+    return iter;
+}
+
+TEST(DBusValues, ArgumentsReadBackAsAppendedAndVariantsAreLookedThrough) {
+    auto message = newMessage();
+    ASSERT_TRUE(appendArguments(*message, std::int32_t{-7}, std::uint32_t{4000000000u},
+                                std::string("𝄞 text"), true, VariantDouble{0.25},
+                                VariantBool{true}));
+    auto iter = begin(*message);
+    std::int32_t signedNumber = 0;
+    std::uint32_t unsignedNumber = 0;
+    std::string text;
+    bool flag = false;
+    double real = 0;
+    bool variantFlag = false;
+    ASSERT_TRUE(readValue(iter, signedNumber));
+    dbus_message_iter_next(&iter);
+    ASSERT_TRUE(readValue(iter, unsignedNumber));
+    dbus_message_iter_next(&iter);
+    ASSERT_TRUE(readValue(iter, text));
+    dbus_message_iter_next(&iter);
+    ASSERT_TRUE(readValue(iter, flag));
+    dbus_message_iter_next(&iter);
+    ASSERT_TRUE(readValue(iter, real));
+    dbus_message_iter_next(&iter);
+    ASSERT_TRUE(readValue(iter, variantFlag));
+    EXPECT_EQ(signedNumber, -7);
+    EXPECT_EQ(unsignedNumber, 4000000000u);
+    EXPECT_EQ(text, "𝄞 text");
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(real, 0.25);
+    EXPECT_TRUE(variantFlag);
+}
+
+TEST(DBusValues, ValuesOfAnotherShapeAreRefused) {
+    auto message = newMessage();
+    ASSERT_TRUE(appendArguments(*message, std::string("7"), std::int32_t{7}));
+    auto iter = begin(*message);
+    std::int32_t number = 0;
+    std::vector<std::string> list;
+    AccessibleRef object;
+    EXPECT_FALSE(readValue(iter, number));
+    EXPECT_FALSE(readValue(iter, list));
+    EXPECT_FALSE(readValue(iter, object));
+    dbus_message_iter_next(&iter);
+    std::string text;
+    double real = 0;
+    EXPECT_FALSE(readValue(iter, text));
+    EXPECT_FALSE(readValue(iter, real));
+}
+
+// Builds what the toolkits answer: an array of (so) children, a{ss}
+// attributes, (iiii) extents and two ints for a selection.
+TEST(DBusValues, ContainersOfReplies) {
+    auto message = newMessage();
+    DBusMessageIter iter;
+    dbus_message_iter_init_append(message.get(), &iter);
+    {
+        DBusMessageIter array;
+        dbus_message_iter_open_container(&iter, DBUS_TYPE_ARRAY, "(so)", &array);
+        for (const char* path : {"/o/1", "/o/2"}) {
+            DBusMessageIter item;
+            const char* bus = ":1.5";
+            dbus_message_iter_open_container(&array, DBUS_TYPE_STRUCT, nullptr, &item);
+            dbus_message_iter_append_basic(&item, DBUS_TYPE_STRING, &bus);
+            dbus_message_iter_append_basic(&item, DBUS_TYPE_OBJECT_PATH, &path);
+            dbus_message_iter_close_container(&array, &item);
+        }
+        dbus_message_iter_close_container(&iter, &array);
+    }
+    {
+        DBusMessageIter dictionary;
+        dbus_message_iter_open_container(&iter, DBUS_TYPE_ARRAY, "{ss}", &dictionary);
+        DBusMessageIter entry;
+        const char* key = "level";
+        const char* value = "2";
+        dbus_message_iter_open_container(&dictionary, DBUS_TYPE_DICT_ENTRY, nullptr, &entry);
+        dbus_message_iter_append_basic(&entry, DBUS_TYPE_STRING, &key);
+        dbus_message_iter_append_basic(&entry, DBUS_TYPE_STRING, &value);
+        dbus_message_iter_close_container(&dictionary, &entry);
+        dbus_message_iter_close_container(&iter, &dictionary);
+    }
+    {
+        DBusMessageIter rectangle;
+        dbus_message_iter_open_container(&iter, DBUS_TYPE_STRUCT, nullptr, &rectangle);
+        for (dbus_int32_t number : {-2147483647 - 1, 20, 30, -1}) {
+            dbus_message_iter_append_basic(&rectangle, DBUS_TYPE_INT32, &number);
+        }
+        dbus_message_iter_close_container(&iter, &rectangle);
+    }
+    for (dbus_int32_t number : {3, 5}) {
+        dbus_message_iter_append_basic(&iter, DBUS_TYPE_INT32, &number);
+    }
+
+    auto read = begin(*message);
+    std::vector<AccessibleRef> children;
+    ASSERT_TRUE(readValue(read, children));
+    EXPECT_EQ(children, (std::vector<AccessibleRef>{{":1.5", "/o/1"}, {":1.5", "/o/2"}}));
+    dbus_message_iter_next(&read);
+    std::map<std::string, std::string> attributes;
+    ASSERT_TRUE(readValue(read, attributes));
+    EXPECT_EQ(attributes, (std::map<std::string, std::string>{{"level", "2"}}));
+    dbus_message_iter_next(&read);
+    IntegerQuad extents;
+    ASSERT_TRUE(readValue(read, extents));
+    EXPECT_EQ(extents.a, -2147483647 - 1);
+    EXPECT_EQ(extents.d, -1);
+    dbus_message_iter_next(&read);
+    std::pair<std::int32_t, std::int32_t> selection;
+    ASSERT_TRUE(readValue(read, selection));
+    EXPECT_EQ(selection, (std::pair<std::int32_t, std::int32_t>{3, 5}));
+}
+
+} // namespace
+} // namespace orvik::linux_desktop
