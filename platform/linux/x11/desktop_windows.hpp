@@ -20,10 +20,10 @@ class DesktopWindows {
     virtual ~DesktopWindows() = default;
 
     // The owner of the topmost viewable window containing a root point.
-    virtual std::optional<pid_t> ownerAt(platform::Point point) = 0;
+    virtual std::optional<pid_t> ownerAt(Point point) = 0;
     // The client window (XID) of `pid` whose frame equals `frame` within 2
     // pixels, else the only window of `pid` titled `title`; absent otherwise.
-    virtual std::optional<std::uint32_t> windowMatching(pid_t pid, const platform::Rect& frame,
+    virtual std::optional<std::uint32_t> windowMatching(pid_t pid, const Rect& frame,
                                                         const std::string& title) = 0;
     // _NET_WM_NAME, else WM_NAME; empty when the window has neither or is gone.
     virtual std::string title(std::uint32_t window) = 0;
