@@ -17,8 +17,9 @@ std::vector<std::string> propertyArguments(std::uint32_t window, const std::stri
     return {"-id", std::to_string(window), property};
 }
 
-// The part of xprop's line after "=" (values) or "#" (window ids); empty when not found.
-std::string valuesOf(const std::string& line) {
+// The part of xprop's first line after "=" (values) or "#" (window ids); empty when not found.
+std::string valuesOf(const std::string& output) {
+    const std::string line = output.substr(0, output.find('\n'));
     const auto equals = line.find(" = ");
     if (equals != std::string::npos)
         return line.substr(equals + 3);
@@ -30,9 +31,9 @@ std::vector<std::string> splitValues(const std::string& values) {
     std::vector<std::string> items;
     std::stringstream stream(values);
     for (std::string item; std::getline(stream, item, ',');) {
-        const auto first = item.find_first_not_of(' ');
+        const auto first = item.find_first_not_of(" \t\n");
         if (first != std::string::npos)
-            items.push_back(item.substr(first));
+            items.push_back(item.substr(first, item.find_last_not_of(" \t\n") - first + 1));
     }
     return items;
 }

@@ -24,13 +24,16 @@ std::optional<std::vector<platform::Dictionary>> LinuxWindowServer::onScreenWind
 }
 
 // The frame holds the client and its decorations: its image is the window at
-// the bounds the list gives.
+// the bounds the list gives. A client that is not viewable (minimised,
+// withdrawn) has none, whatever its window manager does with the frame.
 platform::ImageRef LinuxWindowServer::windowImage(std::uint32_t windowId) {
     auto x = connection_.access();
-    auto topLevel = topLevelWindow(x.display(), windowId);
-    if (!topLevel)
+    XWindowAttributes client;
+    if (windowId == 0 || !XGetWindowAttributes(x.display(), windowId, &client) ||
+        client.map_state != IsViewable)
         return nullptr;
-    return x.images().read(*topLevel);
+    auto topLevel = topLevelWindow(x.display(), windowId);
+    return topLevel ? x.images().read(*topLevel) : nullptr;
 }
 
 // No grant exists on X: capture works when the frames are redirected.

@@ -74,7 +74,9 @@ std::optional<StackedWindow> factsWithin(WindowServerConnection::Access& x, Wind
         extents && extents->size() == 4)
         facts.frameExtents = FrameExtents{double((*extents)[0]), double((*extents)[1]),
                                           double((*extents)[2]), double((*extents)[3])};
-    facts.viewable = frame.map_state == IsViewable;
+    // Viewable: the window and every window holding it are mapped (a window
+    // manager may keep the frame of a minimised client mapped).
+    facts.viewable = client.map_state == IsViewable && frame.map_state == IsViewable;
     facts.overrideRedirect = client.override_redirect;
     if (auto pid = itemsProperty(display, window, x.atom(x_atom::wmPid)); pid && !pid->empty())
         facts.netWmPid = pid->front();
