@@ -80,17 +80,22 @@ TEST_F(XWithoutWindowManager, RootChildrenAreTheWindowsFrontToBack) {
     EXPECT_EQ(LinuxScreens(*connection_).screens().at(0).frame, root);
 }
 
+// The number of opaque pure red pixels of an image.
+std::size_t redPixels(const platform::Image& image) {
+    std::size_t red = 0;
+    for (std::size_t i = 0; i < image.rgba.size(); i += 4)
+        red += image.rgba[i] == 0xff && image.rgba[i + 1] == 0 && image.rgba[i + 2] == 0 &&
+               image.rgba[i + 3] == 0xff;
+    return red;
+}
+
 TEST_F(XWithoutWindowManager, CoveredWindowComesOutInItsOwnColourEverywhere) {
     LinuxWindowServer server(*connection_);
     const auto image = server.windowImage(lower_);
     ASSERT_NE(image, nullptr);
     ASSERT_EQ(image->width, 300);
     ASSERT_EQ(image->height, 200);
-    std::size_t red = 0;
-    for (std::size_t i = 0; i < image->rgba.size(); i += 4)
-        red += image->rgba[i] == 0xff && image->rgba[i + 1] == 0 && image->rgba[i + 2] == 0 &&
-               image->rgba[i + 3] == 0xff;
-    EXPECT_EQ(red, 300u * 200u);
+    EXPECT_EQ(redPixels(*image), 300u * 200u);
 
     XUnmapWindow(client_.get(), lower_);
     XSync(client_.get(), False);
@@ -98,6 +103,16 @@ TEST_F(XWithoutWindowManager, CoveredWindowComesOutInItsOwnColourEverywhere) {
     XDestroyWindow(client_.get(), lower_);
     XSync(client_.get(), False);
     EXPECT_EQ(server.windowImage(lower_), nullptr);
+}
+
+TEST_F(XWithoutWindowManager, WindowPartlyOffTheScreenIsCapturedWhole) {
+    const int screenWidth = DisplayWidth(client_.get(), 0);
+    const Window edge = createWindow(screenWidth - 100, 10, 300, 200, 0xff0000, "At the edge");
+    LinuxWindowServer server(*connection_);
+    const auto image = server.windowImage(edge);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width, 300);
+    EXPECT_EQ(redPixels(*image), 300u * 200u);
 }
 
 TEST_F(XWithoutWindowManager, ActivatingRaisesAndFocusesTheWindowItself) {
