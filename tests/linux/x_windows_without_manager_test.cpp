@@ -1,6 +1,7 @@
 // Google Test comes before Xlib, whose macros (None, Bool) would rename its identifiers.
 #include <gtest/gtest.h>
 
+#include "linux/process/proc_files.hpp"
 #include "linux/x11/linux_desktop_windows.hpp"
 #include "linux/x11/linux_screens.hpp"
 #include "linux/x11/linux_window_server.hpp"
@@ -30,13 +31,14 @@ class XWithoutWindowManager : public ::testing::Test {
     }
 
     Window createWindow(int x, int y, int width, int height, unsigned long pixel,
-                        const std::string& title) {
+                        const std::string& title, bool withPid = true) {
         Display* display = client_.get();
         Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), x, y, width,
                                             height, 0, 0, pixel);
         const unsigned long pid = static_cast<unsigned long>(getpid());
-        XChangeProperty(display, window, internAtom(display, "_NET_WM_PID"), XA_CARDINAL, 32,
-                        PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
+        if (withPid)
+            XChangeProperty(display, window, internAtom(display, "_NET_WM_PID"), XA_CARDINAL, 32,
+                            PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
         XStoreName(display, window, title.c_str());
         XMapWindow(display, window);
         XSync(display, False);
@@ -87,6 +89,23 @@ std::size_t redPixels(const platform::Image& image) {
         red += image.rgba[i] == 0xff && image.rgba[i + 1] == 0 && image.rgba[i + 2] == 0 &&
                image.rgba[i + 3] == 0xff;
     return red;
+}
+
+// Without _NET_WM_PID the X resource extension names the client's process.
+TEST_F(XWithoutWindowManager, OwnerWithoutThePidPropertyComesFromTheServer) {
+    const Window anonymous = createWindow(0, 0, 50, 50, 0x00ff00, "No pid", false);
+    LinuxWindowServer server(*connection_);
+    const auto list = server.onScreenWindowList();
+    ASSERT_TRUE(list);
+    ASSERT_FALSE(list->empty());
+    const auto& front = list->front();
+    EXPECT_EQ(*platform::find(front, platform::window_key::number)->get<std::int64_t>(),
+              std::int64_t(anonymous));
+    EXPECT_EQ(*platform::find(front, platform::window_key::ownerPid)->get<std::int64_t>(),
+              getpid());
+    // No WM_CLASS either: the owner is named by its process name.
+    EXPECT_EQ(*platform::find(front, platform::window_key::ownerName)->get<std::string>(),
+              processName(getpid()).value());
 }
 
 TEST_F(XWithoutWindowManager, CoveredWindowComesOutInItsOwnColourEverywhere) {

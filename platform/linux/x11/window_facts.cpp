@@ -14,10 +14,10 @@ namespace {
 
 // The pid of the client that created a window, from the X resource extension; 0 when unknown.
 std::uint32_t resourceOwner(Display* display, Window window) {
-    XResClientIdSpec spec{window, XRES_CLIENT_ID_PID_MASK};
+    XResClientIdSpec query{window, XRES_CLIENT_ID_PID_MASK};
     long count = 0;
     XResClientIdValue* values = nullptr;
-    if (XResQueryClientIds(display, 1, &spec, &count, &values) != Success)
+    if (XResQueryClientIds(display, 1, &query, &count, &values) != Success)
         return 0;
     std::uint32_t pid = 0;
     for (long i = 0; i < count && pid == 0; ++i) {
