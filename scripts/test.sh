@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds the normal and the address/undefined-behaviour
-# configuration and runs every test in each, then builds
+# Sets up the machine, builds the normal, the address/undefined-behaviour and
+# the thread-sanitizer configuration and runs every test in each, then builds
 # the fuzz targets with clang and runs each for a few seconds so that they keep
 # building and starting.
 set -euo pipefail
@@ -14,5 +14,7 @@ bash scripts/build.sh asan
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     cd build-asan && ctest --output-on-failure -j2
 )
+bash scripts/build.sh tsan
+(cd build-tsan && ctest --output-on-failure -j2)
 bash scripts/build.sh fuzz
 (cd build-fuzz && ctest --output-on-failure)

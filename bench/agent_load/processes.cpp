@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <spawn.h>
 #include <sstream>
 #include <stdexcept>
 #include <sys/socket.h>
@@ -16,8 +15,6 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace orvik::bench {
 
@@ -31,33 +28,12 @@ std::string ownExecutable() {
     return fs::read_symlink("/proc/self/exe").string();
 }
 
-std::string temporaryFolder(const char* prefix) {
-    std::string pattern = std::string("/tmp/") + prefix + "-XXXXXX";
-    if (!::mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot create a temporary folder");
-    return pattern;
-}
-
 std::string randomToken() {
     std::random_device random;
     std::string token;
     for (int i = 0; i < 32; ++i)
         token.push_back("0123456789abcdef"[random() % 16]);
     return token;
-}
-
-pid_t spawn(const std::vector<std::string>& arguments, posix_spawn_file_actions_t& actions) {
-    std::vector<char*> argv;
-    for (const auto& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    pid_t child = -1;
-    const int result =
-        posix_spawn(&child, arguments.front().c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (result != 0)
-        throw std::runtime_error("cannot start " + arguments.front());
-    return child;
 }
 
 int listeningSocket(const std::string& path) {
@@ -100,8 +76,7 @@ int listeningSocket(const std::string& path) {
     ::_exit(0);
 }
 
-} // namespace
-
+// Kills a child that is still running and collects it.
 void endChild(pid_t child) {
     if (child <= 0)
         return;
@@ -112,56 +87,21 @@ void endChild(pid_t child) {
     }
 }
 
+} // namespace
+
 ProviderProcess::ProviderProcess()
-    : folder_(temporaryFolder("orvik-load")), socketPath_(folder_ + "/agent.sock"),
-      token_(randomToken()) {
-    const auto tokenPath = folder_ + "/token";
+    : socketPath_(folder_.file("agent.sock")), token_(randomToken()) {
+    const auto tokenPath = folder_.file("token");
     std::ofstream(tokenPath) << token_ << "\n";
     const auto simulator =
         (fs::path(ownExecutable()).parent_path() / "orvik-computer-use-sim").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (folder_ + "/stderr").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_ = spawn({simulator, "--scene", ORVIK_DEMO_SCENE, "--trust",
-                  std::to_string(::getpid()) + "=" + hostBundleIdentifier, "--", "--agent",
-                  socketPath_, "--token-file", tokenPath},
-                 actions);
+    child_.emplace(simulator, std::vector<std::string>{
+                                  "--scene", ORVIK_DEMO_SCENE, "--trust",
+                                  std::to_string(::getpid()) + "=" + hostBundleIdentifier, "--",
+                                  "--agent", socketPath_, "--token-file", tokenPath});
 }
 
-ProviderProcess::~ProviderProcess() {
-    if (!status_)
-        endChild(pid_);
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-}
-
-std::optional<int> ProviderProcess::waitForExit(std::chrono::milliseconds patience) {
-    const auto giveUp = Clock::now() + patience;
-    while (!status_) {
-        int status = 0;
-        const pid_t done = ::waitpid(pid_, &status, WNOHANG);
-        if (done == pid_)
-            status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        else if (Clock::now() >= giveUp)
-            break;
-        else
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return status_;
-}
-
-std::string ProviderProcess::standardError() const {
-    std::ifstream file(folder_ + "/stderr");
-    std::stringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
-
-ByteEchoServer::ByteEchoServer()
-    : folder_(temporaryFolder("orvik-echo")), socketPath_(folder_ + "/echo.sock") {
+ByteEchoServer::ByteEchoServer() : socketPath_(folder_.file("echo.sock")) {
     const int listener = listeningSocket(socketPath_);
     pid_ = ::fork();
     if (pid_ == 0)
@@ -173,8 +113,6 @@ ByteEchoServer::ByteEchoServer()
 
 ByteEchoServer::~ByteEchoServer() {
     endChild(pid_);
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
 }
 
 } // namespace orvik::bench

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "line_client.hpp"
+#include "support/child_process.hpp"
+#include "support/temporary_folder.hpp"
 
 #include <optional>
 #include <string>
@@ -15,23 +17,23 @@ namespace orvik::bench {
 class ProviderProcess {
   public:
     ProviderProcess();
-    ~ProviderProcess();
     ProviderProcess(const ProviderProcess&) = delete;
     ProviderProcess& operator=(const ProviderProcess&) = delete;
 
-    pid_t pid() const { return pid_; }
+    pid_t pid() const { return child_->pid(); }
     const std::string& socketPath() const { return socketPath_; }
     const std::string& token() const { return token_; }
     // The exit status (128 + signal when killed); nothing if it has not ended in time.
-    std::optional<int> waitForExit(std::chrono::milliseconds patience);
-    std::string standardError() const;
+    std::optional<int> waitForExit(std::chrono::milliseconds patience) {
+        return child_->waitForExit(patience);
+    }
+    std::string standardError() const { return child_->standardError(); }
 
   private:
-    std::string folder_;
+    testing::TemporaryFolder folder_;
     std::string socketPath_;
     std::string token_;
-    pid_t pid_ = -1;
-    std::optional<int> status_;
+    std::optional<testing::ChildProcess> child_;
 };
 
 // The baseline server: a child process that accepts one connection on a
@@ -47,12 +49,9 @@ class ByteEchoServer {
     const std::string& socketPath() const { return socketPath_; }
 
   private:
-    std::string folder_;
+    testing::TemporaryFolder folder_;
     std::string socketPath_;
     pid_t pid_ = -1;
 };
-
-// Kills a child that is still running and collects it.
-void endChild(pid_t child);
 
 } // namespace orvik::bench

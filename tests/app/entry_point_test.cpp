@@ -41,11 +41,12 @@ TEST(EntryPoint, OnlyAgentModeSelectsTheScreenCaptureFramework) {
                            desktop.platform());
     });
     auto connections = sidecar.connect(socketPath);
-    EXPECT_STREQ(std::getenv(engineVariable), "1") << "set before the event loop runs";
     connections[0].send(R"({"id":1,"method":"terminate","token":"entry-token"})"
                         "\n");
     ASSERT_EQ(status.wait_for(orvik::testing::generousWait), std::future_status::ready);
     EXPECT_EQ(status.get(), 0);
+    // Read only once the provider has ended: the environment has no lock of its own.
+    EXPECT_STREQ(std::getenv(engineVariable), "1");
     ::unsetenv(engineVariable);
 }
 

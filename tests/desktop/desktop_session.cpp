@@ -1,15 +1,10 @@
 #include "desktop/desktop_session.hpp"
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <fstream>
-#include <spawn.h>
-#include <stdexcept>
-#include <unistd.h>
+#include "support/child_process.hpp"
 
-extern char** environ;
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
 
 namespace orvik::desktop_test {
 
@@ -68,43 +63,12 @@ pid_t DesktopSession::startedPid(const std::string& application) const {
 }
 
 pid_t DesktopSession::spawn(const std::vector<std::string>& arguments) const {
-    std::map<std::string, std::string> merged;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string text = *entry;
-        const auto equals = text.find('=');
-        merged[text.substr(0, equals)] = equals == std::string::npos ? "" : text.substr(equals + 1);
-    }
-    for (const auto& [name, value] : variables_) {
-        merged[name] = value;
-    }
-    std::vector<std::string> environment;
-    for (const auto& [name, value] : merged) {
-        environment.push_back(name + "=" + value);
-    }
-    std::vector<char*> envp;
-    for (auto& entry : environment) {
-        envp.push_back(entry.data());
-    }
-    envp.push_back(nullptr);
-    std::vector<std::string> args = arguments;
-    std::vector<char*> argv;
-    for (auto& argument : args) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) {
-        throw std::runtime_error("cannot start " + arguments.front() + ": " + std::strerror(error));
-    }
-    return pid;
+    testing::ChildOptions options{.discardOutput = true};
+    options.environment.insert(variables_.begin(), variables_.end());
+    testing::ChildProcess child(arguments.front(),
+                                std::vector<std::string>(arguments.begin() + 1, arguments.end()),
+                                options);
+    return child.release();
 }
 
 } // namespace orvik::desktop_test

@@ -7,15 +7,8 @@
 #   session_answers.sh DIR
 set -euo pipefail
 dir=${1:?session directory}
-status=0
-check() {
-    if "${@:2}"; then
-        echo "ok: $1"
-    else
-        echo "FAILED: $1" >&2
-        status=1
-    fi
-}
+# shellcheck source=tests/desktop/checks.sh
+. "$(dirname "$0")/checks.sh"
 
 [[ -f $dir/env ]] || { echo "no environment file in $dir" >&2; exit 1; }
 set -a

@@ -11,17 +11,10 @@ work=$(mktemp -d)
 sleep 300 >/dev/null 2>&1 &
 outsider=$!
 trap 'kill "$outsider" 2>/dev/null || true; rm -rf "$work"' EXIT
-status=0
+# shellcheck source=tests/desktop/checks.sh
+. "$(dirname "$0")/checks.sh"
 # shellcheck disable=SC2317 # called through check
 not_running() { ! kill -0 "$1" 2>/dev/null; }
-check() {
-    if "${@:2}"; then
-        echo "ok: $1"
-    else
-        echo "FAILED: $1" >&2
-        status=1
-    fi
-}
 
 export WORK=$work SCRIPT=$script
 ran=0

@@ -234,7 +234,15 @@ TEST_F(AgentSessionTest, AStrangersHugeParametersCostNoMoreThanTheirBytes) {
                                             R"(","params":)" + params + "}\n");
     EXPECT_EQ(reply, errorReply(2, "permission_denied", peerError));
     const long growth = peakResidentKiB(provider->pid()) - before;
-    EXPECT_LT(growth, 64 * 1024) << "KiB";
+#if defined(__SANITIZE_THREAD__)
+    // The thread sanitizer keeps shadow memory for every byte the process
+    // touches, and it counts as resident; decoded, the line would still cost
+    // several times this bound.
+    constexpr long allowedKiB = 3 * 64 * 1024;
+#else
+    constexpr long allowedKiB = 64 * 1024;
+#endif
+    EXPECT_LT(growth, allowedKiB) << "KiB";
 }
 
 TEST_F(AgentSessionTest, ClientsThatLeaveBeforeTheirReplyDoNotHurtTheProcess) {

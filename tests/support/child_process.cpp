@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -61,25 +62,39 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     auto environment = childEnvironment(options);
     const auto argv = pointersTo(all);
     const auto envp = pointersTo(environment);
-    const std::string outputPath = options.standardOutputPath.value_or(outputs_.file("out"));
+    const std::string outputPath = options.discardOutput
+                                       ? "/dev/null"
+                                       : options.standardOutputPath.value_or(outputs_.file("out"));
+    const std::string errorPath = options.discardOutput ? "/dev/null" : outputs_.file("err");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputPath.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, outputs_.file("err").c_str(),
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorPath.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    for (const auto& [ours, theirs] : options.descriptors)
+        posix_spawn_file_actions_adddup2(&actions, ours, theirs);
     if (!options.workingDirectory.empty())
         posix_spawn_file_actions_addchdir_np(&actions, options.workingDirectory.c_str());
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (const int signal : options.defaultSignals)
+        sigaddset(&defaults, signal);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     const int result =
-        posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+        posix_spawnp(&pid_, program.c_str(), &actions, &attributes, argv.data(), envp.data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (result != 0)
-        throw std::runtime_error("cannot start " + program);
+        throw std::runtime_error("cannot start " + program + ": " + std::strerror(result));
 }
 
 ChildProcess::~ChildProcess() {
-    if (isRunning()) {
+    if (pid_ > 0 && isRunning()) {
         ::kill(pid_, SIGKILL);
         waitForExit();
     }
@@ -113,6 +128,10 @@ std::string ChildProcess::standardOutput() const {
 
 std::string ChildProcess::standardError() const {
     return readFile(outputs_.file("err"));
+}
+
+pid_t ChildProcess::release() {
+    return std::exchange(pid_, -1);
 }
 
 Completed runToEnd(const std::string& program, const std::vector<std::string>& arguments,

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 namespace orvik::testing {
@@ -20,13 +21,21 @@ struct ChildOptions {
     std::optional<std::string> standardOutputPath = std::nullopt;
     // Empty: this process's working directory.
     std::string workingDirectory = {};
+    // Standard output and error go to /dev/null instead of being collected.
+    bool discardOutput = false;
+    // Descriptors of this process that the child gets, each at a number of
+    // its own: {ours, the child's}. They replace the routes above.
+    std::vector<std::pair<int, int>> descriptors = {};
+    // Signals the child starts with at their default action, whatever this
+    // process does with them.
+    std::vector<int> defaultSignals = {};
 };
 
 // A started program with standard input at /dev/null and its standard output
 // and error collected in files. A child still running at the end is killed.
 class ChildProcess {
   public:
-    // `arguments` exclude argument 0.
+    // `program` is a path or a name looked up in PATH; `arguments` exclude argument 0.
     ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
                  const ChildOptions& options = {});
     ~ChildProcess();
@@ -40,6 +49,8 @@ class ChildProcess {
     bool isRunning();
     std::string standardOutput() const;
     std::string standardError() const;
+    // Hands the child over: the caller ends and reaps it from now on.
+    pid_t release();
 
   private:
     TemporaryFolder outputs_;

@@ -1,19 +1,17 @@
 #pragma once
 
+#include "support/child_process.hpp"
 #include "support/socket_client.hpp"
 
-#include <array>
+#include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <poll.h>
-#include <spawn.h>
 #include <stdexcept>
 #include <string>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace orvik::testing {
 
@@ -68,31 +66,29 @@ for line in sys.stdin:
         const std::string marker = commandLine == CommandLine::withSidecarMarker
                                        ? "/tmp/orvik-host/out/main/computer-sidecar.js"
                                        : "/tmp/orvik-host/out/main/other-script.js";
-        std::array<char*, 5> argv = {const_cast<char*>("python3"), const_cast<char*>("-c"),
-                                     const_cast<char*>(script), const_cast<char*>(marker.c_str()),
-                                     nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, childInput, STDIN_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, childChannel, 3);
-        const int spawned = posix_spawnp(&pid_, "python3", &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
+        try {
+            child_.emplace(
+                "python3", std::vector<std::string>{"-c", script, marker},
+                ChildOptions{.descriptors = {{childInput, STDIN_FILENO}, {childChannel, 3}}});
+        } catch (...) {
+            ::close(childChannel);
+            ::close(childInput);
+            throw;
+        }
         ::close(childChannel);
         ::close(childInput);
-        if (spawned != 0)
-            throw std::runtime_error("cannot start python3");
     }
 
     ~SidecarHelper() {
+        // The helper ends when its input does.
         ::close(input_);
         ::close(channel_);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
+        child_->waitForExit();
     }
     SidecarHelper(const SidecarHelper&) = delete;
     SidecarHelper& operator=(const SidecarHelper&) = delete;
 
-    pid_t pid() const { return pid_; }
+    pid_t pid() const { return child_->pid(); }
 
     // Connections to the socket at `path`, opened by the helper.
     std::vector<ClientSocket> connect(const std::string& path, int count = 1) {
@@ -131,7 +127,7 @@ for line in sys.stdin:
     }
 
   private:
-    pid_t pid_ = 0;
+    std::optional<ChildProcess> child_;
     int channel_ = -1;
     int input_ = -1;
 };

@@ -8,12 +8,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <stdexcept>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace orvik::testing {
 
@@ -44,47 +40,36 @@ std::string readDisplayNumber(int fd) {
 
 XvfbServer::XvfbServer() {
     std::array<int, 2> displayPipe{};
-    if (pipe(displayPipe.data()) != 0) {
+    if (pipe2(displayPipe.data(), O_CLOEXEC) != 0) {
         throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
     }
-    fcntl(displayPipe[0], F_SETFD, FD_CLOEXEC);
-
-    std::string displayFd = std::to_string(displayPipe[1]);
-    std::array<std::string, 6> args{"Xvfb",      "-displayfd", displayFd,
-                                    "-nolisten", "tcp",        "-noreset"};
-    std::array<char*, args.size() + 1> argv{};
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        argv[i] = args[i].data();
-    }
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const int spawnError = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(displayPipe[1]);
-    if (spawnError != 0) {
+    // The writing end reaches Xvfb as descriptor 3 (the duplicate drops close-on-exec).
+    constexpr int childDisplayFd = 3;
+    try {
+        server_.emplace(
+            "Xvfb",
+            std::vector<std::string>{"-displayfd", std::to_string(childDisplayFd), "-nolisten",
+                                     "tcp", "-noreset"},
+            ChildOptions{.discardOutput = true, .descriptors = {{displayPipe[1], childDisplayFd}}});
+    } catch (const std::exception& error) {
         close(displayPipe[0]);
-        throw std::runtime_error(
-            std::string("cannot start Xvfb (is the xvfb package installed?): ") +
-            std::strerror(spawnError));
+        close(displayPipe[1]);
+        throw std::runtime_error(std::string(error.what()) + " (is the xvfb package installed?)");
     }
+    close(displayPipe[1]);
     try {
         display_ = ":" + readDisplayNumber(displayPipe[0]);
     } catch (...) {
         close(displayPipe[0]);
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-        throw;
+        throw; // the server is killed as it goes
     }
     close(displayPipe[0]);
 }
 
 XvfbServer::~XvfbServer() {
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
+    // Ended gently, so that it removes its lock file and socket.
+    kill(server_->pid(), SIGTERM);
+    server_->waitForExit();
 }
 
 void XvfbServer::setLayout(const std::string& layout, const std::string& variant) const {

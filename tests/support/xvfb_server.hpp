@@ -3,8 +3,10 @@
 // A private virtual X server (Xvfb) for tests that need a real X display. It
 // takes the first free display number, so tests running side by side do not collide.
 
+#include "support/child_process.hpp"
+
+#include <optional>
 #include <string>
-#include <sys/types.h>
 
 namespace orvik::testing {
 
@@ -23,7 +25,7 @@ class XvfbServer {
     void setLayout(const std::string& layout, const std::string& variant = "") const;
 
   private:
-    pid_t pid_ = -1;
+    std::optional<ChildProcess> server_;
     std::string display_;
 };
 
