@@ -2,6 +2,7 @@
 #include "linux/process/proc_files.hpp"
 #include "linux/x11/linux_workspace.hpp"
 #include "support/child_process.hpp"
+#include "support/executed_environment.hpp"
 
 #include <algorithm>
 #include <csignal>
@@ -101,6 +102,7 @@ TEST_F(WorkspaceOnDesktop, LaunchedDesktopFileNamesAWindowlessProcess) {
         testing::ChildOptions{{{"GIO_LAUNCHED_DESKTOP_FILE",
                                 "/usr/share/applications/app.orviktenzel.desktop.desktop"}}});
     const pid_t pid = helper->pid();
+    ASSERT_TRUE(testing::waitForExecutedEnvironment(pid));
     const auto application = workspace.runningApplication(pid);
     ASSERT_TRUE(application);
     EXPECT_EQ(application->bundleIdentifier, "app.orviktenzel.desktop");

@@ -1,6 +1,7 @@
 #include "linux/process/application_identity.hpp"
 #include "linux/process/proc_files.hpp"
 #include "support/child_process.hpp"
+#include "support/executed_environment.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,10 @@ namespace {
 
 std::unique_ptr<testing::ChildProcess>
 sleeper(std::map<std::string, std::optional<std::string>> environment = {}) {
-    return std::make_unique<testing::ChildProcess>("/bin/sleep", std::vector<std::string>{"30"},
-                                                   testing::ChildOptions{environment});
+    auto child = std::make_unique<testing::ChildProcess>(
+        "/bin/sleep", std::vector<std::string>{"30"}, testing::ChildOptions{environment});
+    EXPECT_TRUE(testing::waitForExecutedEnvironment(child->pid()));
+    return child;
 }
 
 TEST(DesktopFileId, IsTheDesktopFilesNameWithoutItsSuffix) {
