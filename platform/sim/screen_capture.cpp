@@ -18,7 +18,8 @@ void complete(CaptureBehaviour behaviour, Completion completion, Value value) {
             completion(value, std::nullopt);
             break;
         case CaptureBehaviour::fails:
-            completion(Value{}, platform::CaptureError{-3801, "The user declined TCCs"});
+            completion(Value{}, platform::CaptureError{platform::capture_error::userDeclined,
+                                                       "The user declined TCCs"});
             break;
         default:
             completion(Value{}, std::nullopt);

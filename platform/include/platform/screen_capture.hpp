@@ -17,6 +17,12 @@ struct ShareableWindow {
     Rect frame;
 };
 
+// Error codes of the screen-capture framework.
+namespace capture_error {
+inline constexpr long userDeclined = -3801;
+inline constexpr long noCaptureSource = -3815;
+} // namespace capture_error
+
 struct CaptureError {
     long code = 0;
     std::string description;

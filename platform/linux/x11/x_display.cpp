@@ -73,4 +73,59 @@ std::optional<std::vector<std::uint32_t>> itemsProperty(Display* display, Window
     return result;
 }
 
+namespace {
+
+struct TreeAnswer {
+    Window root = None;
+    Window parent = None;
+    std::vector<Window> children;
+};
+
+std::optional<TreeAnswer> queryTree(Display* display, Window window) {
+    TreeAnswer answer;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, window, &answer.root, &answer.parent, &children, &count))
+        return std::nullopt;
+    answer.children.assign(children, children + count);
+    if (children)
+        XFree(children);
+    return answer;
+}
+
+} // namespace
+
+std::vector<Window> childWindows(Display* display, Window window) {
+    auto tree = queryTree(display, window);
+    return tree ? std::move(tree->children) : std::vector<Window>{};
+}
+
+std::optional<Window> topLevelWindow(Display* display, Window window) {
+    for (Window current = window;;) {
+        auto tree = queryTree(display, current);
+        if (!tree)
+            return std::nullopt;
+        if (current == tree->root)
+            return std::nullopt;
+        if (tree->parent == tree->root)
+            return current;
+        current = tree->parent;
+    }
+}
+
+bool sendToWindowManager(Display* display, Window window, Atom messageType,
+                         const std::array<long, 5>& data) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = messageType;
+    event.xclient.format = 32;
+    for (std::size_t i = 0; i < data.size(); ++i)
+        event.xclient.data.l[i] = data[i];
+    const Status sent = XSendEvent(display, DefaultRootWindow(display), False,
+                                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display);
+    return sent != 0;
+}
+
 } // namespace orvik::linux_desktop

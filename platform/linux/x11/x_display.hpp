@@ -7,6 +7,8 @@
 
 #include <X11/Xlib.h>
 
+#include <array>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -36,5 +38,18 @@ std::optional<std::string> textProperty(Display* display, Window window, Atom pr
 // or the property is missing or holds another format.
 std::optional<std::vector<std::uint32_t>> itemsProperty(Display* display, Window window,
                                                         Atom property);
+
+// The children of a window, bottom to top in stacking order; empty when it is gone.
+std::vector<Window> childWindows(Display* display, Window window);
+
+// The child of the root that holds `window` (the window manager's frame of a
+// client, or the window itself when it is a child of the root); absent when
+// the window is gone.
+std::optional<Window> topLevelWindow(Display* display, Window window);
+
+// Sends a client message about `window` to the root, where the window manager
+// listens (EWMH requests); false when it could not be sent.
+bool sendToWindowManager(Display* display, Window window, Atom messageType,
+                         const std::array<long, 5>& data);
 
 } // namespace orvik::linux_desktop

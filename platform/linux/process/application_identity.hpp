@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <sys/types.h>
+
+namespace orvik::linux_desktop {
+
+// The desktop-file id a launcher names in GIO_LAUNCHED_DESKTOP_FILE (a path
+// such as /usr/share/applications/org.example.App.desktop): the file's name
+// without ".desktop"; absent for anything that is not a desktop file's path.
+std::optional<std::string> desktopFileId(const std::string& launchedDesktopFile);
+
+// The identifier of the desktop file a process was launched from, read from its environment.
+std::optional<std::string> launchedDesktopFileId(pid_t pid);
+
+} // namespace orvik::linux_desktop

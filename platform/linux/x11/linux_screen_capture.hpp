@@ -1,0 +1,28 @@
+#pragma once
+
+#include "linux/worker_thread.hpp"
+#include "platform/screen_capture.hpp"
+#include "platform/window_server.hpp"
+
+namespace orvik::linux_desktop {
+
+// The screen-capture framework over the window server: the shareable windows
+// are the window list, a capture is the window's image sized to the
+// configuration. Every request completes exactly once, on the framework's own
+// worker thread (ending the framework completes the requests still queued).
+class LinuxScreenCapture final : public platform::ScreenCaptureFramework {
+  public:
+    explicit LinuxScreenCapture(platform::WindowServer& windowServer);
+
+    void getShareableContent(ContentCompletion completion) override;
+    void captureImage(const platform::ContentFilter& filter,
+                      const platform::StreamConfiguration& configuration,
+                      ImageCompletion completion) override;
+
+  private:
+    platform::WindowServer& windowServer_;
+    // Last member: its thread ends before the rest goes.
+    WorkerThread worker_;
+};
+
+} // namespace orvik::linux_desktop

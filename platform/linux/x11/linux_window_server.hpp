@@ -1,0 +1,31 @@
+#pragma once
+
+#include "linux/accessible_applications.hpp"
+#include "platform/window_server.hpp"
+
+namespace orvik::linux_desktop {
+
+class WindowServerConnection;
+
+// The window server on X: the window list from the stacking order and the
+// window manager's properties, window images from the Composite-redirected
+// frames, displays from XRandR monitors (display ids are the monitors' places
+// in XRandR's list, from 1).
+class LinuxWindowServer final : public platform::WindowServer {
+  public:
+    explicit LinuxWindowServer(WindowServerConnection& connection,
+                               AccessibleApplications applications = {});
+
+    std::optional<std::vector<platform::Dictionary>> onScreenWindowList() override;
+    platform::ImageRef windowImage(std::uint32_t windowId) override;
+    bool preflightScreenCaptureAccess() override;
+    bool requestScreenCaptureAccess() override;
+    platform::DisplayId mainDisplay() override;
+    Rect displayBounds(platform::DisplayId display) override;
+
+  private:
+    WindowServerConnection& connection_;
+    AccessibleApplications applications_;
+};
+
+} // namespace orvik::linux_desktop

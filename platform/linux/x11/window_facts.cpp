@@ -1,0 +1,185 @@
+#include "linux/x11/window_facts.hpp"
+
+#include "linux/process/proc_files.hpp"
+#include "linux/x11/ewmh_names.hpp"
+
+#include <X11/Xatom.h>
+#include <X11/extensions/XRes.h>
+#include <algorithm>
+#include <map>
+
+namespace orvik::linux_desktop {
+
+namespace {
+
+// The pid of the client that created a window, from the X resource extension; 0 when unknown.
+std::uint32_t resourceOwner(Display* display, Window window) {
+    XResClientIdSpec query{window, XRES_CLIENT_ID_PID_MASK};
+    long count = 0;
+    XResClientIdValue* values = nullptr;
+    if (XResQueryClientIds(display, 1, &query, &count, &values) != Success)
+        return 0;
+    std::uint32_t pid = 0;
+    for (long i = 0; i < count && pid == 0; ++i) {
+        if (XResGetClientIdType(&values[i]) == XRES_CLIENT_ID_PID)
+            pid = static_cast<std::uint32_t>(std::max<pid_t>(0, XResGetClientPid(&values[i])));
+    }
+    XResClientIdsDestroy(count, values);
+    return pid;
+}
+
+std::vector<std::string> atomNames(WindowServerConnection::Access& x, Window window,
+                                   const char* property) {
+    std::vector<std::string> names;
+    for (auto atom : itemsProperty(x.display(), window, x.atom(property))
+                         .value_or(std::vector<std::uint32_t>{}))
+        names.push_back(x.atomName(atom));
+    return names;
+}
+
+std::string text(WindowServerConnection::Access& x, Window window, const char* property) {
+    return textProperty(x.display(), window, x.atom(property)).value_or("");
+}
+
+// WM_CLASS holds the instance and the class, each ended by a NUL.
+std::string windowClass(WindowServerConnection::Access& x, Window window) {
+    const std::string both = text(x, window, x_atom::wmClass);
+    const auto end = both.find('\0');
+    if (end == std::string::npos)
+        return {};
+    const std::string rest = both.substr(end + 1);
+    return rest.substr(0, rest.find('\0'));
+}
+
+std::optional<StackedWindow> factsWithin(WindowServerConnection::Access& x, Window window,
+                                         Window topLevel) {
+    Display* display = x.display();
+    XWindowAttributes client;
+    XWindowAttributes frame;
+    if (!XGetWindowAttributes(display, window, &client) ||
+        !XGetWindowAttributes(display, topLevel, &frame))
+        return std::nullopt;
+    int rootX = 0;
+    int rootY = 0;
+    Window child = None;
+    if (!XTranslateCoordinates(display, window, x.root(), 0, 0, &rootX, &rootY, &child))
+        return std::nullopt;
+    StackedWindow stacked;
+    stacked.topLevel = topLevel;
+    XWindowFacts& facts = stacked.facts;
+    facts.window = static_cast<std::uint32_t>(window);
+    facts.clientBounds = {double(rootX), double(rootY), double(client.width),
+                          double(client.height)};
+    if (auto extents = itemsProperty(display, window, x.atom(x_atom::frameExtents));
+        extents && extents->size() == 4)
+        facts.frameExtents = FrameExtents{double((*extents)[0]), double((*extents)[1]),
+                                          double((*extents)[2]), double((*extents)[3])};
+    // Viewable: the window and every window holding it are mapped (a window
+    // manager may keep the frame of a minimised client mapped).
+    facts.viewable = client.map_state == IsViewable && frame.map_state == IsViewable;
+    facts.overrideRedirect = client.override_redirect;
+    if (auto pid = itemsProperty(display, window, x.atom(x_atom::wmPid)); pid && !pid->empty())
+        facts.netWmPid = pid->front();
+    if (facts.netWmPid == 0)
+        facts.resourcePid = resourceOwner(display, window);
+    facts.wmClass = windowClass(x, window);
+    facts.netWmName = text(x, window, x_atom::netWmName);
+    facts.wmName = text(x, window, x_atom::wmName);
+    facts.windowTypes = atomNames(x, window, x_atom::windowType);
+    facts.states = atomNames(x, window, x_atom::state);
+    if (auto opacity = itemsProperty(display, window, x.atom(x_atom::windowOpacity));
+        opacity && !opacity->empty())
+        facts.opacity = opacity->front();
+    stacked.gtkApplicationId = text(x, window, x_atom::gtkApplicationId);
+    return stacked;
+}
+
+} // namespace
+
+Rect StackedWindow::frame() const {
+    const FrameExtents extents = facts.frameExtents.value_or(FrameExtents{});
+    return {facts.clientBounds.x - extents.left, facts.clientBounds.y - extents.top,
+            facts.clientBounds.width + extents.left + extents.right,
+            facts.clientBounds.height + extents.top + extents.bottom};
+}
+
+bool windowManagerRuns(WindowServerConnection::Access& x) {
+    const Atom check = x.atom(x_atom::supportingWmCheck);
+    auto named = itemsProperty(x.display(), x.root(), check);
+    if (!named || named->empty())
+        return false;
+    auto confirmed = itemsProperty(x.display(), named->front(), check);
+    return confirmed && !confirmed->empty() && confirmed->front() == named->front();
+}
+
+std::vector<StackedWindow> stackedWindows(WindowServerConnection::Access& x) {
+    Display* display = x.display();
+    const bool managedDesktop = windowManagerRuns(x);
+    std::map<Window, Window> clientOfTopLevel;
+    if (managedDesktop) {
+        for (auto client : itemsProperty(display, x.root(), x.atom(x_atom::clientList))
+                               .value_or(std::vector<std::uint32_t>{})) {
+            if (auto topLevel = topLevelWindow(display, client))
+                clientOfTopLevel.emplace(*topLevel, client);
+        }
+    }
+    std::vector<StackedWindow> windows;
+    const auto children = childWindows(display, x.root());
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, *it, &attributes) || attributes.c_class == InputOnly)
+            continue;
+        if (auto client = clientOfTopLevel.find(*it); client != clientOfTopLevel.end()) {
+            if (auto facts = factsWithin(x, client->second, *it)) {
+                facts->managed = true;
+                windows.push_back(std::move(*facts));
+            }
+            continue;
+        }
+        if (attributes.map_state != IsViewable)
+            continue;
+        if (!attributes.override_redirect && managedDesktop)
+            continue; // the window manager's own windows
+        if (auto facts = factsWithin(x, *it, *it);
+            facts && (!attributes.override_redirect || facts->owner() != 0))
+            windows.push_back(std::move(*facts));
+    }
+    return windows;
+}
+
+std::optional<StackedWindow> windowFacts(WindowServerConnection::Access& x, Window window) {
+    auto topLevel = topLevelWindow(x.display(), window);
+    if (!topLevel)
+        return std::nullopt;
+    auto facts = factsWithin(x, window, *topLevel);
+    if (facts) {
+        auto clients = itemsProperty(x.display(), x.root(), x.atom(x_atom::clientList));
+        facts->managed = clients && std::find(clients->begin(), clients->end(),
+                                              static_cast<std::uint32_t>(window)) != clients->end();
+    }
+    return facts;
+}
+
+void addOwnerNames(std::vector<StackedWindow>& windows,
+                   const AccessibleApplications& applications) {
+    std::map<pid_t, std::string> accessibleNames;
+    if (applications) {
+        for (auto& application : applications())
+            accessibleNames.emplace(application.pid, std::move(application.name));
+    }
+    for (auto& window : windows) {
+        const pid_t owner = window.owner();
+        if (auto it = accessibleNames.find(owner); it != accessibleNames.end())
+            window.facts.accessibleName = it->second;
+        window.facts.processName = processName(owner).value_or("");
+    }
+}
+
+std::optional<Window> activeWindow(WindowServerConnection::Access& x) {
+    auto active = itemsProperty(x.display(), x.root(), x.atom(x_atom::activeWindow));
+    if (!active || active->empty() || active->front() == 0)
+        return std::nullopt;
+    return Window{active->front()};
+}
+
+} // namespace orvik::linux_desktop

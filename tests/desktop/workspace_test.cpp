@@ -1,0 +1,127 @@
+#include "desktop/x_windows_fixture.hpp"
+#include "linux/process/proc_files.hpp"
+#include "linux/x11/linux_workspace.hpp"
+#include "support/child_process.hpp"
+#include "support/executed_environment.hpp"
+
+#include <algorithm>
+#include <csignal>
+#include <sys/wait.h>
+
+namespace orvik::linux_desktop {
+namespace {
+
+using desktop_test::eventually;
+
+class WorkspaceOnDesktop : public XWindowsOnDesktop {
+  protected:
+    DesktopGeneration generation;
+};
+
+std::optional<platform::RunningApplication>
+find(const std::vector<platform::RunningApplication>& applications, pid_t pid) {
+    auto it = std::find_if(applications.begin(), applications.end(),
+                           [&](const auto& application) { return application.pid == pid; });
+    return it == applications.end() ? std::nullopt : std::optional(*it);
+}
+
+TEST_F(WorkspaceOnDesktop, ListsTheSessionApplicationsWithTheirIdentifiers) {
+    LinuxWorkspace workspace(*connection, generation);
+    const auto applications = workspace.runningApplications();
+    const std::map<std::string, std::optional<std::string>> bundles{
+        {"widget-factory", "org.gtk.WidgetFactory"},
+        {"mousepad", "org.xfce.mousepad"},
+        {"zenity", std::nullopt}};
+    const auto activeOwner = desktop_test::propertyNumbers(
+        session, desktop_test::propertyNumbers(session, 0, "_NET_ACTIVE_WINDOW").at(0),
+        "_NET_WM_PID");
+    for (const auto& [application, bundle] : bundles) {
+        SCOPED_TRACE(application);
+        const pid_t pid = pids[application];
+        auto found = find(applications, pid);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->bundleIdentifier, bundle);
+        EXPECT_EQ(found->localizedName,
+                  desktop_test::propertyStrings(session, windows[application], "WM_CLASS").at(1));
+        EXPECT_EQ(found->activationPolicy, platform::ActivationPolicy::regular);
+        EXPECT_FALSE(found->isTerminated);
+        EXPECT_TRUE(found->isAlive);
+        EXPECT_EQ(found->isActive, activeOwner == std::vector<std::uint32_t>{std::uint32_t(pid)});
+        EXPECT_EQ(workspace.runningApplication(pid), found);
+    }
+}
+
+TEST_F(WorkspaceOnDesktop, ActivateBringsTheApplicationToTheFront) {
+    LinuxWorkspace workspace(*connection, generation);
+    for (const char* application : {"zenity", "mousepad"}) {
+        SCOPED_TRACE(application);
+        const pid_t pid = pids[application];
+        const auto before = generation.current();
+        ASSERT_TRUE(workspace.activate(pid, platform::activation_option::allWindows));
+        EXPECT_GT(generation.current(), before);
+        EXPECT_TRUE(eventually([&] {
+            return desktop_test::propertyNumbers(session, 0, "_NET_ACTIVE_WINDOW") ==
+                   std::vector<std::uint32_t>{windows[application]};
+        }));
+        const auto front = workspace.frontmostApplication();
+        ASSERT_TRUE(front);
+        EXPECT_EQ(front->pid, pid);
+        EXPECT_TRUE(front->isActive);
+    }
+    EXPECT_FALSE(workspace.activate(0, 0));
+    EXPECT_TRUE(workspace.unhide(pids["zenity"]));
+}
+
+// The accessibility registry's applications come first, in its order, even
+// without a window; then the X clients.
+TEST_F(WorkspaceOnDesktop, AccessibleApplicationsComeFirstAndAWindowlessOneIsAnAccessory) {
+    testing::ChildProcess helper("/bin/sleep", {"30"});
+    LinuxWorkspace workspace(*connection, generation, [&] {
+        return std::vector<AccessibleApplication>{{helper.pid(), "Helper"},
+                                                  {pids["mousepad"], "mousepad"}};
+    });
+    const auto applications = workspace.runningApplications();
+    ASSERT_GE(applications.size(), 4u);
+    EXPECT_EQ(applications[0].pid, helper.pid());
+    EXPECT_EQ(applications[0].localizedName, "Helper");
+    EXPECT_EQ(applications[0].activationPolicy, platform::ActivationPolicy::accessory);
+    EXPECT_EQ(applications[0].bundleIdentifier, std::nullopt);
+    EXPECT_EQ(applications[1].pid, pids["mousepad"]);
+    EXPECT_EQ(applications[1].localizedName, "mousepad");
+    EXPECT_EQ(std::count_if(applications.begin(), applications.end(),
+                            [&](const auto& a) { return a.pid == pids["mousepad"]; }),
+              1);
+}
+
+// A process launched from a desktop file is known by its id even with no
+// window; once it has exited and been reaped it is gone.
+TEST_F(WorkspaceOnDesktop, LaunchedDesktopFileNamesAWindowlessProcess) {
+    LinuxWorkspace workspace(*connection, generation);
+    auto helper = std::make_unique<testing::ChildProcess>(
+        "/bin/sleep", std::vector<std::string>{"30"},
+        testing::ChildOptions{{{"GIO_LAUNCHED_DESKTOP_FILE",
+                                "/usr/share/applications/app.orviktenzel.desktop.desktop"}}});
+    const pid_t pid = helper->pid();
+    ASSERT_TRUE(testing::waitForExecutedEnvironment(pid));
+    const auto application = workspace.runningApplication(pid);
+    ASSERT_TRUE(application);
+    EXPECT_EQ(application->bundleIdentifier, "app.orviktenzel.desktop");
+    EXPECT_EQ(application->localizedName, "sleep");
+    EXPECT_EQ(application->activationPolicy, platform::ActivationPolicy::accessory);
+    EXPECT_TRUE(application->isAlive);
+    EXPECT_FALSE(find(workspace.runningApplications(), pid));
+
+    helper.reset(); // killed and reaped
+    EXPECT_FALSE(workspace.runningApplication(pid));
+    testing::ChildProcess plain("/bin/sleep", {"30"});
+    EXPECT_FALSE(workspace.runningApplication(plain.pid()));
+}
+
+TEST_F(WorkspaceOnDesktop, MainBundlePathIsTheExecutablesDirectory) {
+    LinuxWorkspace workspace(*connection, generation);
+    EXPECT_EQ(workspace.mainBundlePath(), std::string(ORVIK_DESKTOP_TEST_DIR));
+    EXPECT_EQ(workspace.iconForFile("/"), nullptr);
+}
+
+} // namespace
+} // namespace orvik::linux_desktop

@@ -1,0 +1,75 @@
+#include "linux/process/application_identity.hpp"
+#include "linux/process/proc_files.hpp"
+#include "support/child_process.hpp"
+#include "support/executed_environment.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace orvik::linux_desktop {
+namespace {
+
+std::unique_ptr<testing::ChildProcess>
+sleeper(std::map<std::string, std::optional<std::string>> environment = {}) {
+    auto child = std::make_unique<testing::ChildProcess>(
+        "/bin/sleep", std::vector<std::string>{"30"}, testing::ChildOptions{environment});
+    EXPECT_TRUE(testing::waitForExecutedEnvironment(child->pid()));
+    return child;
+}
+
+TEST(DesktopFileId, IsTheDesktopFilesNameWithoutItsSuffix) {
+    struct Case {
+        std::string path;
+        std::optional<std::string> id;
+    };
+    const std::vector<Case> cases{
+        {"/usr/share/applications/org.gtk.WidgetFactory.desktop", "org.gtk.WidgetFactory"},
+        {"/x/app.orviktenzel.desktop.desktop", "app.orviktenzel.desktop"},
+        {"relative.desktop", "relative"},
+        {"/usr/share/applications/.desktop", std::nullopt},
+        {"/usr/bin/program", std::nullopt},
+        {"/usr/share/applications/", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(desktopFileId(c.path), c.id) << c.path;
+}
+
+TEST(ProcFiles, ReadsAnotherProcessesEnvironmentByExactName) {
+    auto child = sleeper({{"GIO_LAUNCHED_DESKTOP_FILE_EXTRA", "/wrong.desktop"},
+                          {"GIO_LAUNCHED_DESKTOP_FILE", "/a/b/app.example.Tool.desktop"},
+                          {"ORVIK_EMPTY", ""},
+                          {"ORVIK_WITH_EQUALS", "a=b=c"}});
+    const pid_t pid = child->pid();
+    EXPECT_EQ(environmentVariable(pid, "GIO_LAUNCHED_DESKTOP_FILE"),
+              "/a/b/app.example.Tool.desktop");
+    EXPECT_EQ(launchedDesktopFileId(pid), "app.example.Tool");
+    EXPECT_EQ(environmentVariable(pid, "ORVIK_EMPTY"), "");
+    EXPECT_EQ(environmentVariable(pid, "ORVIK_WITH_EQUALS"), "a=b=c");
+    EXPECT_EQ(environmentVariable(pid, "GIO_LAUNCHED"), std::nullopt);
+    EXPECT_EQ(environmentVariable(pid, "ORVIK_NOT_SET"), std::nullopt);
+    EXPECT_EQ(environmentVariable(pid, ""), std::nullopt);
+    EXPECT_EQ(processName(pid), "sleep");
+}
+
+TEST(ProcFiles, AReapedProcessIsNeitherThereNorAlive) {
+    auto child = sleeper();
+    const pid_t pid = child->pid();
+    EXPECT_TRUE(processExists(pid));
+    EXPECT_TRUE(processIsAlive(pid));
+    child.reset(); // killed and reaped
+    EXPECT_FALSE(processExists(pid));
+    EXPECT_FALSE(processIsAlive(pid));
+    EXPECT_EQ(processName(pid), std::nullopt);
+    EXPECT_EQ(environmentVariable(pid, "PATH"), std::nullopt);
+    for (pid_t invalid : {0, -1})
+        EXPECT_FALSE(processExists(invalid) || processIsAlive(invalid) || processName(invalid));
+}
+
+TEST(ProcFiles, ExecutableDirectoryHoldsThisTest) {
+    EXPECT_EQ(executableDirectory(), std::string(ORVIK_LINUX_TESTS_DIR));
+}
+
+} // namespace
+} // namespace orvik::linux_desktop
