@@ -1,6 +1,8 @@
 #include "sim/services.hpp"
 #include "sim/state.hpp"
 
+#include "platform/event_values.hpp"
+
 namespace orvik::sim {
 
 using platform::Event;
@@ -17,17 +19,11 @@ class SimEventSource final : public platform::EventSource {
 };
 
 // Counts a creation and says whether it may succeed under the configured limit.
-bool mayCreate(long& created, const std::optional<long>& limit) {
+bool countCreation(long& created, const std::optional<long>& limit) {
     if (limit && created >= *limit)
         return false;
     ++created;
     return true;
-}
-
-std::optional<platform::EventSourceState> stateOf(const platform::EventSource* source) {
-    if (!source)
-        return std::nullopt;
-    return source->state();
 }
 
 } // namespace
@@ -40,67 +36,45 @@ SimEventSynthesis::createSource(platform::EventSourceState state) {
     return std::make_shared<SimEventSource>(state);
 }
 
-// Creates an event of one kind unless the configured limit for that kind is reached.
-std::optional<Event> SimEventSynthesis::createEvent(platform::EventKind kind,
-                                                    const platform::EventSource* source) {
+// Counts the creation of an event of one kind and says whether it succeeds
+// under the configured limit for that kind.
+bool SimEventSynthesis::mayCreate(platform::EventKind kind) {
     std::lock_guard lock(desktop_.mutex_);
     auto& state = *desktop_.state_;
     const auto& failures = state.eventFailures;
-    bool created = false;
     switch (kind) {
     case platform::EventKind::mouse:
-        created = mayCreate(state.mouseEventsCreated, failures.mouseAfter);
-        break;
+        return countCreation(state.mouseEventsCreated, failures.mouseAfter);
     case platform::EventKind::keyboard:
-        created = mayCreate(state.keyboardEventsCreated, failures.keyboardAfter);
-        break;
+        return countCreation(state.keyboardEventsCreated, failures.keyboardAfter);
     case platform::EventKind::scrollWheel:
-        created = mayCreate(state.scrollEventsCreated, failures.scrollAfter);
-        break;
+        return countCreation(state.scrollEventsCreated, failures.scrollAfter);
     }
-    if (!created)
-        return std::nullopt;
-    Event event;
-    event.kind = kind;
-    event.source = stateOf(source);
-    return event;
+    return false;
 }
 
 std::optional<Event> SimEventSynthesis::createMouseEvent(const platform::EventSource* source,
                                                          platform::MouseEventType type,
                                                          Point location,
                                                          platform::MouseButton button) {
-    auto event = createEvent(platform::EventKind::mouse, source);
-    if (event) {
-        event->mouseType = type;
-        event->location = location;
-        event->button = button;
-    }
-    return event;
+    if (!mayCreate(platform::EventKind::mouse))
+        return std::nullopt;
+    return platform::mouseEventValue(source, type, location, button);
 }
 
 std::optional<Event> SimEventSynthesis::createKeyboardEvent(const platform::EventSource* source,
                                                             std::uint16_t keyCode, bool keyDown) {
-    auto event = createEvent(platform::EventKind::keyboard, source);
-    if (event) {
-        event->keyCode = keyCode;
-        event->keyDown = keyDown;
-    }
-    return event;
+    if (!mayCreate(platform::EventKind::keyboard))
+        return std::nullopt;
+    return platform::keyboardEventValue(source, keyCode, keyDown);
 }
 
 std::optional<Event> SimEventSynthesis::createScrollWheelEvent(
     const platform::EventSource* source, platform::ScrollUnit unit, std::uint32_t wheelCount,
     std::int32_t wheel1, std::int32_t wheel2, std::int32_t wheel3) {
-    auto event = createEvent(platform::EventKind::scrollWheel, source);
-    if (event) {
-        event->scrollUnit = unit;
-        event->wheelCount = wheelCount;
-        event->wheel1 = wheel1;
-        event->wheel2 = wheel2;
-        event->wheel3 = wheel3;
-    }
-    return event;
+    if (!mayCreate(platform::EventKind::scrollWheel))
+        return std::nullopt;
+    return platform::scrollWheelEventValue(source, unit, wheelCount, wheel1, wheel2, wheel3);
 }
 
 void SimEventSynthesis::post(platform::EventTap tap, const Event& event) {

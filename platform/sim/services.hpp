@@ -66,8 +66,7 @@ class SimEventSynthesis final : public platform::EventSynthesis {
     void postToPid(pid_t pid, const platform::Event& event) override;
 
   private:
-    std::optional<platform::Event> createEvent(platform::EventKind kind,
-                                               const platform::EventSource* source);
+    bool mayCreate(platform::EventKind kind);
     void record(const PostedEvent& posted);
     SimDesktop& desktop_;
 };

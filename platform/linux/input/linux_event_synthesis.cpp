@@ -1,5 +1,7 @@
 #include "linux/input/linux_event_synthesis.hpp"
 
+#include "platform/event_values.hpp"
+
 #include "linux/input/pointer_buttons.hpp"
 
 #include <X11/XKBlib.h>
@@ -93,54 +95,28 @@ LinuxEventSynthesis::createSource(platform::EventSourceState state) {
 }
 
 std::optional<platform::Event>
-LinuxEventSynthesis::newEvent(platform::EventKind kind, const platform::EventSource* source) const {
-    if (!hasXTest_) {
-        return std::nullopt;
-    }
-    platform::Event event;
-    event.kind = kind;
-    if (source) {
-        event.source = source->state();
-    }
-    return event;
-}
-
-std::optional<platform::Event>
 LinuxEventSynthesis::createMouseEvent(const platform::EventSource* source,
                                       platform::MouseEventType type, Point location,
                                       platform::MouseButton button) {
-    auto event = newEvent(platform::EventKind::mouse, source);
-    if (event) {
-        event->mouseType = type;
-        event->location = location;
-        event->button = button;
-    }
-    return event;
+    if (!hasXTest_)
+        return std::nullopt;
+    return platform::mouseEventValue(source, type, location, button);
 }
 
 std::optional<platform::Event>
 LinuxEventSynthesis::createKeyboardEvent(const platform::EventSource* source, std::uint16_t keyCode,
                                          bool keyDown) {
-    auto event = newEvent(platform::EventKind::keyboard, source);
-    if (event) {
-        event->keyCode = keyCode;
-        event->keyDown = keyDown;
-    }
-    return event;
+    if (!hasXTest_)
+        return std::nullopt;
+    return platform::keyboardEventValue(source, keyCode, keyDown);
 }
 
 std::optional<platform::Event> LinuxEventSynthesis::createScrollWheelEvent(
     const platform::EventSource* source, platform::ScrollUnit unit, std::uint32_t wheelCount,
     std::int32_t wheel1, std::int32_t wheel2, std::int32_t wheel3) {
-    auto event = newEvent(platform::EventKind::scrollWheel, source);
-    if (event) {
-        event->scrollUnit = unit;
-        event->wheelCount = wheelCount;
-        event->wheel1 = wheel1;
-        event->wheel2 = wheel2;
-        event->wheel3 = wheel3;
-    }
-    return event;
+    if (!hasXTest_)
+        return std::nullopt;
+    return platform::scrollWheelEventValue(source, unit, wheelCount, wheel1, wheel2, wheel3);
 }
 
 void LinuxEventSynthesis::post(platform::EventTap, const platform::Event& event) {

@@ -65,8 +65,6 @@ class LinuxEventSynthesis final : public platform::EventSynthesis {
     void postToPid(pid_t pid, const platform::Event& event) override;
 
   private:
-    std::optional<platform::Event> newEvent(platform::EventKind kind,
-                                            const platform::EventSource* source) const;
     void postLocked(const platform::Event& event);
     void postKeyLocked(const platform::Event& event);
     void typeLocked(std::u16string_view units);
