@@ -47,7 +47,8 @@ class SceneLoader final : public SceneParts {
         if (root.has("windowImages"))
             root["windowImages"].forEach([&](const SceneNode& n) {
                 n.requireObject({"windowId", "width", "height", "color", "pattern", "seed"});
-                desktop_.setWindowImage(sceneWindowNumber(n["windowId"]), sceneImage(n, pixels_));
+                const auto window = sceneWindowNumber(n["windowId"]);
+                desktop_.setWindowImage(window, sceneImage(n, pixels_));
             });
         if (root.has("screens"))
             loadSceneScreens(desktop_, root);

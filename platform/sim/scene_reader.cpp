@@ -33,7 +33,12 @@ SceneNode SceneNode::child(const nlohmann::json& json, const std::string& token)
 }
 
 SceneNode SceneNode::operator[](const std::string& key) const {
-    return child(json_.at(key), pointerToken(key));
+    if (!json_.is_object())
+        fail("expected an object");
+    const auto found = json_.find(key);
+    if (found == json_.end())
+        fail("missing \"" + key + "\"");
+    return child(*found, pointerToken(key));
 }
 
 SceneNode SceneNode::at(std::size_t index) const {

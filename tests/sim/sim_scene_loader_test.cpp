@@ -155,6 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{R"({"windows": [{"id": 1, "pid": 1}]})", "/windows/0: a window needs \"bounds\""},
         BadScene{R"({"windows": [{"id": -1, "pid": 1, "bounds": [0, 0, 1, 1]}]})",
                  "/windows/0/id: window number out of range"},
+        BadScene{R"({"windowImages": [{"pattern": "noise"}]})",
+                 "/windowImages/0: missing \"windowId\""},
         BadScene{R"({"windowImages": [{"windowId": 1, "width": 20000, "height": 5001}]})",
                  "/windowImages/0: the scene's images exceed 100000000 pixels in total"},
         BadScene{R"({"screenCapture": {"image": "slow"}})",
