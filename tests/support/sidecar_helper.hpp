@@ -56,6 +56,7 @@ def connect(path):
                 raise
             time.sleep(0.01)
 channel = socket.socket(fileno=3)
+channel.send(b"r")
 for line in sys.stdin:
     path, count = line.split()
     sockets = [connect(path) for _ in range(int(count))]
@@ -77,6 +78,16 @@ for line in sys.stdin:
         }
         ::close(childChannel);
         ::close(childInput);
+        // The spawn returns once the program is being replaced, but its
+        // command line is readable only a moment later: wait until the
+        // script runs, so that every check sees the final command line.
+        try {
+            expectByte('r', "the sidecar helper did not start");
+        } catch (...) {
+            ::close(input_);
+            ::close(channel_);
+            throw;
+        }
     }
 
     ~SidecarHelper() {
@@ -95,10 +106,7 @@ for line in sys.stdin:
         const std::string request = path + " " + std::to_string(count) + "\n";
         if (::write(input_, request.data(), request.size()) != static_cast<ssize_t>(request.size()))
             throw std::runtime_error("the sidecar helper has gone");
-        pollfd wait{channel_, POLLIN, 0};
-        if (::poll(&wait, 1, static_cast<int>(std::chrono::milliseconds(generousWait).count())) !=
-            1)
-            throw std::runtime_error("the sidecar helper did not connect");
+        waitForChannel("the sidecar helper did not connect");
         char data = 0;
         iovec vector{&data, 1};
         std::vector<char> control(CMSG_SPACE(sizeof(int) * static_cast<std::size_t>(count)) + 64);
@@ -127,6 +135,20 @@ for line in sys.stdin:
     }
 
   private:
+    void waitForChannel(const char* failure) const {
+        pollfd wait{channel_, POLLIN, 0};
+        if (::poll(&wait, 1, static_cast<int>(std::chrono::milliseconds(generousWait).count())) !=
+            1)
+            throw std::runtime_error(failure);
+    }
+
+    void expectByte(char expected, const char* failure) const {
+        waitForChannel(failure);
+        char data = 0;
+        if (::read(channel_, &data, 1) != 1 || data != expected)
+            throw std::runtime_error(failure);
+    }
+
     std::optional<ChildProcess> child_;
     int channel_ = -1;
     int input_ = -1;
