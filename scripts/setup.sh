@@ -14,6 +14,8 @@ packages=(
   libxcomposite-dev libxres-dev libxrandr-dev libxfixes-dev
   # The private desktop of scripts/desktop-session.sh and the tests that use it.
   dbus-daemon dbus-bin at-spi2-core openbox x11-utils gtk-3-examples mousepad zenity
+  # Independent checks of the end-to-end tests and the reference walk of the benchmark.
+  python3-pyatspi
 )
 missing=()
 for p in "${packages[@]}"; do

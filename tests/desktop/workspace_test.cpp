@@ -2,7 +2,7 @@
 #include "linux/process/proc_files.hpp"
 #include "linux/x11/linux_workspace.hpp"
 #include "support/child_process.hpp"
-#include "support/executed_environment.hpp"
+#include "support/desktop_launch.hpp"
 
 #include <algorithm>
 #include <csignal>
@@ -97,12 +97,9 @@ TEST_F(WorkspaceOnDesktop, AccessibleApplicationsComeFirstAndAWindowlessOneIsAnA
 // window; once it has exited and been reaped it is gone.
 TEST_F(WorkspaceOnDesktop, LaunchedDesktopFileNamesAWindowlessProcess) {
     LinuxWorkspace workspace(*connection, generation);
-    auto helper = std::make_unique<testing::ChildProcess>(
-        "/bin/sleep", std::vector<std::string>{"30"},
-        testing::ChildOptions{{{"GIO_LAUNCHED_DESKTOP_FILE",
-                                "/usr/share/applications/app.orviktenzel.desktop.desktop"}}});
+    auto helper = testing::launchFromDesktopFile(
+        "/usr/share/applications/app.orviktenzel.desktop.desktop", "/bin/sleep", {"30"});
     const pid_t pid = helper->pid();
-    ASSERT_TRUE(testing::waitForExecutedEnvironment(pid));
     const auto application = workspace.runningApplication(pid);
     ASSERT_TRUE(application);
     EXPECT_EQ(application->bundleIdentifier, "app.orviktenzel.desktop");

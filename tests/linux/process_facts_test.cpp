@@ -1,6 +1,7 @@
 #include "linux/process/application_identity.hpp"
 #include "linux/process/proc_files.hpp"
 #include "support/child_process.hpp"
+#include "support/desktop_launch.hpp"
 #include "support/executed_environment.hpp"
 
 #include <gtest/gtest.h>
@@ -44,13 +45,30 @@ TEST(ProcFiles, ReadsAnotherProcessesEnvironmentByExactName) {
     const pid_t pid = child->pid();
     EXPECT_EQ(environmentVariable(pid, "GIO_LAUNCHED_DESKTOP_FILE"),
               "/a/b/app.example.Tool.desktop");
-    EXPECT_EQ(launchedDesktopFileId(pid), "app.example.Tool");
     EXPECT_EQ(environmentVariable(pid, "ORVIK_EMPTY"), "");
     EXPECT_EQ(environmentVariable(pid, "ORVIK_WITH_EQUALS"), "a=b=c");
     EXPECT_EQ(environmentVariable(pid, "GIO_LAUNCHED"), std::nullopt);
     EXPECT_EQ(environmentVariable(pid, "ORVIK_NOT_SET"), std::nullopt);
     EXPECT_EQ(environmentVariable(pid, ""), std::nullopt);
     EXPECT_EQ(processName(pid), "sleep");
+}
+
+// Only the process the launcher started carries the desktop file's id: its
+// children inherit both variables, and a process naming another pid or none
+// is not the launched one either.
+TEST(LaunchedDesktopFileId, BelongsOnlyToTheLaunchedProcess) {
+    const std::string desktopFile = "/a/b/app.example.Tool.desktop";
+    auto launched = testing::launchFromDesktopFile(desktopFile, "/bin/sleep", {"30"});
+    EXPECT_EQ(launchedDesktopFileId(launched->pid()), "app.example.Tool");
+
+    const std::string launchedPid = std::to_string(launched->pid());
+    for (const std::optional<std::string>& named :
+         {std::optional<std::string>(launchedPid), std::optional<std::string>(),
+          std::optional<std::string>(launchedPid + "x"), std::optional<std::string>("")}) {
+        auto other = sleeper(
+            {{"GIO_LAUNCHED_DESKTOP_FILE", desktopFile}, {"GIO_LAUNCHED_DESKTOP_FILE_PID", named}});
+        EXPECT_EQ(launchedDesktopFileId(other->pid()), std::nullopt) << named.value_or("(unset)");
+    }
 }
 
 TEST(ProcFiles, AReapedProcessIsNeitherThereNorAlive) {

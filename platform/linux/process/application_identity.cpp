@@ -2,6 +2,8 @@
 
 #include "linux/process/proc_files.hpp"
 
+#include <charconv>
+
 namespace orvik::linux_desktop {
 
 namespace {
@@ -17,9 +19,19 @@ std::optional<std::string> desktopFileId(const std::string& launchedDesktopFile)
     return name.substr(0, name.size() - desktopSuffix.size());
 }
 
+// The launcher names the process it started in GIO_LAUNCHED_DESKTOP_FILE_PID;
+// that process's children inherit both variables but are not the application.
 std::optional<std::string> launchedDesktopFileId(pid_t pid) {
-    auto path = environmentVariable(pid, "GIO_LAUNCHED_DESKTOP_FILE");
-    return path ? desktopFileId(*path) : std::nullopt;
+    const auto path = environmentVariable(pid, "GIO_LAUNCHED_DESKTOP_FILE");
+    const auto launched = environmentVariable(pid, "GIO_LAUNCHED_DESKTOP_FILE_PID");
+    if (!path || !launched)
+        return std::nullopt;
+    pid_t launchedPid = 0;
+    const char* end = launched->data() + launched->size();
+    const auto [stop, error] = std::from_chars(launched->data(), end, launchedPid);
+    if (error != std::errc() || stop != end || launchedPid != pid)
+        return std::nullopt;
+    return desktopFileId(*path);
 }
 
 } // namespace orvik::linux_desktop

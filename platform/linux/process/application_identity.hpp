@@ -11,7 +11,9 @@ namespace orvik::linux_desktop {
 // without ".desktop"; absent for anything that is not a desktop file's path.
 std::optional<std::string> desktopFileId(const std::string& launchedDesktopFile);
 
-// The identifier of the desktop file a process was launched from, read from its environment.
+// The identifier of the desktop file a process was launched from, read from
+// its environment; absent for a process that only inherited the launch's
+// variables from its parent.
 std::optional<std::string> launchedDesktopFileId(pid_t pid);
 
 } // namespace orvik::linux_desktop
