@@ -26,22 +26,45 @@ pid_t ApplicationDirectory::pidOf(AccessibilityBus& bus, const std::string& busN
     return pid;
 }
 
-void ApplicationDirectory::refresh(AccessibilityBus& bus) {
+std::vector<AccessibleApplication> ApplicationDirectory::applications(AccessibilityBus& bus) {
+    std::vector<AccessibleApplication> listed;
+    for (const auto& busName : refresh(bus)) {
+        const pid_t pid = pids_[busName];
+        auto known = names_.find(busName);
+        if (known == names_.end()) {
+            // A name that cannot be read now is asked again next time.
+            const auto answer = name(bus, applicationRoot(busName));
+            if (!answer.succeeded()) {
+                listed.push_back({pid, {}});
+                continue;
+            }
+            known = names_.emplace(busName, *answer.value).first;
+        }
+        listed.push_back({pid, known->second});
+    }
+    return listed;
+}
+
+std::vector<std::string> ApplicationDirectory::refresh(AccessibilityBus& bus) {
     const auto applications = children(bus, registryRoot());
     if (!applications.succeeded()) {
-        return;
+        return {};
     }
     // Rebuilt whole, so that applications that left are forgotten.
     std::map<pid_t, std::string> busNames;
     std::map<std::string, pid_t> pids;
+    std::vector<std::string> order;
     for (const auto& application : *applications.value) {
         if (const pid_t pid = pidOf(bus, application.busName); pid > 0) {
             busNames[pid] = application.busName;
             pids[application.busName] = pid;
+            order.push_back(application.busName);
         }
     }
     busNames_ = std::move(busNames);
     pids_ = std::move(pids);
+    std::erase_if(names_, [&](const auto& entry) { return !pids_.contains(entry.first); });
+    return order;
 }
 
 } // namespace orvik::linux_desktop

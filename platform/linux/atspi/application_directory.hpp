@@ -1,11 +1,13 @@
 #pragma once
 
+#include "linux/accessible_applications.hpp"
 #include "linux/atspi/accessible_calls.hpp"
 
 #include <map>
 #include <optional>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace orvik::linux_desktop {
 
@@ -19,12 +21,19 @@ class ApplicationDirectory {
     // The pid behind a bus name, asked of the bus once per name (a unique name
     // is never given to another connection). Zero when the bus cannot tell.
     pid_t pidOf(AccessibilityBus& bus, const std::string& busName);
+    // The registry's applications in its order, each with its process and its
+    // accessible name (asked once per bus name). Empty when the registry does
+    // not answer.
+    std::vector<AccessibleApplication> applications(AccessibilityBus& bus);
 
   private:
-    void refresh(AccessibilityBus& bus);
+    // Asks the registry for its applications and rebuilds the maps from them;
+    // answers their bus names in the registry's order.
+    std::vector<std::string> refresh(AccessibilityBus& bus);
 
     std::map<pid_t, std::string> busNames_;
     std::map<std::string, pid_t> pids_;
+    std::map<std::string, std::string> names_;
 };
 
 } // namespace orvik::linux_desktop

@@ -73,6 +73,11 @@ bool LinuxAccessibility::isProcessTrustedWithPrompt(bool prompt) {
     });
 }
 
+std::vector<AccessibleApplication> LinuxAccessibility::applications() {
+    return onThread(
+        [](ServiceContext& context) { return context.directory.applications(context.bus); });
+}
+
 Element LinuxAccessibility::systemWideElement() {
     return AtspiElement::systemWide();
 }

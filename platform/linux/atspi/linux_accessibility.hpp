@@ -45,6 +45,9 @@ class LinuxAccessibility final : public platform::Accessibility {
     platform::AXResult<platform::Element> elementAtPosition(const platform::Element& root,
                                                             Point point) override;
 
+    // The applications the accessibility registry lists, in its order.
+    std::vector<AccessibleApplication> applications();
+
   private:
     // How a call reads the facts of objects: writes decide on live facts only.
     enum class Facts { snapshot, live };
