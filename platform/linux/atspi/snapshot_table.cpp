@@ -19,13 +19,24 @@ bool readValue(DBusMessageIter& iter, TableItem& item) {
            readValue(field, item.description) && next() && readValue(field, item.states);
 }
 
-const TableItem* SnapshotTable::item(AccessibilityBus& bus, const AccessibleRef& object,
-                                     std::uint64_t generation, Clock::time_point now) {
+ObjectFacts ObjectFacts::of(const TableItem& item) {
+    using platform::AXResult;
+    return {AXResult<std::vector<std::uint32_t>>::ok(item.states),
+            AXResult<std::uint32_t>::ok(item.role),
+            AXResult<std::vector<std::string>>::ok(item.interfaces),
+            AXResult<std::string>::ok(item.name),
+            AXResult<std::string>::ok(item.description),
+            AXResult<AccessibleRef>::ok(item.parent)};
+}
+
+std::shared_ptr<ObjectFacts> SnapshotTable::facts(AccessibilityBus& bus,
+                                                  const AccessibleRef& object,
+                                                  std::uint64_t generation, Clock::time_point now) {
     auto it = tables_.find(object.busName);
     // An application that exited answers no more from its table either.
     if (it == tables_.end() || it->second.generation != generation ||
         now - it->second.readAt > maximumAge || !bus.endpointOpen(object.busName)) {
-        Table table{generation, now, {}};
+        Table table{generation, now, {}, {}};
         // A bridge without the bulk call, or one that fails it, leaves an empty
         // table: its objects are read one call at a time until the table ages.
         auto items =
@@ -44,8 +55,15 @@ const TableItem* SnapshotTable::item(AccessibilityBus& bus, const AccessibleRef&
                       [&](const auto& entry) { return now - entry.second.readAt > maximumAge; });
         it = tables_.insert_or_assign(object.busName, std::move(table)).first;
     }
-    auto found = it->second.items.find(object.path);
-    return found == it->second.items.end() ? nullptr : &found->second;
+    auto& table = it->second;
+    if (auto found = table.items.find(object.path); found != table.items.end()) {
+        return std::make_shared<ObjectFacts>(ObjectFacts::of(found->second));
+    }
+    auto& readAlone = table.readAlone[object.path];
+    if (!readAlone) {
+        readAlone = std::make_shared<ObjectFacts>();
+    }
+    return readAlone;
 }
 
 } // namespace orvik::linux_desktop
