@@ -6,6 +6,8 @@
 #include "linux/atspi/snapshot_table.hpp"
 #include "linux/dbus/accessibility_thread.hpp"
 
+#include <atspi/atspi-constants.h>
+
 #include <chrono>
 #include <vector>
 
@@ -21,8 +23,9 @@ void collect(AccessibilityBus& bus, const AccessibleRef& object, std::vector<Acc
         collect(bus, child, all);
 }
 
-// What the outline asks of an object besides values: its role (which needs its
-// states, and for some roles its parent), name, description and interfaces.
+// What the outline asks of an object besides values: its role names (which
+// need its states, and for some roles its parent or children), name,
+// description and interfaces.
 void readTableFacts(AccessibleObject object) {
     object.roleNames();
     object.name();
@@ -30,10 +33,12 @@ void readTableFacts(AccessibleObject object) {
     object.interfaces();
 }
 
-// The widget factory's bulk reply leaves out some objects (the cells of its
-// tree views); one snapshot reads each of their facts once, however many
-// platform calls ask, and a later table reads them again.
-TEST(SnapshotTableOnDesktop, ObjectsLeftOutOfTheBulkReplyAreReadOncePerTable) {
+// One snapshot asks each object for each of these facts once, however many
+// platform calls ask: those the widget factory's bulk reply holds come from
+// it, those of objects it leaves out (the cells of its tree views) and the
+// role names of combo boxes (which look at their children) are kept with it.
+// A later table reads them again.
+TEST(SnapshotTableOnDesktop, EachObjectsFactsAreAskedOncePerTable) {
     desktop_test::DesktopSession session;
     AccessibilityThread thread(session.variable("DBUS_SESSION_BUS_ADDRESS"));
     thread
@@ -48,17 +53,23 @@ TEST(SnapshotTableOnDesktop, ObjectsLeftOutOfTheBulkReplyAreReadOncePerTable) {
             const auto now = SnapshotTable::Clock::now();
             const SnapshotView view{table, 0, now};
             std::vector<AccessibleRef> leftOut;
-            for (const auto& object : objects)
-                if (!view.facts(bus, object)->role)
+            std::size_t comboBoxes = 0;
+            for (const auto& object : objects) {
+                const auto facts = view.facts(bus, object);
+                if (!facts->role)
                     leftOut.push_back(object);
+                else if (facts->role->value == ATSPI_ROLE_COMBO_BOX)
+                    ++comboBoxes;
+            }
             ASSERT_FALSE(leftOut.empty());
             ASSERT_LT(leftOut.size(), objects.size());
+            ASSERT_GT(comboBoxes, 0u);
 
-            for (const auto& object : leftOut)
+            for (const auto& object : objects)
                 readTableFacts(AccessibleObject(bus, object, &view));
             const auto afterFirstReads = bus.callsSent();
             // Later platform calls of the same snapshot.
-            for (const auto& object : leftOut)
+            for (const auto& object : objects)
                 readTableFacts(AccessibleObject(bus, object, &view));
             EXPECT_EQ(bus.callsSent(), afterFirstReads);
 

@@ -126,7 +126,7 @@ std::optional<AccessibleRef> AccessibleObject::editableTextChild() {
 }
 
 const AXResult<RoleNames>& AccessibleObject::roleNames() {
-    return once(roleNames_, [&]() -> AXResult<RoleNames> {
+    return once(facts_->roleNames, [&]() -> AXResult<RoleNames> {
         const auto& number = role();
         if (!number.succeeded()) {
             return AXResult<RoleNames>::failed(number.error);

@@ -32,7 +32,8 @@ class States {
 // the accessibility thread. With a snapshot view, the facts the application's
 // current table holds (role, states, interfaces, name, description, parent)
 // come from it, or for an object the table lacks are read once while the table
-// lasts; everything else is read live.
+// lasts, and the role names are derived once while it lasts; everything else is
+// read live.
 class AccessibleObject {
   public:
     AccessibleObject(AccessibilityBus& bus, AccessibleRef ref, const SnapshotView* view = nullptr);
@@ -72,7 +73,6 @@ class AccessibleObject {
     std::shared_ptr<ObjectFacts> facts_;
     std::optional<platform::AXResult<States>> states_;
     std::optional<platform::AXResult<std::vector<AccessibleRef>>> children_;
-    std::optional<platform::AXResult<RoleNames>> roleNames_;
 };
 
 } // namespace orvik::linux_desktop

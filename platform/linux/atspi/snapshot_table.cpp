@@ -26,7 +26,8 @@ ObjectFacts ObjectFacts::of(const TableItem& item) {
             AXResult<std::vector<std::string>>::ok(item.interfaces),
             AXResult<std::string>::ok(item.name),
             AXResult<std::string>::ok(item.description),
-            AXResult<AccessibleRef>::ok(item.parent)};
+            AXResult<AccessibleRef>::ok(item.parent),
+            std::nullopt};
 }
 
 std::shared_ptr<ObjectFacts> SnapshotTable::facts(AccessibilityBus& bus,
@@ -36,7 +37,7 @@ std::shared_ptr<ObjectFacts> SnapshotTable::facts(AccessibilityBus& bus,
     // An application that exited answers no more from its table either.
     if (it == tables_.end() || it->second.generation != generation ||
         now - it->second.readAt > maximumAge || !bus.endpointOpen(object.busName)) {
-        Table table{generation, now, {}, {}};
+        Table table{generation, now, {}};
         // A bridge without the bulk call, or one that fails it, leaves an empty
         // table: its objects are read one call at a time until the table ages.
         auto items =
@@ -45,8 +46,8 @@ std::shared_ptr<ObjectFacts> SnapshotTable::facts(AccessibilityBus& bus,
         if (items.succeeded()) {
             for (auto& entry : *items.value) {
                 if (entry.object.busName == object.busName) {
-                    std::string path = entry.object.path;
-                    table.items.emplace(std::move(path), std::move(entry));
+                    table.objects.emplace(entry.object.path,
+                                          std::make_shared<ObjectFacts>(ObjectFacts::of(entry)));
                 }
             }
         }
@@ -55,15 +56,11 @@ std::shared_ptr<ObjectFacts> SnapshotTable::facts(AccessibilityBus& bus,
                       [&](const auto& entry) { return now - entry.second.readAt > maximumAge; });
         it = tables_.insert_or_assign(object.busName, std::move(table)).first;
     }
-    auto& table = it->second;
-    if (auto found = table.items.find(object.path); found != table.items.end()) {
-        return std::make_shared<ObjectFacts>(ObjectFacts::of(found->second));
+    auto& facts = it->second.objects[object.path];
+    if (!facts) {
+        facts = std::make_shared<ObjectFacts>();
     }
-    auto& readAlone = table.readAlone[object.path];
-    if (!readAlone) {
-        readAlone = std::make_shared<ObjectFacts>();
-    }
-    return readAlone;
+    return facts;
 }
 
 } // namespace orvik::linux_desktop

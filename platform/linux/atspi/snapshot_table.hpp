@@ -1,6 +1,7 @@
 #pragma once
 
 #include "linux/atspi/accessible_calls.hpp"
+#include "linux/atspi/roles.hpp"
 
 #include <chrono>
 #include <cstdint>
@@ -28,7 +29,9 @@ bool readValue(DBusMessageIter& iter, TableItem& item);
 
 // The facts of one object that a bulk reply holds, as far as they are known:
 // all of them from a table item, or each as its own call answered when first
-// asked (failures too: they are what a read answered then).
+// asked (failures too: they are what a read answered then). With them, the
+// accessibility role names derived from them and from the object's neighbours
+// (a combo box's editable child, a menu's parent), once derived.
 struct ObjectFacts {
     std::optional<platform::AXResult<std::vector<std::uint32_t>>> states;
     std::optional<platform::AXResult<std::uint32_t>> role;
@@ -36,6 +39,7 @@ struct ObjectFacts {
     std::optional<platform::AXResult<std::string>> name;
     std::optional<platform::AXResult<std::string>> description;
     std::optional<platform::AXResult<AccessibleRef>> parent;
+    std::optional<platform::AXResult<RoleNames>> roleNames;
 
     static ObjectFacts of(const TableItem& item);
 };
@@ -48,8 +52,8 @@ struct ObjectFacts {
 // what the toolkit reports unreliably; values change without a generation).
 // Objects the bridge leaves out are read with individual calls, whose answers
 // the table keeps under the same rules: a snapshot asks each such object for
-// each fact once, not once per attribute it reads. Used on the accessibility
-// thread only.
+// each fact once, not once per attribute it reads; so are the role names
+// derived for any object. Used on the accessibility thread only.
 class SnapshotTable {
   public:
     using Clock = std::chrono::steady_clock;
@@ -57,8 +61,9 @@ class SnapshotTable {
 
     // The facts of `object` from a current table of its application, reading
     // the table when there is none: its item's, or else those read alone so far
-    // (none at first; the caller fills them in as it reads them). Shared, so
-    // that they outlive a table replaced while they are in use.
+    // (none at first); the caller fills in what it reads or derives. Shared by
+    // every call while the table lasts, and kept alive by each of them should
+    // the table be replaced while they are in use.
     std::shared_ptr<ObjectFacts> facts(AccessibilityBus& bus, const AccessibleRef& object,
                                        std::uint64_t generation, Clock::time_point now);
 
@@ -66,10 +71,9 @@ class SnapshotTable {
     struct Table {
         std::uint64_t generation = 0;
         Clock::time_point readAt;
-        // Items by object path; empty when the application answered no table.
-        std::unordered_map<std::string, TableItem> items;
-        // Facts of objects left out of the items, by object path.
-        std::unordered_map<std::string, std::shared_ptr<ObjectFacts>> readAlone;
+        // Facts by object path: first those of the bulk reply (none when the
+        // application answered no table), then of objects it left out as asked.
+        std::unordered_map<std::string, std::shared_ptr<ObjectFacts>> objects;
     };
     std::map<std::string, Table> tables_;
 };
