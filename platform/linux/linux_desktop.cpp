@@ -5,6 +5,8 @@
 #include "linux/dbus/accessibility_thread.hpp"
 #include "linux/desktop_generation.hpp"
 #include "linux/input/linux_event_synthesis.hpp"
+#include "linux/input/pointer_buttons.hpp"
+#include "linux/process/session_application_id.hpp"
 #include "linux/x11/linux_desktop_windows.hpp"
 #include "linux/x11/linux_screen_capture.hpp"
 #include "linux/x11/linux_screens.hpp"
@@ -24,7 +26,11 @@ struct LinuxDesktop::Services {
           desktopWindows(*connection, generation),
           accessibility(accessibilityThread, desktopWindows, generation),
           windowServer(*connection, applications()), screenCapture(windowServer),
-          screens(*connection), workspace(*connection, generation, applications()),
+          screens(*connection),
+          workspace(*connection, generation, applications(),
+                    [sessionBusAddress](pid_t pid) {
+                        return sessionBusApplicationId(sessionBusAddress, pid);
+                    }),
           events(generation, routing(), display), pasteboard(generation, display) {}
 
     // The registry's applications, for the X services to name window owners
@@ -33,10 +39,16 @@ struct LinuxDesktop::Services {
         return [this] { return accessibility.applications(); };
     }
 
-    // Input for a process goes to it only where its window is on top.
+    // Input for a process goes to it only where its window is on top; a
+    // wheel turn for a covered window moves its scroll pane's bars instead.
     InputRouting routing() {
         return {.ownerAt = [this](Point point) { return desktopWindows.ownerAt(point); },
-                .coveredWheel = {}};
+                .coveredWheel =
+                    [this](pid_t pid, const platform::Event& wheel) {
+                        return accessibility.scrollPaneAt(
+                            pid, wheel.location, wheelLines(wheel.scrollUnit, wheel.wheel1),
+                            wheelLines(wheel.scrollUnit, wheel.wheel2));
+                    }};
     }
 
     DesktopGeneration generation;
