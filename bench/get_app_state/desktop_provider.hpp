@@ -5,7 +5,6 @@
 #include "gtk/gtk_main_loop.hpp"
 #include "gtk/gtk_user_interface.hpp"
 #include "linux/linux_desktop.hpp"
-#include "runloop/run_loop.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -17,9 +16,9 @@ namespace orvik::bench {
 // The provider on the private desktop's Linux backend, in this process. A
 // request line is answered as the agent socket answers it (decoded, token
 // checked, run under the provider lock, the response serialized), without the
-// socket itself. "getAppState" posts nothing to the main thread and shows no
-// window, so the real-time main loop and the GTK user interface are wired but
-// never run.
+// socket itself. The main loop and the user interface are GTK's, as the
+// provider program wires them on this desktop; "getAppState" posts nothing to
+// the main thread and shows no window, so they are never run or shown.
 class DesktopProvider {
   public:
     explicit DesktopProvider(const desktop_test::DesktopSession& session);
@@ -34,9 +33,8 @@ class DesktopProvider {
 
   private:
     std::unique_ptr<linux_desktop::LinuxDesktop> desktop_;
-    runloop::RunLoop mainLoop_;
-    gtk::GtkMainLoop userInterfaceLoop_;
-    gtk::GtkUserInterface userInterface_{userInterfaceLoop_};
+    gtk::GtkMainLoop mainLoop_;
+    gtk::GtkUserInterface userInterface_{mainLoop_};
     std::unique_ptr<app::Provider> provider_;
     std::mutex providerLock_;
     std::int64_t nextId_ = 1;
