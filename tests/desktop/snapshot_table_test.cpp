@@ -25,12 +25,13 @@ void collect(AccessibilityBus& bus, const AccessibleRef& object, std::vector<Acc
 
 // What the outline asks of an object besides values: its role names (which
 // need its states, and for some roles its parent or children), name,
-// description and interfaces.
+// description, interfaces and extents (its position and its size).
 void readTableFacts(AccessibleObject object) {
     object.roleNames();
     object.name();
     object.description();
     object.interfaces();
+    object.screenExtents();
 }
 
 // One snapshot asks each object for each of these facts once, however many
@@ -72,15 +73,19 @@ TEST(SnapshotTableOnDesktop, EachObjectsFactsAreAskedOncePerTable) {
             for (const auto& object : objects)
                 readTableFacts(AccessibleObject(bus, object, &view));
             EXPECT_EQ(bus.callsSent(), afterFirstReads);
+            // Outside a snapshot (writes, live reads) every read asks again.
+            AccessibleObject(bus, objects.back()).screenExtents();
+            AccessibleObject(bus, objects.back()).screenExtents();
+            EXPECT_EQ(bus.callsSent(), afterFirstReads + 2);
 
             // A table past its age is read afresh, and so are the objects it lacks.
             const SnapshotView later{table, 0, now + SnapshotTable::maximumAge + 1ms};
             AccessibleObject(bus, leftOut.front(), &later).role();
-            EXPECT_EQ(bus.callsSent(), afterFirstReads + 2); // the bulk call and the role
+            EXPECT_EQ(bus.callsSent(), afterFirstReads + 4); // the bulk call and the role
             // So is one of another generation.
             const SnapshotView next{table, 1, later.now};
             AccessibleObject(bus, leftOut.front(), &next).role();
-            EXPECT_EQ(bus.callsSent(), afterFirstReads + 4);
+            EXPECT_EQ(bus.callsSent(), afterFirstReads + 6);
         })
         .get();
 }

@@ -91,6 +91,13 @@ const AXResult<std::vector<AccessibleRef>>& AccessibleObject::children() {
     return once(children_, [&] { return linux_desktop::children(bus_, ref_); });
 }
 
+const AXResult<IntegerQuad>& AccessibleObject::screenExtents() {
+    return once(facts_->screenExtents, [&] {
+        return callObject<IntegerQuad>(bus_, ref_, atspi_name::componentInterface,
+                                       atspi_name::getExtents, atspi_name::screenCoordinates);
+    });
+}
+
 bool AccessibleObject::hasInterface(const char* interface) {
     const auto& names = interfaces();
     return names.succeeded() &&

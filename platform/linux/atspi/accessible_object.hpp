@@ -54,6 +54,8 @@ class AccessibleObject {
     const platform::AXResult<std::string>& description();
     const platform::AXResult<AccessibleRef>& parent();
     const platform::AXResult<std::vector<AccessibleRef>>& children();
+    // The extents in screen coordinates (x, y, width, height) as the toolkit reports them.
+    const platform::AXResult<IntegerQuad>& screenExtents();
     // The accessibility role, subrole and role description (table of roles).
     const platform::AXResult<RoleNames>& roleNames();
 

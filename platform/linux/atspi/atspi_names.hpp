@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // Names on the session and accessibility buses: services, object paths,
 // interfaces and members this backend calls.
 namespace orvik::linux_desktop::atspi_name {
@@ -38,6 +40,8 @@ inline constexpr const char* parentProperty = "Parent";
 
 inline constexpr const char* componentInterface = "org.a11y.atspi.Component";
 inline constexpr const char* getExtents = "GetExtents";
+// The coordinate type of GetExtents and GetAccessibleAtPoint for the whole screen.
+inline constexpr std::uint32_t screenCoordinates = 0;
 inline constexpr const char* getAccessibleAtPoint = "GetAccessibleAtPoint";
 inline constexpr const char* grabFocus = "GrabFocus";
 

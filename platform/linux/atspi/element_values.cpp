@@ -16,9 +16,6 @@ using platform::Value;
 
 namespace {
 
-// GetExtents and GetAccessibleAtPoint in screen coordinates.
-constexpr std::uint32_t screenCoordinates = 0;
-
 AXResult<Value> failedValue(AXError error) {
     return AXResult<Value>::failed(error);
 }
@@ -356,9 +353,7 @@ AXError selectInParent(AccessibleObject& object, bool select) {
 }
 
 AXResult<Rect> screenFrame(AccessibleObject& object) {
-    auto extents =
-        callObject<IntegerQuad>(object.bus(), object.ref(), atspi_name::componentInterface,
-                                atspi_name::getExtents, screenCoordinates);
+    const auto& extents = object.screenExtents();
     if (!extents.succeeded()) {
         return AXResult<Rect>::failed(extents.error);
     }

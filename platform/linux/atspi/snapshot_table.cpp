@@ -27,6 +27,7 @@ ObjectFacts ObjectFacts::of(const TableItem& item) {
             AXResult<std::string>::ok(item.name),
             AXResult<std::string>::ok(item.description),
             AXResult<AccessibleRef>::ok(item.parent),
+            std::nullopt,
             std::nullopt};
 }
 

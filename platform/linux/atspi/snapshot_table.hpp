@@ -40,6 +40,9 @@ struct ObjectFacts {
     std::optional<platform::AXResult<std::string>> description;
     std::optional<platform::AXResult<AccessibleRef>> parent;
     std::optional<platform::AXResult<RoleNames>> roleNames;
+    // The object's extents on the screen, read when first asked: a snapshot
+    // reads its position and its size from one answer.
+    std::optional<platform::AXResult<IntegerQuad>> screenExtents;
 
     static ObjectFacts of(const TableItem& item);
 };
@@ -53,7 +56,8 @@ struct ObjectFacts {
 // Objects the bridge leaves out are read with individual calls, whose answers
 // the table keeps under the same rules: a snapshot asks each such object for
 // each fact once, not once per attribute it reads; so are the role names
-// derived for any object. Used on the accessibility thread only.
+// derived for any object, and every object's screen extents (which the bulk
+// reply does not hold). Used on the accessibility thread only.
 class SnapshotTable {
   public:
     using Clock = std::chrono::steady_clock;
