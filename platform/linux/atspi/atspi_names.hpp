@@ -82,6 +82,7 @@ inline constexpr const char* levelAttribute = "level";
 
 inline constexpr const char* propertiesInterface = "org.freedesktop.DBus.Properties";
 inline constexpr const char* getProperty = "Get";
+inline constexpr const char* getAllProperties = "GetAll";
 inline constexpr const char* setProperty = "Set";
 
 inline constexpr const char* busDaemon = "org.freedesktop.DBus";
