@@ -30,6 +30,14 @@ class EndToEndTest : public ::testing::Test {
         params["noScreenshot"] = true;
         return provider.result(method, params);
     }
+    // The centre of AT-SPI extents as the "x" and "y" of a click into the
+    // window of a snapshot ("snapshot"."window").
+    static json centreInWindow(const json& extents, const json& window) {
+        return {{"x", extents[0].get<double>() + extents[2].get<double>() / 2 -
+                          window["x"].get<double>()},
+                {"y", extents[1].get<double>() + extents[3].get<double>() / 2 -
+                          window["y"].get<double>()}};
+    }
     AtspiProbe probe(pid_t pid) const { return AtspiProbe(desktop, pid); }
 
     // Starts an application of our own inside the session and waits until

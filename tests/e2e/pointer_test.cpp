@@ -48,14 +48,9 @@ TEST_F(PointerTest, ClickByElementAndByCoordinatesFlipsACheckBox) {
     }));
 
     // The same box by its centre in window coordinates, which flips it back.
-    const auto& window = state["snapshot"]["window"];
-    const auto& extents = unchecked["extents"];
-    const double x =
-        extents[0].get<double>() + extents[2].get<double>() / 2 - window["x"].get<double>();
-    const double y =
-        extents[1].get<double>() + extents[3].get<double>() / 2 - window["y"].get<double>();
-    const auto clicked =
-        act("click", pidQuery(factory), {{"x", x}, {"y", y}, {"restoreWindow", true}});
+    auto point = centreInWindow(unchecked["extents"], state["snapshot"]["window"]);
+    point["restoreWindow"] = true;
+    const auto clicked = act("click", pidQuery(factory), point);
     EXPECT_EQ(clicked["action"]["path"], "synthetic");
     EXPECT_TRUE(eventually(
         [&] { return checkedFlags(enabledCheckButtons(atspi)) == checkedFlags(before); }));

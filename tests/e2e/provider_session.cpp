@@ -1,28 +1,11 @@
 #include "e2e/provider_session.hpp"
 
-#include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
 #include <sstream>
-#include <thread>
 
 namespace orvik::e2e {
-
-namespace {
-
-bool waitForSocketFile(const std::string& path) {
-    const auto giveUp = std::chrono::steady_clock::now() + testing::generousWait;
-    while (!std::filesystem::is_socket(path)) {
-        if (std::chrono::steady_clock::now() >= giveUp)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
-
-} // namespace
 
 testing::ChildOptions insideSession(const desktop_test::DesktopSession& desktop) {
     testing::ChildOptions options;
@@ -38,7 +21,7 @@ ProviderSession::ProviderSession(const desktop_test::DesktopSession& desktop)
         std::vector<std::string>{"--", "--agent", socketPath_, "--token-file",
                                  folder_.file("token")},
         insideSession(desktop));
-    if (!waitForSocketFile(socketPath_))
+    if (!testing::waitForSocketFile(socketPath_))
         throw std::runtime_error("the provider opened no socket: " + provider_->standardError());
     connections_ = sidecar_.connect(socketPath_);
 }

@@ -27,20 +27,15 @@ class EntryTest : public EndToEndTest {
                 break;
             }
         }
-        ASSERT_NE(entry, texts.size()) << "no empty entry: " << texts.dump();
+        ASSERT_NE(entry, std::string::npos) << "no empty entry: " << texts.dump();
         const auto state = observe(pidQuery(factory));
         const auto line =
             findLine(treeOf(state), "^text field \\(settable\\) Placeholder: Click icon");
         ASSERT_TRUE(line) << treeOf(state);
         // Focus the entry the way a person does: a click into it.
-        const auto& window = state["snapshot"]["window"];
-        const auto extents = entryFacts()["extents"];
-        act("click", pidQuery(factory),
-            {{"x",
-              extents[0].get<double>() + extents[2].get<double>() / 2 - window["x"].get<double>()},
-             {"y",
-              extents[1].get<double>() + extents[3].get<double>() / 2 - window["y"].get<double>()},
-             {"restoreWindow", true}});
+        auto point = centreInWindow(entryFacts()["extents"], state["snapshot"]["window"]);
+        point["restoreWindow"] = true;
+        act("click", pidQuery(factory), point);
         ASSERT_TRUE(eventually([&] { return hasState(entryFacts(), "focused"); }));
     }
     void TearDown() override {
