@@ -28,8 +28,12 @@ ProviderSession::ProviderSession(const desktop_test::DesktopSession& desktop)
 
 ProviderSession::~ProviderSession() {
     connections_.clear();
-    if (!provider_->waitForExit())
+    const auto status = provider_->waitForExit();
+    if (!status)
         ADD_FAILURE() << "the provider did not end when its sidecar hung up";
+    else if (*status != 0)
+        ADD_FAILURE() << "the provider ended with status " << *status << ": "
+                      << provider_->standardError();
 }
 
 json ProviderSession::call(const std::string& method, const json& params) {
