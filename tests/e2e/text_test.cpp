@@ -2,6 +2,7 @@
 #include "e2e/end_to_end_test.hpp"
 #include "support/temporary_folder.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -66,8 +67,8 @@ using TextTest = EndToEndTest;
 
 // Mousepad's document lies inside a notebook page, whose contents the outline
 // does not show: no element of the outline has the focus, so typed text goes
-// as key events and pasted text through the clipboard.
-TEST_F(TextTest, MousepadTakesLinesWithATabAsKeysAndPastedTextThroughTheClipboard) {
+// as key events, pasted text through the clipboard and select-all as keys.
+TEST_F(TextTest, MousepadTakesLinesWithATabPastedTextAndSelectAllAsKeys) {
     testing::TemporaryFolder folder;
     const auto document = folder.file("document.txt");
     std::ofstream{document};
@@ -84,6 +85,17 @@ TEST_F(TextTest, MousepadTakesLinesWithATabAsKeysAndPastedTextThroughTheClipboar
     const auto pasted = act("pasteText", query, {{"text", " and €"}, {"restoreWindow", true}});
     EXPECT_EQ(pasted["action"]["path"], "clipboard") << pasted["action"].dump();
     EXPECT_TRUE(eventually([&] { return documentText() == lines + " and €"; })) << documentText();
+
+    // Select-all as key events; AT-SPI counts characters.
+    const auto selected = act("hotkey", query, {{"keys", "cmd+a"}, {"restoreWindow", true}});
+    EXPECT_EQ(selected["action"]["path"], "synthetic") << selected["action"].dump();
+    const auto text = documentText().get<std::string>();
+    const auto length = std::count_if(text.begin(), text.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; // not a continuation byte
+    });
+    EXPECT_TRUE(eventually([&] {
+        return atspi.elements("text").at(0)["selection"] == json::array({0, length});
+    })) << atspi.elements("text").at(0).dump();
 }
 
 TEST_F(TextTest, PastedTextIsWhatZenityPrintsWhenOkIsClicked) {
