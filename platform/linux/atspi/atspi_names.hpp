@@ -84,5 +84,9 @@ inline constexpr const char* busDaemon = "org.freedesktop.DBus";
 inline constexpr const char* busDaemonPath = "/org/freedesktop/DBus";
 inline constexpr const char* busDaemonInterface = "org.freedesktop.DBus";
 inline constexpr const char* getConnectionUnixProcessID = "GetConnectionUnixProcessID";
+inline constexpr const char* listNames = "ListNames";
+// Well-known names of the bus's and the accessibility stack's own services.
+inline constexpr const char* freedesktopNamePrefix = "org.freedesktop.";
+inline constexpr const char* accessibilityNamePrefix = "org.a11y.";
 
 } // namespace orvik::linux_desktop::atspi_name
