@@ -18,6 +18,8 @@ class DesktopSession {
     const std::string& directory() const { return directory_; }
     // A variable of the session's environment file; throws when absent.
     const std::string& variable(const std::string& name) const;
+    // Every variable of the session's environment file.
+    const std::map<std::string, std::string>& variables() const { return variables_; }
     // The pid of an application the session started ("widget-factory", "mousepad", "zenity").
     pid_t startedPid(const std::string& application) const;
 

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <stdexcept>
-#include <thread>
 
 namespace orvik::testing {
 
@@ -54,16 +53,6 @@ std::string sourceFile(const std::string& relativePath) {
 
 void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
-}
-
-bool waitForSocketFile(const std::string& path) {
-    const auto giveUp = std::chrono::steady_clock::now() + generousWait;
-    while (!std::filesystem::is_socket(path)) {
-        if (std::chrono::steady_clock::now() >= giveUp)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
 }
 
 } // namespace orvik::testing

@@ -17,9 +17,6 @@ std::string executable(const std::string& name);
 // A file of the source tree.
 std::string sourceFile(const std::string& relativePath);
 
-// Waits until a socket file exists at the path.
-bool waitForSocketFile(const std::string& path);
-
 // The provider's first line in agent mode says which desktop it serves. These
 // tests run it without a display, so on the empty simulated desktop: checks
 // that line and answers what follows it.

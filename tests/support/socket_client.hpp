@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <poll.h>
 #include <stdexcept>
@@ -110,6 +111,17 @@ class ClientSocket {
     std::string buffer_;
     bool endOfInput_ = false;
 };
+
+// Waits until a socket file exists at the path.
+inline bool waitForSocketFile(const std::string& path) {
+    const auto giveUp = std::chrono::steady_clock::now() + generousWait;
+    while (!std::filesystem::is_socket(path)) {
+        if (std::chrono::steady_clock::now() >= giveUp)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
 
 // Connects to a local socket, retrying while it does not accept yet.
 inline ClientSocket connectTo(const std::string& path,

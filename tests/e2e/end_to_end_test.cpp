@@ -1,0 +1,24 @@
+#include "e2e/end_to_end_test.hpp"
+
+#include "desktop/x_tools.hpp"
+
+namespace orvik::e2e {
+
+std::unique_ptr<testing::ChildProcess>
+EndToEndTest::startApplication(const std::vector<std::string>& command, const std::string& role) {
+    auto application = std::make_unique<testing::ChildProcess>(
+        command.front(), std::vector<std::string>(command.begin() + 1, command.end()),
+        insideSession(desktop));
+    const auto shows = [&] {
+        try {
+            return !probe(application->pid()).enabledShowing(role).empty();
+        } catch (const std::runtime_error&) {
+            return false; // not on the accessibility bus yet
+        }
+    };
+    if (!desktop_test::eventually(shows, std::chrono::seconds(30)))
+        throw std::runtime_error(command.front() + " showed no " + role);
+    return application;
+}
+
+} // namespace orvik::e2e

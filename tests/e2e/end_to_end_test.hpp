@@ -1,0 +1,52 @@
+#pragma once
+
+#include "desktop/desktop_session.hpp"
+#include "e2e/atspi_probe.hpp"
+#include "e2e/provider_session.hpp"
+#include "support/child_process.hpp"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvik::e2e {
+
+// A test on the private desktop with a fresh provider session.
+class EndToEndTest : public ::testing::Test {
+  protected:
+    static std::string pidQuery(pid_t pid) { return "pid:" + std::to_string(pid); }
+    static std::string treeOf(const json& result) {
+        return result["snapshot"]["treeText"].get<std::string>();
+    }
+
+    // "getAppState" without a screenshot.
+    json observe(const std::string& app) {
+        return provider.result("getAppState", {{"app", app}, {"noScreenshot", true}});
+    }
+    // An action on `app` that must succeed, without a screenshot.
+    json act(const std::string& method, const std::string& app, json params) {
+        params["app"] = app;
+        params["noScreenshot"] = true;
+        return provider.result(method, params);
+    }
+    // The centre of AT-SPI extents as the "x" and "y" of a click into the
+    // window of a snapshot ("snapshot"."window").
+    static json centreInWindow(const json& extents, const json& window) {
+        return {{"x", extents[0].get<double>() + extents[2].get<double>() / 2 -
+                          window["x"].get<double>()},
+                {"y", extents[1].get<double>() + extents[3].get<double>() / 2 -
+                          window["y"].get<double>()}};
+    }
+    AtspiProbe probe(pid_t pid) const { return AtspiProbe(desktop, pid); }
+
+    // Starts an application of our own inside the session and waits until
+    // AT-SPI shows an element of `role` in it; its standard output is kept.
+    std::unique_ptr<testing::ChildProcess> startApplication(const std::vector<std::string>& command,
+                                                            const std::string& role);
+
+    desktop_test::DesktopSession desktop;
+    ProviderSession provider{desktop};
+};
+
+} // namespace orvik::e2e

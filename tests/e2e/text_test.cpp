@@ -1,0 +1,118 @@
+#include "desktop/x_tools.hpp"
+#include "e2e/end_to_end_test.hpp"
+#include "support/temporary_folder.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace orvik::e2e {
+namespace {
+
+using desktop_test::eventually;
+
+// Characters from every width of UTF-8 and UTF-16, and the ones a keyboard
+// reaches only with Shift.
+const std::string mixedText = "Hello, World! <ok> ~ü€☃𝄞";
+
+// The widget factory's empty entry ("Click icon to change mode"), found in
+// AT-SPI as the first showing, enabled single-line text that is empty.
+class EntryTest : public EndToEndTest {
+  protected:
+    void SetUp() override {
+        const auto texts = atspi.elements("text");
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (hasState(texts[i], "enabled") && hasState(texts[i], "showing") &&
+                hasState(texts[i], "single line") && texts[i]["text"] == "") {
+                entry = i;
+                break;
+            }
+        }
+        ASSERT_NE(entry, std::string::npos) << "no empty entry: " << texts.dump();
+        const auto state = observe(pidQuery(factory));
+        const auto line =
+            findLine(treeOf(state), "^text field \\(settable\\) Placeholder: Click icon");
+        ASSERT_TRUE(line) << treeOf(state);
+        // Focus the entry the way a person does: a click into it.
+        auto point = centreInWindow(entryFacts()["extents"], state["snapshot"]["window"]);
+        point["restoreWindow"] = true;
+        act("click", pidQuery(factory), point);
+        ASSERT_TRUE(eventually([&] { return hasState(entryFacts(), "focused"); }));
+    }
+    void TearDown() override {
+        if (entry != std::string::npos)
+            atspi.act("text", entry, "set-text", "");
+    }
+
+    json entryFacts() const { return atspi.elements("text").at(entry); }
+
+    pid_t factory = desktop.startedPid("widget-factory");
+    AtspiProbe atspi = probe(factory);
+    std::size_t entry = std::string::npos;
+};
+
+TEST_F(EntryTest, TypedTextArrivesExactlyThroughTheFocusedElementAndSelectAllTakesItWhole) {
+    const auto typed = act("typeText", pidQuery(factory), {{"text", mixedText}});
+    EXPECT_EQ(typed["action"]["path"], "accessibility") << typed["action"].dump();
+    EXPECT_EQ(entryFacts()["text"], mixedText);
+
+    const auto selected = act("hotkey", pidQuery(factory), {{"keys", "cmd+a"}});
+    EXPECT_EQ(selected["action"]["actionName"], "AXSelectAll") << selected["action"].dump();
+    // AT-SPI counts characters: 24, where the provider's ranges count 25
+    // UTF-16 units (the last character needs two).
+    EXPECT_EQ(entryFacts()["selection"], json::array({0, 24}));
+}
+
+using TextTest = EndToEndTest;
+
+// Mousepad's document lies inside a notebook page, whose contents the outline
+// does not show: no element of the outline has the focus, so typed text goes
+// as key events, pasted text through the clipboard and select-all as keys.
+TEST_F(TextTest, MousepadTakesLinesWithATabPastedTextAndSelectAllAsKeys) {
+    testing::TemporaryFolder folder;
+    const auto document = folder.file("document.txt");
+    std::ofstream{document};
+    auto mousepad = startApplication({"mousepad", "--disable-server", document}, "text");
+    const auto query = pidQuery(mousepad->pid());
+    const auto atspi = probe(mousepad->pid());
+    const auto documentText = [&] { return atspi.elements("text").at(0)["text"]; };
+
+    const std::string lines = mixedText + "\n\tsecond line";
+    const auto typed = act("typeText", query, {{"text", lines}, {"restoreWindow", true}});
+    EXPECT_EQ(typed["action"]["path"], "synthetic") << typed["action"].dump();
+    EXPECT_TRUE(eventually([&] { return documentText() == lines; })) << documentText();
+
+    const auto pasted = act("pasteText", query, {{"text", " and €"}, {"restoreWindow", true}});
+    EXPECT_EQ(pasted["action"]["path"], "clipboard") << pasted["action"].dump();
+    EXPECT_TRUE(eventually([&] { return documentText() == lines + " and €"; })) << documentText();
+
+    // Select-all as key events; AT-SPI counts characters.
+    const auto selected = act("hotkey", query, {{"keys", "cmd+a"}, {"restoreWindow", true}});
+    EXPECT_EQ(selected["action"]["path"], "synthetic") << selected["action"].dump();
+    const auto text = documentText().get<std::string>();
+    const auto length = std::count_if(text.begin(), text.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; // not a continuation byte
+    });
+    EXPECT_TRUE(eventually([&] {
+        return atspi.elements("text").at(0)["selection"] == json::array({0, length});
+    })) << atspi.elements("text").at(0).dump();
+}
+
+TEST_F(TextTest, PastedTextIsWhatZenityPrintsWhenOkIsClicked) {
+    auto zenity = startApplication({"zenity", "--entry", "--title=Paste target"}, "text");
+    const auto query = pidQuery(zenity->pid());
+    const auto state = observe(query);
+    const auto ok = findLine(treeOf(state), "^button OK$");
+    ASSERT_TRUE(ok) << treeOf(state);
+
+    const std::string text = "pasted ü€☃𝄞 <ok>";
+    const auto pasted = act("pasteText", query, {{"text", text}});
+    // Zenity closes its window on OK, so the observation after the click may
+    // fail: what counts is what zenity prints.
+    provider.call("click", {{"app", query}, {"elementIndex", ok->index}, {"noScreenshot", true}});
+    EXPECT_EQ(zenity->waitForExit(), 0);
+    EXPECT_EQ(zenity->standardOutput(), text + "\n") << pasted["action"].dump();
+}
+
+} // namespace
+} // namespace orvik::e2e
