@@ -214,25 +214,53 @@ TEST_F(LinuxAccessibilityOnDesktop, SettingEntryAndSliderValuesReadsBack) {
     EXPECT_EQ(ax.setAttributeValue(slider, ax_attribute::value, 50), AXError::success);
 }
 
+// A tab group holds its tabs and then the selected page's content, whose
+// parent is the group (the toolkit puts it inside its tab); the pages that
+// are not selected are hidden and left out.
 TEST_F(LinuxAccessibilityOnDesktop, SettingATabsValueSelectsItInItsGroup) {
     const Element second = find(widgetFactory(), withRoleAndTitle(ax_role::radioButton, "page 2"));
     const auto group = ax.attributeValue(second, ax_attribute::parent);
     ASSERT_TRUE(group.succeeded() && group.value->element());
+    const Element tabGroup = *group.value->element();
+    const auto isTab = [&](const Element& element) {
+        return text(element, ax_attribute::role) == ax_role::radioButton;
+    };
     const auto tabValues = [&] {
         std::vector<std::int64_t> values;
-        for (const auto& tab : children(*group.value->element())) {
-            values.push_back(
-                *ax.attributeValue(tab, ax_attribute::value).value->get<std::int64_t>());
+        for (const auto& tab : children(tabGroup)) {
+            if (isTab(tab))
+                values.push_back(
+                    *ax.attributeValue(tab, ax_attribute::value).value->get<std::int64_t>());
         }
         return values;
     };
+    const auto pageContent = [&] {
+        std::vector<Element> content;
+        for (const auto& child : children(tabGroup)) {
+            if (!isTab(child))
+                content.push_back(child);
+        }
+        return content;
+    };
     ASSERT_EQ(tabValues(), (std::vector<std::int64_t>{1, 0, 0}));
+    const auto firstPage = pageContent();
+    ASSERT_FALSE(firstPage.empty());
+    for (const auto& element : firstPage)
+        EXPECT_EQ(ax.attributeValue(element, ax_attribute::parent).value->variant,
+                  Value(tabGroup).variant);
+    EXPECT_TRUE(
+        children(ax.attributeValue(tabGroup, ax_attribute::children).value->elements()->front())
+            .empty())
+        << "a tab has no children of its own";
+
     EXPECT_EQ(ax.setAttributeValue(second, ax_attribute::value, 1), AXError::success);
     EXPECT_EQ(tabValues(), (std::vector<std::int64_t>{0, 1, 0}));
-    EXPECT_EQ(
-        ax.setAttributeValue(children(*group.value->element()).front(), ax_attribute::value, 1),
-        AXError::success);
+    EXPECT_FALSE(pageContent().empty());
+    EXPECT_NE(pageContent(), firstPage);
+    EXPECT_EQ(ax.setAttributeValue(children(tabGroup).front(), ax_attribute::value, 1),
+              AXError::success);
     EXPECT_EQ(tabValues(), (std::vector<std::int64_t>{1, 0, 0}));
+    EXPECT_EQ(pageContent(), firstPage);
 }
 
 TEST_F(LinuxAccessibilityOnDesktop, SelectedTextRangeCountsUtf16Units) {

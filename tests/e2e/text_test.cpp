@@ -65,10 +65,10 @@ TEST_F(EntryTest, TypedTextArrivesExactlyThroughTheFocusedElementAndSelectAllTak
 
 using TextTest = EndToEndTest;
 
-// Mousepad's document lies inside a notebook page, whose contents the outline
-// does not show: no element of the outline has the focus, so typed text goes
-// as key events, pasted text through the clipboard and select-all as keys.
-TEST_F(TextTest, MousepadTakesLinesWithATabPastedTextAndSelectAllAsKeys) {
+// Mousepad's document lies inside a notebook page, which the outline shows
+// beside its tab: the document has the focus, so typed and pasted text replace
+// its selection and select-all selects it, each through accessibility.
+TEST_F(TextTest, MousepadTakesLinesWithATabPastedTextAndSelectAll) {
     testing::TemporaryFolder folder;
     const auto document = folder.file("document.txt");
     std::ofstream{document};
@@ -79,16 +79,16 @@ TEST_F(TextTest, MousepadTakesLinesWithATabPastedTextAndSelectAllAsKeys) {
 
     const std::string lines = mixedText + "\n\tsecond line";
     const auto typed = act("typeText", query, {{"text", lines}, {"restoreWindow", true}});
-    EXPECT_EQ(typed["action"]["path"], "synthetic") << typed["action"].dump();
+    EXPECT_EQ(typed["action"]["path"], "accessibility") << typed["action"].dump();
     EXPECT_TRUE(eventually([&] { return documentText() == lines; })) << documentText();
 
     const auto pasted = act("pasteText", query, {{"text", " and €"}, {"restoreWindow", true}});
-    EXPECT_EQ(pasted["action"]["path"], "clipboard") << pasted["action"].dump();
+    EXPECT_EQ(pasted["action"]["path"], "accessibility") << pasted["action"].dump();
     EXPECT_TRUE(eventually([&] { return documentText() == lines + " and €"; })) << documentText();
 
-    // Select-all as key events; AT-SPI counts characters.
+    // AT-SPI counts characters.
     const auto selected = act("hotkey", query, {{"keys", "cmd+a"}, {"restoreWindow", true}});
-    EXPECT_EQ(selected["action"]["path"], "synthetic") << selected["action"].dump();
+    EXPECT_EQ(selected["action"]["actionName"], "AXSelectAll") << selected["action"].dump();
     const auto text = documentText().get<std::string>();
     const auto length = std::count_if(text.begin(), text.end(), [](char byte) {
         return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; // not a continuation byte

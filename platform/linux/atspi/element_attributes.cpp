@@ -285,6 +285,67 @@ bool always(AccessibleObject&) {
     return true;
 }
 
+bool hasRole(AccessibleObject& object, AtspiRole role) {
+    const auto& number = object.role();
+    return number.succeeded() && *number.value == static_cast<std::uint32_t>(role);
+}
+
+// The children as the platform's tree has them: hidden ones (a closed menu or
+// popover, a page of a notebook that is not selected) are left out, and a tab
+// group holds its tabs and then the selected page's content, which the
+// toolkit puts inside the tab. An application's windows are all kept.
+AXResult<Value> treeChildren(ServiceContext& context, AccessibleObject& object) {
+    if (object.isApplicationRoot()) {
+        return childElements(context, object, always);
+    }
+    if (hasRole(object, ATSPI_ROLE_PAGE_TAB)) {
+        return AXResult<Value>::ok(Value(std::vector<Element>{}));
+    }
+    const auto& kids = object.children();
+    if (!kids.succeeded()) {
+        return failed(kids.error);
+    }
+    const bool tabGroup = hasRole(object, ATSPI_ROLE_PAGE_TAB_LIST);
+    std::vector<Element> elements;
+    std::vector<Element> pages;
+    for (const auto& child : *kids.value) {
+        AccessibleObject childObject = context.object(child);
+        if (!childObject.hasState(ATSPI_STATE_SHOWING)) {
+            continue;
+        }
+        elements.push_back(context.elementFor(child));
+        if (!tabGroup || !hasRole(childObject, ATSPI_ROLE_PAGE_TAB)) {
+            continue;
+        }
+        if (const auto& content = childObject.children(); content.succeeded()) {
+            for (const auto& page : *content.value) {
+                if (context.object(page).hasState(ATSPI_STATE_SHOWING)) {
+                    pages.push_back(context.elementFor(page));
+                }
+            }
+        }
+    }
+    elements.insert(elements.end(), pages.begin(), pages.end());
+    return AXResult<Value>::ok(Value(std::move(elements)));
+}
+
+// The parent as the platform's tree has it: a notebook page's is the tab
+// group, not the tab that holds it.
+AXResult<Value> treeParent(ServiceContext& context, AccessibleObject& object) {
+    const auto& up = object.parent();
+    if (!up.succeeded()) {
+        return failed(up.error);
+    }
+    if (!isNullObject(*up.value)) {
+        AccessibleObject parent = context.object(*up.value);
+        if (hasRole(parent, ATSPI_ROLE_PAGE_TAB)) {
+            const auto& group = parent.parent();
+            return group.succeeded() ? elementValue(context, *group.value) : failed(group.error);
+        }
+    }
+    return elementValue(context, *up.value);
+}
+
 const std::vector<Attribute>& attributes() {
     static const std::vector<Attribute> table{
         {ax_attribute::role, always,
@@ -364,13 +425,8 @@ const std::vector<Attribute>& attributes() {
              return isObject(o) && o.hasInterface(atspi_name::componentInterface);
          },
          [](ServiceContext&, AccessibleObject& o) { return framePart(o, false); }},
-        {ax_attribute::parent, isObject,
-         [](ServiceContext& c, AccessibleObject& o) -> AXResult<Value> {
-             const auto& up = o.parent();
-             return up.succeeded() ? elementValue(c, *up.value) : failed(up.error);
-         }},
-        {ax_attribute::children, always,
-         [](ServiceContext& c, AccessibleObject& o) { return childElements(c, o, always); }},
+        {ax_attribute::parent, isObject, treeParent},
+        {ax_attribute::children, always, treeChildren},
         {ax_attribute::rows,
          [](AccessibleObject& o) {
              return roleIsOneOf(o, {ax_role::list, ax_role::table, ax_role::outline});
