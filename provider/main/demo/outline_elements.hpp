@@ -20,7 +20,9 @@ struct OutlineElement {
 std::vector<OutlineElement> outlineElements(std::string_view treeText);
 
 // What the demo looks for: an element of this role description, named
-// exactly `name` when one is given, and not disabled.
+// exactly `name` when one is given, and not disabled. The role is matched as
+// the line's leading words, so a role that begins a longer one ("text" and
+// "text field") matches both: query roles that begin no other.
 struct ElementQuery {
     std::string role;
     std::optional<std::string> name;
