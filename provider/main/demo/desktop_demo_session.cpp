@@ -34,7 +34,10 @@ const Target slider{"the slider", {"slider", std::nullopt}};
 // An action's answer: only how it was carried out; the acted element's new
 // line follows from the caller, as the whole outline would hide it.
 void presentActionRecord(const json& reply) {
-    std::cout << "  action    " << reply["result"]["action"].dump() << "\n";
+    const json::json_pointer action("/result/action");
+    std::cout << (reply.contains(action) ? "  action    " + reply[action].dump()
+                                         : "  received  " + reply.dump())
+              << "\n";
 }
 
 // Runs one request after another on the sidecar's connection.
@@ -50,7 +53,7 @@ class Requests {
             return std::nullopt;
         if (reply->is_null())
             return json();
-        if (!reply->value("ok", false)) {
+        if (!reply->is_object() || !reply->value("ok", false)) {
             std::cout << "The provider refused the request; the demo cannot go on.\n";
             return std::nullopt;
         }
@@ -64,7 +67,7 @@ class Requests {
 };
 
 std::string treeText(const json& appState) {
-    return appState["snapshot"]["treeText"].get<std::string>();
+    return appState.value(json::json_pointer("/snapshot/treeText"), std::string());
 }
 
 std::optional<OutlineElement> pick(const std::string& outline, const Target& target) {
@@ -93,14 +96,14 @@ bool act(Requests& requests, DemoStep step, const OutlineElement& element) {
 
 // Writes the screenshot of an observation as a PNG file.
 bool saveScreenshot(const json& appState, const std::string& path) {
-    const auto& image = appState["screenshot"];
+    const auto image = appState.value("screenshot", json());
     if (!image.is_object()) {
-        std::cout << "The observation holds no screenshot: " << appState["screenshotStatus"].dump()
-                  << "\n";
+        std::cout << "The observation holds no screenshot: "
+                  << appState.value("screenshotStatus", json()).dump() << "\n";
         return false;
     }
     gsize length = 0;
-    guchar* bytes = g_base64_decode(image["data"].get<std::string>().c_str(), &length);
+    guchar* bytes = g_base64_decode(image.value("data", std::string()).c_str(), &length);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(length));
     g_free(bytes);
@@ -109,10 +112,11 @@ bool saveScreenshot(const json& appState, const std::string& path) {
         std::cout << "The screenshot could not be written to " << path << "\n";
         return false;
     }
-    const auto& window = appState["snapshot"]["window"];
-    std::cout << "The window (" << window["width"] << " x " << window["height"]
-              << " points) is saved as a PNG of " << image["width"] << " x " << image["height"]
-              << " pixels in " << std::filesystem::absolute(path).string() << "\n";
+    const auto window = appState.value(json::json_pointer("/snapshot/window"), json::object());
+    std::cout << "The window (" << window.value("width", 0) << " x " << window.value("height", 0)
+              << " points) is saved as a PNG of " << image.value("width", 0) << " x "
+              << image.value("height", 0) << " pixels in "
+              << std::filesystem::absolute(path).string() << "\n";
     return true;
 }
 
@@ -141,9 +145,10 @@ bool runSession(Requests& requests, const std::string& pngPath) {
         requests.ask({"listApps: the running applications, active first", "listApps", nullptr});
     if (!apps)
         return false;
-    const auto& list = (*apps)["apps"];
-    const auto listed = std::ranges::find_if(
-        list, [](const json& app) { return app.value("name", "") == applicationName; });
+    const auto list = apps->value("apps", json::array());
+    const auto listed = std::ranges::find_if(list, [](const json& app) {
+        return app.is_object() && app.value("name", "") == applicationName;
+    });
     if (listed == list.end()) {
         std::cout << applicationName << " is not among the running applications.\n";
         return false;
@@ -172,7 +177,8 @@ bool runSession(Requests& requests, const std::string& pngPath) {
         params["noScreenshot"] = true;
         return params;
     };
-    if (!act(requests, {"click: tick " + checkBox.what, "click", on(*box, json::object())}, *box) ||
+    if (!act(requests, {"click: toggle " + checkBox.what, "click", on(*box, json::object())},
+             *box) ||
         !act(requests,
              {"click: put the keyboard focus into " + textField.what, "click",
               on(*field, json::object())},
