@@ -1,22 +1,38 @@
-// The computer-use provider. Until a backend for a real desktop exists it
-// runs on an empty simulated desktop; the permission window is real, on GTK.
+// The computer-use provider. It serves the Linux X11 desktop when it was built
+// with that backend and the desktop answers; otherwise an empty simulated
+// desktop. The permission window is real, on GTK, either way.
 #include "app/entry/entry_point.hpp"
-#include "app/system/standard_error.hpp"
-#include "gtk/gtk_main_loop.hpp"
-#include "gtk/gtk_user_interface.hpp"
 #include "sim/desktop.hpp"
+#include "wiring/gtk_provider.hpp"
+#ifdef ORVIK_WITH_LINUX_BACKEND
+#include "wiring/linux_provider.hpp"
+#endif
 
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 
-bool opensPermissionWindow(const std::vector<std::string>& arguments) {
-    return !arguments.empty() &&
-           (arguments.front() == "--permissions" || arguments.front() == "--permission");
+constexpr const char* program = "orvik-computer-use-macos";
+
+int runOnSimulatedDesktop(const std::vector<std::string>& arguments, const std::string& reason) {
+    orvik::sim::SimDesktop desktop;
+    auto platform = desktop.platform();
+    if (orvik::wiring::opensPermissionWindow(arguments)) {
+        return orvik::wiring::runProviderOnGtk(
+            arguments, [&platform](orvik::platform::Application& application,
+                                   orvik::platform::UserInterface& userInterface) {
+                return orvik::platform::Platform{
+                    platform.accessibility, platform.windowServer, platform.events,
+                    platform.screenCapture, platform.workspace,    platform.screens,
+                    platform.pasteboard,    platform.clock,        application,
+                    userInterface};
+            });
+    }
+    return orvik::app::runProvider(
+        arguments, platform,
+        {.desktopNote = std::string(program) + ": on an empty simulated desktop: " + reason});
 }
 
 } // namespace
@@ -25,29 +41,18 @@ int main(int argc, char** argv) {
     // A write to a peer or a standard error that has gone must fail with an
     // error, not end the process.
     std::signal(SIGPIPE, SIG_IGN);
-    orvik::sim::SimDesktop desktop;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    auto platform = desktop.platform();
-    int status;
-    if (opensPermissionWindow(arguments)) {
-        if (!orvik::gtk::openDisplay()) {
-            orvik::app::writeStandardErrorLine(
-                "orvik-computer-use-macos: cannot open the permission window: no display is "
-                "reachable");
-            return 1;
-        }
-        orvik::gtk::GtkMainLoop mainLoop;
-        orvik::gtk::GtkUserInterface userInterface(mainLoop);
-        status = orvik::app::runProvider(
-            arguments, {platform.accessibility, platform.windowServer, platform.events,
-                        platform.screenCapture, platform.workspace, platform.screens,
-                        platform.pasteboard, platform.clock, mainLoop, userInterface});
-    } else {
-        status = orvik::app::runProvider(arguments, platform);
+#ifdef ORVIK_WITH_LINUX_BACKEND
+    auto choice = orvik::wiring::openLinuxDesktop();
+    if (choice.desktop) {
+        orvik::wiring::endProcess(orvik::wiring::runOnLinuxDesktop(
+            *choice.desktop, arguments,
+            {.desktopNote =
+                 std::string(program) + ": on the Linux desktop at display " + choice.display}));
     }
-    // Ends the process at once, as the application object's termination does:
-    // connection threads may still be running and must not see the desktop or
-    // any static object destroyed under them.
-    std::fflush(nullptr);
-    std::_Exit(status);
+    orvik::wiring::endProcess(runOnSimulatedDesktop(arguments, choice.missing));
+#else
+    orvik::wiring::endProcess(
+        runOnSimulatedDesktop(arguments, "built without the Linux desktop backend"));
+#endif
 }

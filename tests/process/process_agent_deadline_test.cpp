@@ -24,7 +24,7 @@ TEST(AgentDeadline, ProcessEndsWhenNobodyAuthenticatesInTime) {
               "invalid computer-use agent token");
 
     EXPECT_EQ(provider.waitForExit(std::chrono::seconds(120)), 0);
-    EXPECT_EQ(provider.standardError(),
+    EXPECT_EQ(afterSimulatedDesktopNote(provider.standardError()),
               "computer-use agent received no authenticated session before its deadline\n");
     EXPECT_TRUE(std::filesystem::is_socket(socketPath));
     EXPECT_THROW(connectTo(socketPath, std::chrono::milliseconds(0)), std::runtime_error)

@@ -83,7 +83,7 @@ TEST_F(AgentSocketTest, RefusedBindsEndTheProcessAtOnceLeavingThePathAlone) {
         SCOPED_TRACE(c.path);
         const auto result = runToEnd(executable("orvik-computer-use-macos"), agent(c.path));
         EXPECT_EQ(result.status, 0);
-        EXPECT_EQ(result.err, startFailure + c.error + "\n");
+        EXPECT_EQ(afterSimulatedDesktopNote(result.err), startFailure + c.error + "\n");
     }
     EXPECT_EQ(readFile(regular), "keep me");
     EXPECT_TRUE(std::filesystem::is_socket(stale));
@@ -163,7 +163,7 @@ TEST_F(AgentSocketTest, AtTheDescriptorLimitAcceptPausesAndKeepsServingOnceFreed
 
     const auto before = countOf(provider.standardError(), failure);
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    const auto text = provider.standardError();
+    const auto text = afterSimulatedDesktopNote(provider.standardError());
     const auto during = countOf(text, failure) - before;
     EXPECT_GE(during, 1u) << "still reported: " << text.substr(0, 500);
     EXPECT_LE(during, 30u) << "one line per pause, not a spin";

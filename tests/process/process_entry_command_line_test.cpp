@@ -75,6 +75,39 @@ TEST(ProviderCommandLine, EveryRefusedOrImmediateFormEndsWithItsStatusAndMessage
     EXPECT_FALSE(std::filesystem::exists(sock)) << "no refused start creates the socket";
 }
 
+#ifdef ORVIK_LINUX_PROVIDER_PROGRAM
+// The provider for the Linux desktop takes the provider's arguments after
+// "--" and ends at once, naming each missing piece, where that desktop is not.
+TEST(LinuxProviderCommandLine, RefusesAMissingSeparatorOrADesktopThatIsNotThere) {
+    TemporaryFolder folder;
+    const auto sock = folder.file("agent.sock");
+    writeFile(folder.file("token"), "token");
+    const std::vector<std::string> agent{"--agent", sock, "--token-file", folder.file("token")};
+    const std::string usage = "usage: orvik-computer-use-linux -- <provider arguments>\n";
+    const std::string nothing =
+        "orvik-computer-use-linux: cannot serve this desktop: no X display (DISPLAY is not set); "
+        "no accessibility bus (DBUS_SESSION_BUS_ADDRESS is not set)\n";
+    std::vector<std::string> separated{"--"};
+    separated.insert(separated.end(), agent.begin(), agent.end());
+    for (const auto& row : std::vector<Row>{
+             {{}, 2, usage, ""},
+             {agent, 2, usage, ""},
+             {{"-", "--agent"}, 2, usage, ""},
+             {separated, 1, nothing, ""},
+             {{"--", "--permission-status"}, 1, nothing, ""},
+         }) {
+        SCOPED_TRACE(row.arguments.empty() ? "(none)" : row.arguments.front());
+        const auto result = runToEnd(executable("orvik-computer-use-linux"), row.arguments,
+                                     {.environment = {{"DISPLAY", std::nullopt},
+                                                      {"DBUS_SESSION_BUS_ADDRESS", std::nullopt}}});
+        EXPECT_EQ(result.status, row.status);
+        EXPECT_EQ(result.err, row.err);
+        EXPECT_EQ(result.out, row.out);
+    }
+    EXPECT_FALSE(std::filesystem::exists(sock));
+}
+#endif
+
 TEST(ProviderCommandLine, StatusFileIsWrittenOrItsFailureReported) {
     TemporaryFolder folder;
     const auto path = folder.file("status.json");

@@ -1,7 +1,9 @@
 #include "process/process_support.hpp"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <stdexcept>
 #include <thread>
@@ -14,11 +16,35 @@ std::string executable(const std::string& name) {
         {"orvik-computer-use-macos", ORVIK_PROVIDER_PROGRAM},
         {"orvik-computer-use-sim", ORVIK_SIM_PROGRAM},
         {"orvik-demo", ORVIK_DEMO_PROGRAM},
+#ifdef ORVIK_LINUX_PROVIDER_PROGRAM
+        {"orvik-computer-use-linux", ORVIK_LINUX_PROVIDER_PROGRAM},
+#endif
     };
     const auto found = programs.find(name);
     if (found == programs.end())
         throw std::invalid_argument("not a program these tests know: " + name);
     return found->second;
+}
+
+namespace {
+
+// The provider chooses the Linux desktop when one answers; these tests are
+// about the provider itself, on the simulated desktop.
+class WithoutDisplay : public ::testing::Environment {
+  public:
+    void SetUp() override { ::unsetenv("DISPLAY"); }
+};
+
+[[maybe_unused]] const auto* const registered =
+    ::testing::AddGlobalTestEnvironment(new WithoutDisplay);
+
+} // namespace
+
+std::string afterSimulatedDesktopNote(const std::string& standardError) {
+    const std::string note = "orvik-computer-use-macos: on an empty simulated desktop: ";
+    const auto end = standardError.find('\n');
+    EXPECT_TRUE(standardError.starts_with(note) && end != std::string::npos) << standardError;
+    return end == std::string::npos ? standardError : standardError.substr(end + 1);
 }
 
 std::string sourceFile(const std::string& relativePath) {

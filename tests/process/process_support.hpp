@@ -20,6 +20,11 @@ std::string sourceFile(const std::string& relativePath);
 // Waits until a socket file exists at the path.
 bool waitForSocketFile(const std::string& path);
 
+// The provider's first line in agent mode says which desktop it serves. These
+// tests run it without a display, so on the empty simulated desktop: checks
+// that line and answers what follows it.
+std::string afterSimulatedDesktopNote(const std::string& standardError);
+
 // Writes a file with exactly these bytes.
 void writeFile(const std::string& path, const std::string& bytes);
 

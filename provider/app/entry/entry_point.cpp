@@ -32,6 +32,8 @@ int runAgent(const std::vector<std::string>& arguments, platform::Platform platf
             "orvik-computer-use-macos --agent requires a non-empty --token-file");
         return usageStatus;
     }
+    if (!services.desktopNote.empty())
+        writeStandardErrorLine(services.desktopNote);
     auto runtime = std::make_shared<AgentRuntime>(platform, arguments[1], *token,
                                                   unclaimedSessionDeadline, std::move(services));
     platform.application.setDelegate(runtime);

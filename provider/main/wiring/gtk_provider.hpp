@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/provider.hpp"
+#include "platform/platform.hpp"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orvik::wiring {
+
+// The desktop's services wired with the given main loop and user interface.
+using PlatformBuilder =
+    std::function<platform::Platform(platform::Application&, platform::UserInterface&)>;
+
+// Whether the arguments open the permission window.
+bool opensPermissionWindow(const std::vector<std::string>& arguments);
+
+// Runs the provider with GTK's main loop and user interface on the display in
+// DISPLAY; one line on standard error and status 1 when no display is
+// reachable. Outside the permission window the process keeps off the
+// accessibility bus: it has no window to offer there.
+int runProviderOnGtk(const std::vector<std::string>& arguments, const PlatformBuilder& build,
+                     app::ProviderServices services = {});
+
+// Ends the process at once after flushing its output, as the application
+// object's termination does: connection threads may still be running and
+// must not see the desktop or any static object destroyed under them.
+[[noreturn]] void endProcess(int status);
+
+} // namespace orvik::wiring

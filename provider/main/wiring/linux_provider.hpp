@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/provider.hpp"
+#include "linux/linux_desktop.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvik::wiring {
+
+// The Linux desktop that DISPLAY and DBUS_SESSION_BUS_ADDRESS name, or why it
+// cannot be served.
+struct LinuxDesktopChoice {
+    std::unique_ptr<linux_desktop::LinuxDesktop> desktop = {};
+    // Empty when the desktop opened; else what is missing, as one sentence.
+    std::string missing = {};
+    // Where the desktop is, for the note on standard error.
+    std::string display = {};
+};
+
+// Checks that the display has XTEST and that an accessibility bus answers
+// before building the backend. Xlib's locking is switched on first: the
+// backend uses X from several threads.
+LinuxDesktopChoice openLinuxDesktop();
+
+// Runs the provider on the Linux desktop with GTK's main loop and user interface.
+int runOnLinuxDesktop(linux_desktop::LinuxDesktop& desktop,
+                      const std::vector<std::string>& arguments,
+                      app::ProviderServices services = {});
+
+} // namespace orvik::wiring
