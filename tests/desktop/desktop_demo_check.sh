@@ -29,6 +29,7 @@ check "it finishes as expected" shows '^Demo finished as expected\.$'
 
 # The PNG's signature and its header's size (big-endian words at byte 16 and 20).
 read -r -a head < <(od -An -tu1 -N24 "$png" 2>/dev/null | tr '\n' ' ') || true
+while ((${#head[@]} < 24)); do head+=(0); done # a missing or short file reads as zeros
 check "the PNG file starts with the PNG signature" \
     test "${head[*]:0:8}" = "137 80 78 71 13 10 26 10"
 word() { echo $((head[$1] << 24 | head[$1 + 1] << 16 | head[$1 + 2] << 8 | head[$1 + 3])); }
@@ -43,4 +44,4 @@ done
 geometry=$(xwininfo -id "${window:-none}" 2>/dev/null |
     awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w " x " h }')
 check "the PNG ($png_size) has the window's size in X ($geometry)" test "$png_size" = "$geometry"
-exit $status
+exit "$status"
