@@ -133,10 +133,12 @@ bool reportChange(const std::string& finalOutline, const ExpectedChange& change)
     const auto after = elementNumbered(finalOutline, change.index);
     const auto value = after ? shownValue(*after) : std::nullopt;
     const bool holds = after && change.holds(value);
-    std::cout << (holds ? "Changed: " : "Not changed: ") << change.target.what << " (element "
-              << change.index << ") " << change.claim << ", value "
-              << change.valueBefore.value_or("(none)") << " -> " << value.value_or("(none)")
-              << "\n";
+    // On a desktop that an earlier run left so, the state holds without a change.
+    const char* outcome =
+        !holds ? "Not changed: " : (value != change.valueBefore ? "Changed: " : "Already so: ");
+    std::cout << outcome << change.target.what << " (element " << change.index << ") "
+              << change.claim << ", value " << change.valueBefore.value_or("(none)") << " -> "
+              << value.value_or("(none)") << "\n";
     return holds;
 }
 
