@@ -120,19 +120,24 @@ bool saveScreenshot(const json& appState, const std::string& path) {
     return true;
 }
 
+using ShownValue = std::optional<std::string>;
+
 // What one action should have changed, checked on the final outline.
 struct ExpectedChange {
     const Target& target;
     std::int64_t index;
-    std::optional<std::string> valueBefore;
-    std::function<bool(const std::optional<std::string>&)> holds;
+    ShownValue valueBefore;
+    std::function<bool(const ShownValue& before, const ShownValue& after)> holds;
     std::string claim; // what the change is, as the output states it
 };
 
 bool reportChange(const std::string& finalOutline, const ExpectedChange& change) {
-    const auto after = elementNumbered(finalOutline, change.index);
+    // The outline keeps its numbers while its shape stays; the role shows it did.
+    auto after = elementNumbered(finalOutline, change.index);
+    if (after && !matches(*after, change.target.query))
+        after.reset();
     const auto value = after ? shownValue(*after) : std::nullopt;
-    const bool holds = after && change.holds(value);
+    const bool holds = after && change.holds(change.valueBefore, value);
     // On a desktop that an earlier run left so, the state holds without a change.
     const char* outcome =
         !holds ? "Not changed: " : (value != change.valueBefore ? "Changed: " : "Already so: ");
@@ -205,12 +210,15 @@ bool runSession(Requests& requests, const std::string& pngPath) {
     const auto finalOutline = treeText(*last);
     const ExpectedChange changes[] = {
         {checkBox, box->index, shownValue(*box),
-         [before = shownValue(*box)](const auto& value) { return value != before; }, "toggled"},
+         [](const ShownValue& before, const ShownValue& after) { return after != before; },
+         "toggled"},
         {textField, field->index, shownValue(*field),
-         [](const auto& value) { return value && value->find(typedText) != std::string::npos; },
+         [](const ShownValue&, const ShownValue& after) {
+             return after && after->find(typedText) != std::string::npos;
+         },
          "has the typed text \"" + std::string(typedText) + "\""},
         {slider, scale->index, shownValue(*scale),
-         [](const auto& value) { return value == sliderValue; },
+         [](const ShownValue&, const ShownValue& after) { return after == sliderValue; },
          "is set to " + std::string(sliderValue)},
     };
     bool allChanged = true;

@@ -45,28 +45,32 @@ std::vector<OutlineElement> outlineElements(std::string_view treeText) {
     return elements;
 }
 
-std::optional<OutlineElement> findElement(std::string_view treeText, const ElementQuery& query) {
-    for (auto& element : outlineElements(treeText)) {
-        auto rest = afterRole(element.description, query.role);
-        if (!rest)
-            continue;
-        if (rest->starts_with(" (")) {
-            const auto close = rest->find(')');
-            if (close == std::string_view::npos ||
-                rest->substr(0, close).find("disabled") != std::string_view::npos)
-                continue;
-            rest->remove_prefix(close + 1);
-        }
-        // The name is followed by the next segment or ends the line.
-        if (query.name) {
-            const auto named = " " + *query.name;
-            if (!rest->starts_with(named) ||
-                (rest->size() > named.size() && !rest->substr(named.size()).starts_with(",")))
-                continue;
-        }
-        return std::move(element);
+bool matches(const OutlineElement& element, const ElementQuery& query) {
+    auto rest = afterRole(element.description, query.role);
+    if (!rest)
+        return false;
+    if (rest->starts_with(" (")) {
+        const auto close = rest->find(')');
+        if (close == std::string_view::npos ||
+            rest->substr(0, close).find("disabled") != std::string_view::npos)
+            return false;
+        rest->remove_prefix(close + 1);
     }
-    return std::nullopt;
+    if (!query.name)
+        return true;
+    // The name is followed by the next segment or ends the line.
+    const auto named = " " + *query.name;
+    return rest->starts_with(named) &&
+           (rest->size() == named.size() || rest->substr(named.size()).starts_with(","));
+}
+
+std::optional<OutlineElement> findElement(std::string_view treeText, const ElementQuery& query) {
+    auto elements = outlineElements(treeText);
+    const auto found = std::ranges::find_if(
+        elements, [&query](const OutlineElement& element) { return matches(element, query); });
+    if (found == elements.end())
+        return std::nullopt;
+    return std::move(*found);
 }
 
 std::optional<OutlineElement> elementNumbered(std::string_view treeText, std::int64_t index) {

@@ -28,6 +28,9 @@ struct ElementQuery {
     std::optional<std::string> name;
 };
 
+// Whether the element is one the query asks for.
+bool matches(const OutlineElement& element, const ElementQuery& query);
+
 // The first element the query matches; nothing when the outline has none.
 std::optional<OutlineElement> findElement(std::string_view treeText, const ElementQuery& query);
 
