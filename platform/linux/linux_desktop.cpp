@@ -5,6 +5,7 @@
 #include "linux/dbus/accessibility_thread.hpp"
 #include "linux/desktop_generation.hpp"
 #include "linux/input/linux_event_synthesis.hpp"
+#include "linux/input/pointer_buttons.hpp"
 #include "linux/x11/linux_desktop_windows.hpp"
 #include "linux/x11/linux_screen_capture.hpp"
 #include "linux/x11/linux_screens.hpp"
@@ -33,10 +34,16 @@ struct LinuxDesktop::Services {
         return [this] { return accessibility.applications(); };
     }
 
-    // Input for a process goes to it only where its window is on top.
+    // Input for a process goes to it only where its window is on top; a
+    // wheel turn for a covered window moves its scroll pane's bars instead.
     InputRouting routing() {
         return {.ownerAt = [this](Point point) { return desktopWindows.ownerAt(point); },
-                .coveredWheel = {}};
+                .coveredWheel =
+                    [this](pid_t pid, const platform::Event& wheel) {
+                        return accessibility.scrollPaneAt(
+                            pid, wheel.location, wheelLines(wheel.scrollUnit, wheel.wheel1),
+                            wheelLines(wheel.scrollUnit, wheel.wheel2));
+                    }};
     }
 
     DesktopGeneration generation;

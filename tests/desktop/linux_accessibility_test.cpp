@@ -336,6 +336,57 @@ TEST_F(LinuxAccessibilityOnDesktop, HitTestingFindsTheDeepestElementAndTheFocuse
     EXPECT_EQ(ax.elementAtPosition(app, Point{-5000, -5000}).error, AXError::noValue);
 }
 
+// A wheel turn for a covered window moves the scroll bars of the pane under
+// the point by their step, and only where there is a pane.
+TEST_F(LinuxAccessibilityOnDesktop, ScrollingAPaneMovesItsScrollBarsByTheirStep) {
+    const pid_t pid = session.startedPid("widget-factory");
+    // The vertical scroll bar beside a text view, given the view.
+    const auto verticalBarOf = [&](const Element& view) -> std::optional<Element> {
+        const auto pane = ax.attributeValue(view, ax_attribute::parent);
+        if (!pane.succeeded() || !pane.value->element())
+            return std::nullopt;
+        for (const auto& child : children(*pane.value->element())) {
+            const auto size = ax.attributeValue(child, ax_attribute::size);
+            if (text(child, ax_attribute::role) == ax_role::scrollBar && size.succeeded() &&
+                size.value->get<Size>()->height > size.value->get<Size>()->width)
+                return child;
+        }
+        return std::nullopt;
+    };
+    const auto fraction = [&](const Element& bar) {
+        return *ax.attributeValue(bar, ax_attribute::value).value->get<double>();
+    };
+    // The text view with more text than it shows.
+    const Element textView = find(widgetFactory(), [&](const Element& element) {
+        if (text(element, ax_attribute::role) != ax_role::textArea)
+            return false;
+        const auto bar = verticalBarOf(element);
+        return bar && ax.setAttributeValue(*bar, ax_attribute::value, 1.0) == AXError::success &&
+               fraction(*bar) > 0;
+    });
+    const Element bar = *verticalBarOf(textView);
+    const auto position = ax.attributeValue(textView, ax_attribute::position);
+    const auto size = ax.attributeValue(textView, ax_attribute::size);
+    ASSERT_TRUE(position.succeeded() && size.succeeded());
+    const Point middle{position.value->get<Point>()->x + size.value->get<Size>()->width / 2,
+                       position.value->get<Point>()->y + size.value->get<Size>()->height / 2};
+    ASSERT_EQ(ax.setAttributeValue(bar, ax_attribute::value, 0.0), AXError::success);
+    const auto before = generation.current();
+
+    EXPECT_TRUE(ax.scrollPaneAt(pid, middle, -3, 0)) << "down three lines";
+    const double down = fraction(bar);
+    EXPECT_GT(down, 0.0);
+    EXPECT_LT(down, 1.0);
+    EXPECT_GT(generation.current(), before);
+    EXPECT_TRUE(ax.scrollPaneAt(pid, middle, 3, 0)) << "and up again";
+    EXPECT_EQ(fraction(bar), 0.0);
+
+    const Element box = enabledCheckBox(1);
+    const Point onBox{*ax.attributeValue(box, ax_attribute::position).value->get<Point>()};
+    EXPECT_FALSE(ax.scrollPaneAt(pid, {onBox.x + 2, onBox.y + 2}, -3, 0)) << "no pane there";
+    EXPECT_FALSE(ax.scrollPaneAt(999999, middle, -3, 0)) << "no such application";
+}
+
 TEST_F(LinuxAccessibilityOnDesktop, CallersOnManyThreadsEachGetTheirOwnAnswers) {
     const Element app = widgetFactory();
     std::vector<std::pair<Element, std::string>> expected;

@@ -38,12 +38,7 @@ AXResult<double> valueProperty(AccessibleObject& object, const char* name) {
     return property<double>(object.bus(), object.ref(), atspi_name::valueInterface, name);
 }
 
-struct NumberRange {
-    double current = 0;
-    double minimum = 0;
-    double maximum = 0;
-    double increment = 0;
-};
+} // namespace
 
 AXResult<NumberRange> numberRange(AccessibleObject& object) {
     NumberRange range;
@@ -59,6 +54,8 @@ AXResult<NumberRange> numberRange(AccessibleObject& object) {
     }
     return AXResult<NumberRange>::ok(range);
 }
+
+namespace {
 
 bool isWhole(double number) {
     return std::isfinite(number) && std::trunc(number) == number &&

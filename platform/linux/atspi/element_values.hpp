@@ -20,6 +20,15 @@ enum class ValueKind {
 
 ValueKind valueKindOf(AccessibleObject& object);
 
+// The Value interface's facts of an object.
+struct NumberRange {
+    double current = 0;
+    double minimum = 0;
+    double maximum = 0;
+    double increment = 0;
+};
+platform::AXResult<NumberRange> numberRange(AccessibleObject& object);
+
 // The value as a platform value; the object must have a value kind.
 platform::AXResult<platform::Value> readElementValue(AccessibleObject& object);
 bool isValueSettable(AccessibleObject& object);

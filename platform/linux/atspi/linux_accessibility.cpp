@@ -1,5 +1,7 @@
 #include "linux/atspi/linux_accessibility.hpp"
 
+#include "linux/atspi/covered_scroll.hpp"
+
 #include "common/ax_names.hpp"
 #include "linux/atspi/atspi_element.hpp"
 #include "linux/atspi/element_actions.hpp"
@@ -76,6 +78,18 @@ bool LinuxAccessibility::isProcessTrustedWithPrompt(bool prompt) {
 std::vector<AccessibleApplication> LinuxAccessibility::applications() {
     return onThread(
         [](ServiceContext& context) { return context.directory.applications(context.bus); });
+}
+
+bool LinuxAccessibility::scrollPaneAt(pid_t pid, Point point, double verticalLines,
+                                      double horizontalLines) {
+    const bool moved = onThread(
+        [&](ServiceContext& context) {
+            return linux_desktop::scrollPaneAt(context, pid, point, verticalLines, horizontalLines);
+        },
+        Facts::live);
+    if (moved)
+        generation_.advance();
+    return moved;
 }
 
 Element LinuxAccessibility::systemWideElement() {

@@ -47,6 +47,10 @@ class LinuxAccessibility final : public platform::Accessibility {
 
     // The applications the accessibility registry lists, in its order.
     std::vector<AccessibleApplication> applications();
+    // Moves the scroll bars of `pid`'s scroll pane under `point` as a wheel
+    // turn of so many lines would (for a window covered at that point);
+    // answers whether there was one.
+    bool scrollPaneAt(pid_t pid, Point point, double verticalLines, double horizontalLines);
 
   private:
     // How a call reads the facts of objects: writes decide on live facts only.

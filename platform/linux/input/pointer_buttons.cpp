@@ -41,6 +41,11 @@ std::optional<ButtonTransition> buttonTransition(platform::MouseEventType type) 
     return std::nullopt;
 }
 
+double wheelLines(platform::ScrollUnit unit, std::int32_t delta) {
+    return unit == platform::ScrollUnit::line ? double(delta)
+                                              : double(delta) * linesPerClick / pixelsPerClick;
+}
+
 std::vector<WheelClicks> wheelClicks(platform::ScrollUnit unit, std::int32_t vertical,
                                      std::int32_t horizontal) {
     std::vector<WheelClicks> clicks;

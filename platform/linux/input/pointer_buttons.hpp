@@ -28,6 +28,10 @@ struct WheelClicks {
 // 56.5 pixels (GTK scrolls the view's height to the power 2/3 per click). A
 // non-zero delta is at least one click. Positive deltas scroll up (wheel 1) and
 // left (wheel 2); vertical clicks come first.
+// The lines a wheel delta stands for: pixel deltas at the pixels one line
+// of clicks stands for above.
+double wheelLines(platform::ScrollUnit unit, std::int32_t delta);
+
 std::vector<WheelClicks> wheelClicks(platform::ScrollUnit unit, std::int32_t vertical,
                                      std::int32_t horizontal);
 
