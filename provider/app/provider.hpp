@@ -26,7 +26,7 @@ struct ProviderServices {
     std::shared_ptr<SnapshotIdSource> snapshotIds = std::make_shared<RandomUuidSource>();
     // Which desktop the provider serves and why, written as one line on
     // standard error when agent mode starts; nothing when empty.
-    std::string desktopNote;
+    std::string desktopNote{};
 };
 
 // The single service object of agent mode. Callers serialise all calls (the
