@@ -6,6 +6,7 @@
 #include "linux/desktop_generation.hpp"
 #include "linux/input/linux_event_synthesis.hpp"
 #include "linux/input/pointer_buttons.hpp"
+#include "linux/process/session_application_id.hpp"
 #include "linux/x11/linux_desktop_windows.hpp"
 #include "linux/x11/linux_screen_capture.hpp"
 #include "linux/x11/linux_screens.hpp"
@@ -25,7 +26,11 @@ struct LinuxDesktop::Services {
           desktopWindows(*connection, generation),
           accessibility(accessibilityThread, desktopWindows, generation),
           windowServer(*connection, applications()), screenCapture(windowServer),
-          screens(*connection), workspace(*connection, generation, applications()),
+          screens(*connection),
+          workspace(*connection, generation, applications(),
+                    [sessionBusAddress](pid_t pid) {
+                        return sessionBusApplicationId(sessionBusAddress, pid);
+                    }),
           events(generation, routing(), display), pasteboard(generation, display) {}
 
     // The registry's applications, for the X services to name window owners

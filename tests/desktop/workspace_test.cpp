@@ -1,5 +1,6 @@
 #include "desktop/x_windows_fixture.hpp"
 #include "linux/process/proc_files.hpp"
+#include "linux/process/session_application_id.hpp"
 #include "linux/x11/linux_workspace.hpp"
 #include "support/child_process.hpp"
 #include "support/desktop_launch.hpp"
@@ -111,6 +112,30 @@ TEST_F(WorkspaceOnDesktop, LaunchedDesktopFileNamesAWindowlessProcess) {
     helper.reset(); // killed and reaped
     EXPECT_FALSE(workspace.runningApplication(pid));
     testing::ChildProcess plain("/bin/sleep", {"30"});
+    EXPECT_FALSE(workspace.runningApplication(plain.pid()));
+}
+
+// A windowless GTK application is known by the id it holds on the session
+// bus; a process holding none is not an application.
+TEST_F(WorkspaceOnDesktop, ApplicationIdOnTheSessionBusNamesAWindowlessProcess) {
+    const std::string bus = session.variable("DBUS_SESSION_BUS_ADDRESS");
+    LinuxWorkspace workspace(*connection, generation, {},
+                             [&](pid_t pid) { return sessionBusApplicationId(bus, pid); });
+    testing::ChildProcess application(
+        "/usr/bin/python3",
+        {"-c", "from gi.repository import Gio\n"
+               "app = Gio.Application(application_id='app.orviktenzel.desktop')\n"
+               "app.connect('activate', lambda a: a.hold())\n"
+               "app.run([])\n"},
+        {.environment = {{"DBUS_SESSION_BUS_ADDRESS", bus}}});
+    ASSERT_TRUE(
+        eventually([&] { return workspace.runningApplication(application.pid()).has_value(); }));
+    const auto found = workspace.runningApplication(application.pid());
+    EXPECT_EQ(found->bundleIdentifier, "app.orviktenzel.desktop");
+    EXPECT_EQ(found->activationPolicy, platform::ActivationPolicy::accessory);
+
+    testing::ChildProcess plain("/bin/sleep", {"30"});
+    ASSERT_TRUE(testing::waitForExecutedEnvironment(plain.pid()));
     EXPECT_FALSE(workspace.runningApplication(plain.pid()));
 }
 

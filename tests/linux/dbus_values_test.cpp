@@ -48,6 +48,44 @@ TEST(DBusValues, ArgumentsReadBackAsAppendedAndVariantsAreLookedThrough) {
     EXPECT_TRUE(variantFlag);
 }
 
+// A GetAll reply: the doubles are kept, entries of other types left out.
+TEST(DBusValues, DictionaryOfVariantsKeepsItsDoubles) {
+    auto message = newMessage();
+    DBusMessageIter iter;
+    dbus_message_iter_init_append(message.get(), &iter);
+    DBusMessageIter dictionary;
+    dbus_message_iter_open_container(&iter, DBUS_TYPE_ARRAY, "{sv}", &dictionary);
+    const auto entry = [&](const char* key, int type, const char* signature, const void* value) {
+        DBusMessageIter field;
+        DBusMessageIter variant;
+        dbus_message_iter_open_container(&dictionary, DBUS_TYPE_DICT_ENTRY, nullptr, &field);
+        dbus_message_iter_append_basic(&field, DBUS_TYPE_STRING, &key);
+        dbus_message_iter_open_container(&field, DBUS_TYPE_VARIANT, signature, &variant);
+        dbus_message_iter_append_basic(&variant, type, value);
+        dbus_message_iter_close_container(&field, &variant);
+        dbus_message_iter_close_container(&dictionary, &field);
+    };
+    const double current = 75.5;
+    const double increment = 0.1;
+    const char* text = "75.5";
+    entry("CurrentValue", DBUS_TYPE_DOUBLE, "d", &current);
+    entry("Text", DBUS_TYPE_STRING, "s", &text);
+    entry("MinimumIncrement", DBUS_TYPE_DOUBLE, "d", &increment);
+    dbus_message_iter_close_container(&iter, &dictionary);
+
+    auto read = begin(*message);
+    std::map<std::string, double> values;
+    ASSERT_TRUE(readValue(read, values));
+    EXPECT_EQ(values,
+              (std::map<std::string, double>{{"CurrentValue", 75.5}, {"MinimumIncrement", 0.1}}));
+
+    auto notADictionary = newMessage();
+    dbus_message_iter_init_append(notADictionary.get(), &iter);
+    dbus_message_iter_append_basic(&iter, DBUS_TYPE_DOUBLE, &current);
+    read = begin(*notADictionary);
+    EXPECT_FALSE(readValue(read, values));
+}
+
 TEST(DBusValues, ValuesOfAnotherShapeAreRefused) {
     auto message = newMessage();
     ASSERT_TRUE(appendArguments(*message, std::string("7"), std::int32_t{7}));

@@ -1,5 +1,6 @@
 #include "linux/process/application_identity.hpp"
 #include "linux/process/proc_files.hpp"
+#include "linux/process/session_application_id.hpp"
 #include "support/child_process.hpp"
 #include "support/desktop_launch.hpp"
 #include "support/executed_environment.hpp"
@@ -35,6 +36,25 @@ TEST(DesktopFileId, IsTheDesktopFilesNameWithoutItsSuffix) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(desktopFileId(c.path), c.id) << c.path;
+}
+
+TEST(ApplicationId, HasTwoOrMoreElementsOfNameCharacters) {
+    for (const auto& [name, valid] : std::vector<std::pair<std::string, bool>>{
+             {"org.gtk.WidgetFactory", true},
+             {"app.orviktenzel.desktop", true},
+             {"a.b", true},
+             {"org.example.my-app_2", true},
+             {"single", false},
+             {"", false},
+             {".org.example", false},
+             {"org..example", false},
+             {"org.example.", false},
+             {"org.2example", false},
+             {":1.42", false},
+             {"org.exa mple", false},
+             {"a." + std::string(254, 'b'), false},
+         })
+        EXPECT_EQ(isApplicationId(name), valid) << name;
 }
 
 TEST(ProcFiles, ReadsAnotherProcessesEnvironmentByExactName) {

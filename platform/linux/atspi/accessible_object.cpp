@@ -31,18 +31,8 @@ AXResult<States> statesAnswer(const std::vector<std::uint32_t>& words) {
 
 AccessibleObject::AccessibleObject(AccessibilityBus& bus, AccessibleRef ref,
                                    const SnapshotView* view)
-    : bus_(bus), ref_(std::move(ref)), view_(view) {
-    const TableItem* item = view_ ? view_->item(bus_, ref_) : nullptr;
-    if (!item) {
-        return;
-    }
-    states_ = statesAnswer(item->states);
-    role_ = AXResult<std::uint32_t>::ok(item->role);
-    interfaces_ = AXResult<std::vector<std::string>>::ok(item->interfaces);
-    name_ = AXResult<std::string>::ok(item->name);
-    description_ = AXResult<std::string>::ok(item->description);
-    parent_ = AXResult<AccessibleRef>::ok(item->parent);
-}
+    : bus_(bus), ref_(std::move(ref)), view_(view),
+      facts_(view_ ? view_->facts(bus_, ref_) : std::make_shared<ObjectFacts>()) {}
 
 States::States(const std::vector<std::uint32_t>& words) {
     for (std::size_t word = 0; word < words.size() && word < 2; ++word) {
@@ -56,40 +46,42 @@ bool AccessibleObject::isApplicationRoot() const {
 
 const AXResult<States>& AccessibleObject::states() {
     return once(states_, [&]() -> AXResult<States> {
-        auto words = callObject<std::vector<std::uint32_t>>(
-            bus_, ref_, atspi_name::accessibleInterface, atspi_name::getState);
+        const auto& words = once(facts_->states, [&] {
+            return callObject<std::vector<std::uint32_t>>(
+                bus_, ref_, atspi_name::accessibleInterface, atspi_name::getState);
+        });
         return words.succeeded() ? statesAnswer(*words.value)
                                  : AXResult<States>::failed(words.error);
     });
 }
 
 const AXResult<std::uint32_t>& AccessibleObject::role() {
-    return once(role_, [&] {
+    return once(facts_->role, [&] {
         return callObject<std::uint32_t>(bus_, ref_, atspi_name::accessibleInterface,
                                          atspi_name::getRole);
     });
 }
 
 const AXResult<std::vector<std::string>>& AccessibleObject::interfaces() {
-    return once(interfaces_, [&] {
+    return once(facts_->interfaces, [&] {
         return callObject<std::vector<std::string>>(bus_, ref_, atspi_name::accessibleInterface,
                                                     atspi_name::getInterfaces);
     });
 }
 
 const AXResult<std::string>& AccessibleObject::name() {
-    return once(name_, [&] { return linux_desktop::name(bus_, ref_); });
+    return once(facts_->name, [&] { return linux_desktop::name(bus_, ref_); });
 }
 
 const AXResult<std::string>& AccessibleObject::description() {
-    return once(description_, [&] {
+    return once(facts_->description, [&] {
         return property<std::string>(bus_, ref_, atspi_name::accessibleInterface,
                                      atspi_name::descriptionProperty);
     });
 }
 
 const AXResult<AccessibleRef>& AccessibleObject::parent() {
-    return once(parent_, [&] {
+    return once(facts_->parent, [&] {
         return property<AccessibleRef>(bus_, ref_, atspi_name::accessibleInterface,
                                        atspi_name::parentProperty);
     });
@@ -97,6 +89,13 @@ const AXResult<AccessibleRef>& AccessibleObject::parent() {
 
 const AXResult<std::vector<AccessibleRef>>& AccessibleObject::children() {
     return once(children_, [&] { return linux_desktop::children(bus_, ref_); });
+}
+
+const AXResult<IntegerQuad>& AccessibleObject::screenExtents() {
+    return once(facts_->screenExtents, [&] {
+        return callObject<IntegerQuad>(bus_, ref_, atspi_name::componentInterface,
+                                       atspi_name::getExtents, atspi_name::screenCoordinates);
+    });
 }
 
 bool AccessibleObject::hasInterface(const char* interface) {
@@ -134,7 +133,7 @@ std::optional<AccessibleRef> AccessibleObject::editableTextChild() {
 }
 
 const AXResult<RoleNames>& AccessibleObject::roleNames() {
-    return once(roleNames_, [&]() -> AXResult<RoleNames> {
+    return once(facts_->roleNames, [&]() -> AXResult<RoleNames> {
         const auto& number = role();
         if (!number.succeeded()) {
             return AXResult<RoleNames>::failed(number.error);

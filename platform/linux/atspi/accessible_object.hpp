@@ -7,6 +7,7 @@
 #include <atspi/atspi-constants.h>
 
 #include <bitset>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,7 +31,9 @@ class States {
 // from the application at most once and only when asked. Lives for one call on
 // the accessibility thread. With a snapshot view, the facts the application's
 // current table holds (role, states, interfaces, name, description, parent)
-// come from it; everything else is read live.
+// come from it, or for an object the table lacks are read once while the table
+// lasts, and the role names are derived once while it lasts; everything else is
+// read live.
 class AccessibleObject {
   public:
     AccessibleObject(AccessibilityBus& bus, AccessibleRef ref, const SnapshotView* view = nullptr);
@@ -51,6 +54,8 @@ class AccessibleObject {
     const platform::AXResult<std::string>& description();
     const platform::AXResult<AccessibleRef>& parent();
     const platform::AXResult<std::vector<AccessibleRef>>& children();
+    // The extents in screen coordinates (x, y, width, height) as the toolkit reports them.
+    const platform::AXResult<IntegerQuad>& screenExtents();
     // The accessibility role, subrole and role description (table of roles).
     const platform::AXResult<RoleNames>& roleNames();
 
@@ -66,14 +71,10 @@ class AccessibleObject {
     AccessibilityBus& bus_;
     AccessibleRef ref_;
     const SnapshotView* view_;
+    // This object's own, or those its current table keeps for it.
+    std::shared_ptr<ObjectFacts> facts_;
     std::optional<platform::AXResult<States>> states_;
-    std::optional<platform::AXResult<std::uint32_t>> role_;
-    std::optional<platform::AXResult<std::vector<std::string>>> interfaces_;
-    std::optional<platform::AXResult<std::string>> name_;
-    std::optional<platform::AXResult<std::string>> description_;
-    std::optional<platform::AXResult<AccessibleRef>> parent_;
     std::optional<platform::AXResult<std::vector<AccessibleRef>>> children_;
-    std::optional<platform::AXResult<RoleNames>> roleNames_;
 };
 
 } // namespace orvik::linux_desktop

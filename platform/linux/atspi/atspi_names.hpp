@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // Names on the session and accessibility buses: services, object paths,
 // interfaces and members this backend calls.
 namespace orvik::linux_desktop::atspi_name {
@@ -38,6 +40,8 @@ inline constexpr const char* parentProperty = "Parent";
 
 inline constexpr const char* componentInterface = "org.a11y.atspi.Component";
 inline constexpr const char* getExtents = "GetExtents";
+// The coordinate type of GetExtents and GetAccessibleAtPoint for the whole screen.
+inline constexpr std::uint32_t screenCoordinates = 0;
 inline constexpr const char* getAccessibleAtPoint = "GetAccessibleAtPoint";
 inline constexpr const char* grabFocus = "GrabFocus";
 
@@ -78,11 +82,16 @@ inline constexpr const char* levelAttribute = "level";
 
 inline constexpr const char* propertiesInterface = "org.freedesktop.DBus.Properties";
 inline constexpr const char* getProperty = "Get";
+inline constexpr const char* getAllProperties = "GetAll";
 inline constexpr const char* setProperty = "Set";
 
 inline constexpr const char* busDaemon = "org.freedesktop.DBus";
 inline constexpr const char* busDaemonPath = "/org/freedesktop/DBus";
 inline constexpr const char* busDaemonInterface = "org.freedesktop.DBus";
 inline constexpr const char* getConnectionUnixProcessID = "GetConnectionUnixProcessID";
+inline constexpr const char* listNames = "ListNames";
+// Well-known names of the bus's and the accessibility stack's own services.
+inline constexpr const char* freedesktopNamePrefix = "org.freedesktop.";
+inline constexpr const char* accessibilityNamePrefix = "org.a11y.";
 
 } // namespace orvik::linux_desktop::atspi_name

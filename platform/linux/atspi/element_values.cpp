@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 namespace orvik::linux_desktop {
 
@@ -15,9 +16,6 @@ using platform::AXResult;
 using platform::Value;
 
 namespace {
-
-// GetExtents and GetAccessibleAtPoint in screen coordinates.
-constexpr std::uint32_t screenCoordinates = 0;
 
 AXResult<Value> failedValue(AXError error) {
     return AXResult<Value>::failed(error);
@@ -40,12 +38,27 @@ AXResult<double> valueProperty(AccessibleObject& object, const char* name) {
 
 } // namespace
 
+// All four facts with one call where the toolkit answers GetAll for the
+// interface (GTK does), else one call each.
 AXResult<NumberRange> numberRange(AccessibleObject& object) {
     NumberRange range;
-    for (auto [name, slot] : {std::pair{atspi_name::currentValueProperty, &range.current},
-                              std::pair{atspi_name::minimumValueProperty, &range.minimum},
-                              std::pair{atspi_name::maximumValueProperty, &range.maximum},
-                              std::pair{atspi_name::minimumIncrementProperty, &range.increment}}) {
+    const std::pair<const char*, double*> facts[] = {
+        {atspi_name::currentValueProperty, &range.current},
+        {atspi_name::minimumValueProperty, &range.minimum},
+        {atspi_name::maximumValueProperty, &range.maximum},
+        {atspi_name::minimumIncrementProperty, &range.increment}};
+    const auto all = callObject<std::map<std::string, double>>(
+        object.bus(), object.ref(), atspi_name::propertiesInterface, atspi_name::getAllProperties,
+        atspi_name::valueInterface);
+    if (all.succeeded() && std::all_of(std::begin(facts), std::end(facts), [&](const auto& fact) {
+            return all.value->contains(fact.first);
+        })) {
+        for (const auto& [name, slot] : facts) {
+            *slot = all.value->at(name);
+        }
+        return AXResult<NumberRange>::ok(range);
+    }
+    for (const auto& [name, slot] : facts) {
         auto read = valueProperty(object, name);
         if (!read.succeeded()) {
             return AXResult<NumberRange>::failed(read.error);
@@ -356,9 +369,7 @@ AXError selectInParent(AccessibleObject& object, bool select) {
 }
 
 AXResult<Rect> screenFrame(AccessibleObject& object) {
-    auto extents =
-        callObject<IntegerQuad>(object.bus(), object.ref(), atspi_name::componentInterface,
-                                atspi_name::getExtents, screenCoordinates);
+    const auto& extents = object.screenExtents();
     if (!extents.succeeded()) {
         return AXResult<Rect>::failed(extents.error);
     }

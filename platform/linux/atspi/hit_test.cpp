@@ -12,7 +12,6 @@ using platform::AXResult;
 
 namespace {
 
-constexpr std::uint32_t screenCoordinates = 0;
 // Deeper than any toolkit tree; a cycle of answers must end.
 constexpr int maximumDepth = 64;
 
@@ -54,9 +53,9 @@ AXResult<AccessibleRef> deepestObjectAt(ServiceContext& context, const Accessibl
     const auto x = static_cast<std::int32_t>(std::floor(point.x));
     const auto y = static_cast<std::int32_t>(std::floor(point.y));
     for (int depth = 0; depth < maximumDepth; ++depth) {
-        auto deeper =
-            callObject<AccessibleRef>(context.bus, *current.value, atspi_name::componentInterface,
-                                      atspi_name::getAccessibleAtPoint, x, y, screenCoordinates);
+        auto deeper = callObject<AccessibleRef>(
+            context.bus, *current.value, atspi_name::componentInterface,
+            atspi_name::getAccessibleAtPoint, x, y, atspi_name::screenCoordinates);
         if (!deeper.succeeded()) {
             // An object without a Component interface has nothing deeper to offer.
             if (deeper.error == AXError::attributeUnsupported) {

@@ -54,7 +54,7 @@ template <typename Work> auto LinuxAccessibility::onThread(Work work, Facts fact
     return thread_
         .submit([this, useTable, work = std::move(work)](AccessibilityBus& bus) {
             // The generation is read on the thread, after every earlier job has run.
-            const SnapshotView view{table_, generation_.current()};
+            const SnapshotView view{table_, generation_.current(), SnapshotTable::Clock::now()};
             ServiceContext context{bus, directory_, windows_, useTable ? &view : nullptr};
             return work(context);
         })

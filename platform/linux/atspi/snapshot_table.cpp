@@ -19,8 +19,21 @@ bool readValue(DBusMessageIter& iter, TableItem& item) {
            readValue(field, item.description) && next() && readValue(field, item.states);
 }
 
-const TableItem* SnapshotTable::item(AccessibilityBus& bus, const AccessibleRef& object,
-                                     std::uint64_t generation, Clock::time_point now) {
+ObjectFacts ObjectFacts::of(const TableItem& item) {
+    using platform::AXResult;
+    return {AXResult<std::vector<std::uint32_t>>::ok(item.states),
+            AXResult<std::uint32_t>::ok(item.role),
+            AXResult<std::vector<std::string>>::ok(item.interfaces),
+            AXResult<std::string>::ok(item.name),
+            AXResult<std::string>::ok(item.description),
+            AXResult<AccessibleRef>::ok(item.parent),
+            std::nullopt,
+            std::nullopt};
+}
+
+std::shared_ptr<ObjectFacts> SnapshotTable::facts(AccessibilityBus& bus,
+                                                  const AccessibleRef& object,
+                                                  std::uint64_t generation, Clock::time_point now) {
     auto it = tables_.find(object.busName);
     // An application that exited answers no more from its table either.
     if (it == tables_.end() || it->second.generation != generation ||
@@ -34,8 +47,8 @@ const TableItem* SnapshotTable::item(AccessibilityBus& bus, const AccessibleRef&
         if (items.succeeded()) {
             for (auto& entry : *items.value) {
                 if (entry.object.busName == object.busName) {
-                    std::string path = entry.object.path;
-                    table.items.emplace(std::move(path), std::move(entry));
+                    table.objects.emplace(entry.object.path,
+                                          std::make_shared<ObjectFacts>(ObjectFacts::of(entry)));
                 }
             }
         }
@@ -44,8 +57,11 @@ const TableItem* SnapshotTable::item(AccessibilityBus& bus, const AccessibleRef&
                       [&](const auto& entry) { return now - entry.second.readAt > maximumAge; });
         it = tables_.insert_or_assign(object.busName, std::move(table)).first;
     }
-    auto found = it->second.items.find(object.path);
-    return found == it->second.items.end() ? nullptr : &found->second;
+    auto& facts = it->second.objects[object.path];
+    if (!facts) {
+        facts = std::make_shared<ObjectFacts>();
+    }
+    return facts;
 }
 
 } // namespace orvik::linux_desktop

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "linux/atspi/accessible_calls.hpp"
+#include "linux/atspi/roles.hpp"
 
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -24,42 +27,70 @@ struct TableItem {
 
 bool readValue(DBusMessageIter& iter, TableItem& item);
 
+// The facts of one object that a bulk reply holds, as far as they are known:
+// all of them from a table item, or each as its own call answered when first
+// asked (failures too: they are what a read answered then). With them, the
+// accessibility role names derived from them and from the object's neighbours
+// (a combo box's editable child, a menu's parent), once derived.
+struct ObjectFacts {
+    std::optional<platform::AXResult<std::vector<std::uint32_t>>> states;
+    std::optional<platform::AXResult<std::uint32_t>> role;
+    std::optional<platform::AXResult<std::vector<std::string>>> interfaces;
+    std::optional<platform::AXResult<std::string>> name;
+    std::optional<platform::AXResult<std::string>> description;
+    std::optional<platform::AXResult<AccessibleRef>> parent;
+    std::optional<platform::AXResult<RoleNames>> roleNames;
+    // The object's extents on the screen, read when first asked: a snapshot
+    // reads its position and its size from one answer.
+    std::optional<platform::AXResult<IntegerQuad>> screenExtents;
+
+    static ObjectFacts of(const TableItem& item);
+};
+
 // Per application, the facts of every object its bridge tracks, read with one
 // bulk call (GetItems) instead of several calls per object. A table belongs to
 // one desktop generation and is dropped when the generation moved or it is
 // older than `maximumAge`, so a snapshot reads what one live read would have
 // read then. Children and values never come from it (the index in the parent is
 // what the toolkit reports unreliably; values change without a generation).
-// Objects the bridge leaves out are read with individual calls. Used on the
-// accessibility thread only.
+// Objects the bridge leaves out are read with individual calls, whose answers
+// the table keeps under the same rules: a snapshot asks each such object for
+// each fact once, not once per attribute it reads; so are the role names
+// derived for any object, and every object's screen extents (which the bulk
+// reply does not hold). Used on the accessibility thread only.
 class SnapshotTable {
   public:
     using Clock = std::chrono::steady_clock;
     static constexpr std::chrono::milliseconds maximumAge{250};
 
-    // The item of `object` from a current table of its application, reading
-    // the table when there is none; null when the application offers no table
-    // or the object is not in it.
-    const TableItem* item(AccessibilityBus& bus, const AccessibleRef& object,
-                          std::uint64_t generation, Clock::time_point now);
+    // The facts of `object` from a current table of its application, reading
+    // the table when there is none: its item's, or else those read alone so far
+    // (none at first); the caller fills in what it reads or derives. Shared by
+    // every call while the table lasts, and kept alive by each of them should
+    // the table be replaced while they are in use.
+    std::shared_ptr<ObjectFacts> facts(AccessibilityBus& bus, const AccessibleRef& object,
+                                       std::uint64_t generation, Clock::time_point now);
 
   private:
     struct Table {
         std::uint64_t generation = 0;
         Clock::time_point readAt;
-        // Items by object path; empty when the application answered no table.
-        std::unordered_map<std::string, TableItem> items;
+        // Facts by object path: first those of the bulk reply (none when the
+        // application answered no table), then of objects it left out as asked.
+        std::unordered_map<std::string, std::shared_ptr<ObjectFacts>> objects;
     };
     std::map<std::string, Table> tables_;
 };
 
-// A table as seen by one platform call: the generation it was made in.
+// A table as seen by one platform call: the generation and the time it was
+// made in, so that every object of the call is read from one table.
 struct SnapshotView {
     SnapshotTable& table;
     std::uint64_t generation;
+    SnapshotTable::Clock::time_point now;
 
-    const TableItem* item(AccessibilityBus& bus, const AccessibleRef& object) const {
-        return table.item(bus, object, generation, SnapshotTable::Clock::now());
+    std::shared_ptr<ObjectFacts> facts(AccessibilityBus& bus, const AccessibleRef& object) const {
+        return table.facts(bus, object, generation, now);
     }
 };
 

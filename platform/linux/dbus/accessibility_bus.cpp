@@ -1,6 +1,7 @@
 #include "linux/dbus/accessibility_bus.hpp"
 
 #include "linux/atspi/atspi_names.hpp"
+#include "linux/dbus/bus_connection.hpp"
 #include "linux/dbus/dbus_values.hpp"
 
 namespace orvik::linux_desktop {
@@ -9,22 +10,6 @@ namespace {
 
 int timeoutMilliseconds() {
     return static_cast<int>(AccessibilityBus::callTimeout.count());
-}
-
-// Opens a private connection to a bus and registers on it (the bus daemon's Hello).
-ConnectionPtr openBus(const std::string& address, std::string& error) {
-    ScopedDBusError dbusError;
-    ConnectionPtr connection(dbus_connection_open_private(address.c_str(), dbusError.get()));
-    if (!connection) {
-        error = dbusError.message();
-        return nullptr;
-    }
-    dbus_connection_set_exit_on_disconnect(connection.get(), FALSE);
-    if (!dbus_bus_register(connection.get(), dbusError.get())) {
-        error = dbusError.message();
-        return nullptr;
-    }
-    return connection;
 }
 
 std::optional<std::string> accessibilityBusAddress(DBusConnection& sessionBus, std::string& error) {

@@ -127,6 +127,28 @@ bool readValue(DBusMessageIter& iter, std::map<std::string, std::string>& value)
     return true;
 }
 
+bool readValue(DBusMessageIter& iter, std::map<std::string, double>& value) {
+    DBusMessageIter inner = unwrapVariant(iter);
+    if (dbus_message_iter_get_arg_type(&inner) != DBUS_TYPE_ARRAY) {
+        return false;
+    }
+    DBusMessageIter entry;
+    dbus_message_iter_recurse(&inner, &entry);
+    while (dbus_message_iter_get_arg_type(&entry) == DBUS_TYPE_DICT_ENTRY) {
+        DBusMessageIter field;
+        dbus_message_iter_recurse(&entry, &field);
+        std::string key;
+        if (!readValue(field, key) || !dbus_message_iter_next(&field)) {
+            return false;
+        }
+        if (double number = 0; readValue(field, number)) {
+            value[key] = number;
+        }
+        dbus_message_iter_next(&entry);
+    }
+    return true;
+}
+
 bool readValue(DBusMessageIter& iter, IntegerQuad& value) {
     DBusMessageIter inner = unwrapVariant(iter);
     if (dbus_message_iter_get_arg_type(&inner) != DBUS_TYPE_STRUCT) {

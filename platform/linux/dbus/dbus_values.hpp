@@ -46,6 +46,8 @@ bool readValue(DBusMessageIter& iter, std::uint32_t& value);
 bool readValue(DBusMessageIter& iter, bool& value);
 bool readValue(DBusMessageIter& iter, double& value);
 bool readValue(DBusMessageIter& iter, std::map<std::string, std::string>& value);
+// A dictionary of variants (a{sv}), keeping the entries that hold doubles.
+bool readValue(DBusMessageIter& iter, std::map<std::string, double>& value);
 
 template <typename T> bool readValue(DBusMessageIter& iter, std::vector<T>& values) {
     DBusMessageIter inner = unwrapVariant(iter);

@@ -96,8 +96,10 @@ platform::RunningApplication describe(pid_t pid, const std::string& accessibleNa
 } // namespace
 
 LinuxWorkspace::LinuxWorkspace(WindowServerConnection& connection, DesktopGeneration& generation,
-                               AccessibleApplications applications)
-    : connection_(connection), generation_(generation), applications_(std::move(applications)) {}
+                               AccessibleApplications applications,
+                               ApplicationIdLookup applicationIdOf)
+    : connection_(connection), generation_(generation), applications_(std::move(applications)),
+      applicationIdOf_(std::move(applicationIdOf)) {}
 
 std::vector<platform::RunningApplication> LinuxWorkspace::runningApplications() {
     const Desktop desktop = readDesktop(connection_);
@@ -121,16 +123,21 @@ std::vector<platform::RunningApplication> LinuxWorkspace::runningApplications() 
 }
 
 // Also finds a process with neither a window nor an accessibility root when it
-// was launched from a desktop file, so that it can be known by that identifier.
+// has an identifier, so that it can be known by it.
 std::optional<platform::RunningApplication> LinuxWorkspace::runningApplication(pid_t pid) {
     if (pid <= 0)
         return std::nullopt;
     for (auto& application : runningApplications())
         if (application.pid == pid)
             return application;
-    if (!processExists(pid) || !launchedDesktopFileId(pid))
+    if (!processExists(pid))
         return std::nullopt;
-    return describe(pid, {}, Desktop{});
+    auto application = describe(pid, {}, Desktop{});
+    if (!application.bundleIdentifier && applicationIdOf_)
+        application.bundleIdentifier = applicationIdOf_(pid);
+    if (!application.bundleIdentifier)
+        return std::nullopt;
+    return application;
 }
 
 std::optional<platform::RunningApplication> LinuxWorkspace::frontmostApplication() {

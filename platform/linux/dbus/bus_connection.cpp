@@ -1,0 +1,20 @@
+#include "linux/dbus/bus_connection.hpp"
+
+namespace orvik::linux_desktop {
+
+ConnectionPtr openBus(const std::string& address, std::string& error) {
+    ScopedDBusError dbusError;
+    ConnectionPtr connection(dbus_connection_open_private(address.c_str(), dbusError.get()));
+    if (!connection) {
+        error = dbusError.message();
+        return nullptr;
+    }
+    dbus_connection_set_exit_on_disconnect(connection.get(), FALSE);
+    if (!dbus_bus_register(connection.get(), dbusError.get())) {
+        error = dbusError.message();
+        return nullptr;
+    }
+    return connection;
+}
+
+} // namespace orvik::linux_desktop

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "desktop/desktop_session.hpp"
+#include "linux/atspi/accessible_object.hpp"
+#include "linux/atspi/application_directory.hpp"
+#include "linux/atspi/snapshot_table.hpp"
+#include "linux/dbus/accessibility_thread.hpp"
+
+#include <atspi/atspi-constants.h>
+
+#include <chrono>
+#include <vector>
+
+namespace orvik::linux_desktop {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Every object of the application's tree, depth first, by live children.
+void collect(AccessibilityBus& bus, const AccessibleRef& object, std::vector<AccessibleRef>& all) {
+    all.push_back(object);
+    for (const auto& child : children(bus, object).value.value_or(std::vector<AccessibleRef>{}))
+        collect(bus, child, all);
+}
+
+// What the outline asks of an object besides values: its role names (which
+// need its states, and for some roles its parent or children), name,
+// description, interfaces and extents (its position and its size).
+void readTableFacts(AccessibleObject object) {
+    object.roleNames();
+    object.name();
+    object.description();
+    object.interfaces();
+    object.screenExtents();
+}
+
+// One snapshot asks each object for each of these facts once, however many
+// platform calls ask: those the widget factory's bulk reply holds come from
+// it, those of objects it leaves out (the cells of its tree views) and the
+// role names of combo boxes (which look at their children) are kept with it.
+// A later table reads them again.
+TEST(SnapshotTableOnDesktop, EachObjectsFactsAreAskedOncePerTable) {
+    desktop_test::DesktopSession session;
+    AccessibilityThread thread(session.variable("DBUS_SESSION_BUS_ADDRESS"));
+    thread
+        .submit([&](AccessibilityBus& bus) {
+            ApplicationDirectory directory;
+            const auto busName = directory.busNameOf(bus, session.startedPid("widget-factory"));
+            ASSERT_TRUE(busName);
+            std::vector<AccessibleRef> objects;
+            collect(bus, applicationRoot(*busName), objects);
+
+            SnapshotTable table;
+            const auto now = SnapshotTable::Clock::now();
+            const SnapshotView view{table, 0, now};
+            std::vector<AccessibleRef> leftOut;
+            std::size_t comboBoxes = 0;
+            for (const auto& object : objects) {
+                const auto facts = view.facts(bus, object);
+                if (!facts->role)
+                    leftOut.push_back(object);
+                else if (facts->role->value == ATSPI_ROLE_COMBO_BOX)
+                    ++comboBoxes;
+            }
+            ASSERT_FALSE(leftOut.empty());
+            ASSERT_LT(leftOut.size(), objects.size());
+            ASSERT_GT(comboBoxes, 0u);
+
+            for (const auto& object : objects)
+                readTableFacts(AccessibleObject(bus, object, &view));
+            const auto afterFirstReads = bus.callsSent();
+            // Later platform calls of the same snapshot.
+            for (const auto& object : objects)
+                readTableFacts(AccessibleObject(bus, object, &view));
+            EXPECT_EQ(bus.callsSent(), afterFirstReads);
+            // Outside a snapshot (writes, live reads) every read asks again.
+            AccessibleObject(bus, objects.back()).screenExtents();
+            AccessibleObject(bus, objects.back()).screenExtents();
+            EXPECT_EQ(bus.callsSent(), afterFirstReads + 2);
+
+            // A table past its age is read afresh, and so are the objects it lacks.
+            const SnapshotView later{table, 0, now + SnapshotTable::maximumAge + 1ms};
+            AccessibleObject(bus, leftOut.front(), &later).role();
+            EXPECT_EQ(bus.callsSent(), afterFirstReads + 4); // the bulk call and the role
+            // So is one of another generation.
+            const SnapshotView next{table, 1, later.now};
+            AccessibleObject(bus, leftOut.front(), &next).role();
+            EXPECT_EQ(bus.callsSent(), afterFirstReads + 6);
+        })
+        .get();
+}
+
+} // namespace
+} // namespace orvik::linux_desktop
