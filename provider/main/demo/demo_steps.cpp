@@ -6,8 +6,8 @@
 namespace orvik::demo {
 
 namespace {
-
 void printIndentedLines(const std::string& text, const std::string& indent);
+} // namespace
 
 // The observation as a person reads it: the outline, the truncation facts and
 // the screenshot's status with the PNG's size (not its bytes).
@@ -50,60 +50,6 @@ void presentAction(const nlohmann::json& reply) {
     printIndentedLines(result["snapshot"]["treeText"].get<std::string>(), "    | ");
 }
 
-} // namespace
-
-const std::vector<DemoStep>& sidecarSteps() {
-    static const std::vector<DemoStep> steps = {
-        {"The handshake: what this provider supports", "handshake", nullptr, TokenUse::right},
-        {"A request with a wrong token is refused", "handshake", nullptr, TokenUse::wrong},
-        {"A request without a token is refused", "handshake", nullptr, TokenUse::none},
-        {"A method the provider does not know is refused", "openTheWindow", nullptr,
-         TokenUse::right},
-        {"listApps: the running regular applications, active first", "listApps", nullptr,
-         TokenUse::right},
-        {"listWindows: the on-screen windows of one application",
-         "listWindows",
-         {{"app", "notes"}},
-         TokenUse::right},
-        {"listWindows: an application nobody runs",
-         "listWindows",
-         {{"app", "Mail"}},
-         TokenUse::right},
-        {"getAppState: the numbered outline of a window and its screenshot",
-         "getAppState",
-         {{"app", "Notes"}},
-         TokenUse::right,
-         presentAppState},
-        {"click: press the New Note button (element 2); the text area starts a new, empty note",
-         "click",
-         {{"app", "Notes"}, {"elementIndex", 2}, {"noScreenshot", true}},
-         TokenUse::right,
-         presentAction},
-        {"typeText: type into the focused text area; its value is replaced and read back",
-         "typeText",
-         {{"app", "Notes"}, {"text", "Eggs and honey"}, {"noScreenshot", true}},
-         TokenUse::right,
-         presentAction},
-        {"setValue: tick the Pinned check box (element 4); the text true becomes a boolean",
-         "setValue",
-         {{"app", "Notes"}, {"elementIndex", 4}, {"value", "true"}, {"noScreenshot", true}},
-         TokenUse::right,
-         presentAction},
-        {"click: an element number the last outline does not have is refused as stale",
-         "click",
-         {{"app", "Notes"}, {"elementIndex", 99}, {"noScreenshot", true}},
-         TokenUse::right},
-        {"getAppState without a screenshot, for another application",
-         "getAppState",
-         {{"app", "Calculator"}, {"noScreenshot", true}},
-         TokenUse::right,
-         presentAppState},
-        {"terminate: the provider ends its session and exits", "terminate", nullptr,
-         TokenUse::right},
-    };
-    return steps;
-}
-
 namespace {
 
 void printIndentedLines(const std::string& text, const std::string& indent) {
@@ -127,8 +73,8 @@ std::string indented(const std::string& text, const std::string& indent) {
 
 } // namespace
 
-bool runStep(DemoConnection& connection, const DemoStep& step, std::int64_t id,
-             const std::string& token) {
+std::optional<nlohmann::json> runStep(DemoConnection& connection, const DemoStep& step,
+                                      std::int64_t id, const std::string& token) {
     nlohmann::json request = {{"id", id}, {"method", step.method}};
     if (!step.params.is_null())
         request["params"] = step.params;
@@ -155,17 +101,16 @@ bool runStep(DemoConnection& connection, const DemoStep& step, std::int64_t id,
         std::cout << (terminating
                           ? "  received  nothing: the provider ended before its answer\n"
                           : "  received  nothing: the connection ended or no answer came\n");
-        return terminating;
+        return terminating ? std::optional<nlohmann::json>(nullptr) : std::nullopt;
     }
     if (step.present) {
         step.present(*response);
-        std::cout.flush();
-        return true;
+    } else {
+        const std::string indent = "            ";
+        std::cout << "  received  " << indented(response->dump(2), indent) << "\n";
     }
-    const std::string indent = "            ";
-    std::cout << "  received  " << indented(response->dump(2), indent) << "\n";
     std::cout.flush();
-    return true;
+    return response;
 }
 
 void printSection(const std::string& title) {

@@ -2,17 +2,17 @@
 
 #include "demo_connection.hpp"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
-#include <vector>
 
 namespace orvik::demo {
 
 // Which token a demo request carries.
 enum class TokenUse { right, wrong, none };
 
-// One request of the demo and what it shows. To show another method, add a
-// step to sidecarSteps().
+// One request of a demo and what it shows.
 struct DemoStep {
     std::string title;
     std::string method;
@@ -22,14 +22,21 @@ struct DemoStep {
     void (*present)(const nlohmann::json& reply) = nullptr;
 };
 
-// What the authorized sidecar asks, in order; the last step is "terminate".
-const std::vector<DemoStep>& sidecarSteps();
+// Sends the step's request and prints the exchange. Answers the response;
+// null when "terminate" ended the provider before its answer (as it may);
+// nothing when no answer came.
+std::optional<nlohmann::json> runStep(DemoConnection& connection, const DemoStep& step,
+                                      std::int64_t id, const std::string& token);
 
-// Sends the step's request and prints the exchange; false when no answer came.
-bool runStep(DemoConnection& connection, const DemoStep& step, std::int64_t id,
-             const std::string& token);
+// The observation of "getAppState" as a person reads it: the outline, the
+// truncation facts and the screenshot's status with the PNG's size.
+void presentAppState(const nlohmann::json& reply);
 
-// A heading line for a part of the demo.
+// An action's answer: how the action was carried out and the outline
+// observed after it.
+void presentAction(const nlohmann::json& reply);
+
+// A heading line for a part of a demo.
 void printSection(const std::string& title);
 
 } // namespace orvik::demo
