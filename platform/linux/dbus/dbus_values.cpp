@@ -106,47 +106,44 @@ bool readValue(DBusMessageIter& iter, double& value) {
     return readBasic<double>(iter, DBUS_TYPE_DOUBLE, value);
 }
 
-bool readValue(DBusMessageIter& iter, std::map<std::string, std::string>& value) {
+namespace {
+
+// Reads a dictionary (a{s…}), handing each entry's key and value field to
+// `entry`, which answers false to refuse the whole dictionary.
+template <typename Entry> bool readDictionary(DBusMessageIter& iter, Entry entry) {
     DBusMessageIter inner = unwrapVariant(iter);
     if (dbus_message_iter_get_arg_type(&inner) != DBUS_TYPE_ARRAY) {
         return false;
     }
-    DBusMessageIter entry;
-    dbus_message_iter_recurse(&inner, &entry);
-    while (dbus_message_iter_get_arg_type(&entry) == DBUS_TYPE_DICT_ENTRY) {
+    DBusMessageIter item;
+    dbus_message_iter_recurse(&inner, &item);
+    while (dbus_message_iter_get_arg_type(&item) == DBUS_TYPE_DICT_ENTRY) {
         DBusMessageIter field;
-        dbus_message_iter_recurse(&entry, &field);
+        dbus_message_iter_recurse(&item, &field);
         std::string key;
-        std::string text;
-        if (!readValue(field, key) || !dbus_message_iter_next(&field) || !readValue(field, text)) {
+        if (!readValue(field, key) || !dbus_message_iter_next(&field) || !entry(key, field)) {
             return false;
         }
-        value[key] = text;
-        dbus_message_iter_next(&entry);
+        dbus_message_iter_next(&item);
     }
     return true;
 }
 
+} // namespace
+
+bool readValue(DBusMessageIter& iter, std::map<std::string, std::string>& value) {
+    return readDictionary(iter, [&](const std::string& key, DBusMessageIter& field) {
+        return readValue(field, value[key]);
+    });
+}
+
 bool readValue(DBusMessageIter& iter, std::map<std::string, double>& value) {
-    DBusMessageIter inner = unwrapVariant(iter);
-    if (dbus_message_iter_get_arg_type(&inner) != DBUS_TYPE_ARRAY) {
-        return false;
-    }
-    DBusMessageIter entry;
-    dbus_message_iter_recurse(&inner, &entry);
-    while (dbus_message_iter_get_arg_type(&entry) == DBUS_TYPE_DICT_ENTRY) {
-        DBusMessageIter field;
-        dbus_message_iter_recurse(&entry, &field);
-        std::string key;
-        if (!readValue(field, key) || !dbus_message_iter_next(&field)) {
-            return false;
-        }
+    return readDictionary(iter, [&](const std::string& key, DBusMessageIter& field) {
         if (double number = 0; readValue(field, number)) {
             value[key] = number;
         }
-        dbus_message_iter_next(&entry);
-    }
-    return true;
+        return true;
+    });
 }
 
 bool readValue(DBusMessageIter& iter, IntegerQuad& value) {
