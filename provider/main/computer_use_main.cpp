@@ -2,6 +2,7 @@
 // with that backend and the desktop answers; otherwise an empty simulated
 // desktop. The permission window is real, on GTK, either way.
 #include "app/entry/entry_point.hpp"
+#include "app/system/standard_error.hpp"
 #include "sim/desktop.hpp"
 #include "wiring/gtk_provider.hpp"
 #ifdef ORVIK_WITH_LINUX_BACKEND
@@ -20,6 +21,12 @@ int runOnSimulatedDesktop(const std::vector<std::string>& arguments, const std::
     orvik::sim::SimDesktop desktop;
     auto platform = desktop.platform();
     if (orvik::wiring::opensPermissionWindow(arguments)) {
+        if (!orvik::wiring::openGtkDisplay(arguments)) {
+            orvik::app::writeStandardErrorLine(
+                "orvik-computer-use-macos: cannot open the permission window: no display is "
+                "reachable");
+            return 1;
+        }
         return orvik::wiring::runProviderOnGtk(
             arguments, [&platform](orvik::platform::Application& application,
                                    orvik::platform::UserInterface& userInterface) {
@@ -43,7 +50,7 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
 #ifdef ORVIK_WITH_LINUX_BACKEND
-    auto choice = orvik::wiring::openLinuxDesktop();
+    auto choice = orvik::wiring::openLinuxDesktop(arguments);
     if (choice.desktop) {
         orvik::wiring::endProcess(orvik::wiring::runOnLinuxDesktop(
             *choice.desktop, arguments,

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::vector<std::string> arguments(argv + 2, argv + argc);
-    auto choice = orvik::wiring::openLinuxDesktop();
+    auto choice = orvik::wiring::openLinuxDesktop(arguments);
     if (!choice.desktop) {
         orvik::app::writeStandardErrorLine("orvik-computer-use-linux: cannot serve this desktop: " +
                                            choice.missing);

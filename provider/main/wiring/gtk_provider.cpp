@@ -1,7 +1,6 @@
 #include "wiring/gtk_provider.hpp"
 
 #include "app/entry/entry_point.hpp"
-#include "app/system/standard_error.hpp"
 #include "gtk/gtk_main_loop.hpp"
 #include "gtk/gtk_user_interface.hpp"
 
@@ -37,17 +36,13 @@ bool opensPermissionWindow(const std::vector<std::string>& arguments) {
            (arguments.front() == "--permissions" || arguments.front() == "--permission");
 }
 
+bool openGtkDisplay(const std::vector<std::string>& arguments) {
+    return opensPermissionWindow(arguments) ? gtk::openDisplay()
+                                            : openDisplayOffTheAccessibilityBus();
+}
+
 int runProviderOnGtk(const std::vector<std::string>& arguments, const PlatformBuilder& build,
                      app::ProviderServices services) {
-    const bool permissionWindow = opensPermissionWindow(arguments);
-    if (!(permissionWindow ? gtk::openDisplay() : openDisplayOffTheAccessibilityBus())) {
-        app::writeStandardErrorLine(
-            permissionWindow
-                ? "orvik-computer-use-macos: cannot open the permission window: no display is "
-                  "reachable"
-                : "orvik-computer-use-macos: cannot open the display: no display is reachable");
-        return 1;
-    }
     gtk::GtkMainLoop mainLoop;
     gtk::GtkUserInterface userInterface(mainLoop);
     return app::runProvider(arguments, build(mainLoop, userInterface), std::move(services));

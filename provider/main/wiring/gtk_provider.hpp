@@ -16,10 +16,14 @@ using PlatformBuilder =
 // Whether the arguments open the permission window.
 bool opensPermissionWindow(const std::vector<std::string>& arguments);
 
-// Runs the provider with GTK's main loop and user interface on the display in
-// DISPLAY; one line on standard error and status 1 when no display is
-// reachable. Outside the permission window the process keeps off the
-// accessibility bus: it has no window to offer there.
+// Opens the display in DISPLAY for GTK; false when none is reachable. Outside
+// the permission window the process keeps off the accessibility bus (it has no
+// window to offer there), which GTK learns from a variable of the environment:
+// call this before the process starts any thread.
+bool openGtkDisplay(const std::vector<std::string>& arguments);
+
+// Runs the provider with GTK's main loop and user interface on the display
+// opened above.
 int runProviderOnGtk(const std::vector<std::string>& arguments, const PlatformBuilder& build,
                      app::ProviderServices services = {});
 

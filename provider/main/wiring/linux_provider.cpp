@@ -18,13 +18,15 @@ std::optional<std::string> variable(const char* name) {
 
 } // namespace
 
-LinuxDesktopChoice openLinuxDesktop() {
+LinuxDesktopChoice openLinuxDesktop(const std::vector<std::string>& arguments) {
     XInitThreads();
     const auto display = variable("DISPLAY");
     const auto sessionBus = variable("DBUS_SESSION_BUS_ADDRESS");
     const auto probe = linux_desktop::probeDesktop(display, sessionBus);
     if (!probe.ready())
         return {.missing = probe.missingText()};
+    if (!openGtkDisplay(arguments))
+        return {.missing = "GTK cannot open the display " + *display};
     auto desktop = linux_desktop::LinuxDesktop::open(*display, *sessionBus);
     if (!desktop)
         return {.missing = "the display " + *display + " cannot be opened"};

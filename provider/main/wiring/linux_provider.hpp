@@ -19,12 +19,14 @@ struct LinuxDesktopChoice {
     std::string display = {};
 };
 
-// Checks that the display has XTEST and that an accessibility bus answers
-// before building the backend. Xlib's locking is switched on first: the
-// backend uses X from several threads.
-LinuxDesktopChoice openLinuxDesktop();
+// Checks that the display has XTEST and that an accessibility bus answers,
+// opens the display for GTK (for the mode the arguments select), then builds
+// the backend, whose services start threads. Xlib's locking is switched on
+// first: the backend uses X from several threads.
+LinuxDesktopChoice openLinuxDesktop(const std::vector<std::string>& arguments);
 
-// Runs the provider on the Linux desktop with GTK's main loop and user interface.
+// Runs the provider on the Linux desktop with GTK's main loop and user
+// interface, on the display openLinuxDesktop opened.
 int runOnLinuxDesktop(linux_desktop::LinuxDesktop& desktop,
                       const std::vector<std::string>& arguments,
                       app::ProviderServices services = {});
