@@ -85,10 +85,6 @@ platform::Platform LinuxDesktop::platform(platform::Application& application,
             s.screens,       s.pasteboard,   s.clock,  application,     userInterface};
 }
 
-std::vector<AccessibleApplication> LinuxDesktop::accessibleApplications() {
-    return services_->accessibility.applications();
-}
-
 std::uint64_t LinuxDesktop::accessibilityCalls() {
     return services_->accessibilityThread
         .submit([](AccessibilityBus& bus) { return bus.callsSent(); })

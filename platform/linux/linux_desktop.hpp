@@ -1,6 +1,5 @@
 #pragma once
 
-#include "linux/accessible_applications.hpp"
 #include "platform/platform.hpp"
 
 #include <cstdint>
@@ -29,8 +28,6 @@ class LinuxDesktop {
     platform::Platform platform(platform::Application& application,
                                 platform::UserInterface& userInterface);
 
-    // The applications the accessibility registry lists, in its order.
-    std::vector<AccessibleApplication> accessibleApplications();
     // How many D-Bus method calls the accessibility service has sent so far.
     std::uint64_t accessibilityCalls();
 
