@@ -30,5 +30,14 @@ TEST(PointerButtonsTest, WheelDeltasBecomeClicksOfTheDirectionsButton) {
     EXPECT_TRUE(wheelClicks(ScrollUnit::line, 0, 0).empty());
 }
 
+// A covered window's scroll bars move by lines: pixel deltas count at the
+// pixels per line one click stands for (54 per 3 lines).
+TEST(PointerButtonsTest, WheelDeltasAsLines) {
+    EXPECT_EQ(wheelLines(ScrollUnit::line, -5), -5.0);
+    EXPECT_EQ(wheelLines(ScrollUnit::line, 0), 0.0);
+    EXPECT_EQ(wheelLines(ScrollUnit::pixel, 54), 3.0);
+    EXPECT_EQ(wheelLines(ScrollUnit::pixel, -9), -0.5);
+}
+
 } // namespace
 } // namespace orvik::linux_desktop
