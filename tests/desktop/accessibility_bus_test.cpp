@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <map>
 #include <sys/wait.h>
 #include <thread>
@@ -104,6 +105,46 @@ TEST_F(AccessibilityBusOnDesktop, StoppedApplicationFailsFastAndAnExitedOneIsInv
     std::this_thread::sleep_for(FailFast::pause + std::chrono::milliseconds(200));
     EXPECT_EQ(thread.submit([&](AccessibilityBus& bus) { return name(bus, *root); }).get().error,
               AXError::invalidUIElement);
+}
+
+// An answer sent ahead is what a live call answers, taken by the first equal
+// call only; it is kept by later calls of its generation within its age, and
+// an equal request already out is not sent twice.
+TEST_F(AccessibilityBusOnDesktop, AnAnswerSentAheadIsTakenOnceWithinItsGenerationAndAge) {
+    const auto pid = static_cast<std::uint32_t>(session.startedPid("widget-factory"));
+    thread
+        .submit([&](AccessibilityBus& bus) {
+            const auto root = applicationsByPid(bus).at(pid);
+            const auto live = children(bus, root);
+            ASSERT_TRUE(live.succeeded());
+            const auto aSecondAgo = Clock::now() - std::chrono::seconds(1);
+
+            bus.beginSnapshotCall(1, aSecondAgo);
+            auto sent = bus.callsSent();
+            bus.sendAhead(*childrenRequest(root));
+            bus.sendAhead(*childrenRequest(root));
+            EXPECT_EQ(bus.callsSent(), sent + 1);
+            bus.beginSnapshotCall(1, aSecondAgo);
+            EXPECT_EQ(children(bus, root).value, live.value);
+            EXPECT_EQ(bus.callsSent(), sent + 1);
+            EXPECT_EQ(children(bus, root).value, live.value);
+            EXPECT_EQ(bus.callsSent(), sent + 2);
+
+            // A call of another generation, one after the answer's age, and
+            // one that reads live each ask again.
+            for (const auto& begin : std::vector<std::function<void()>>{
+                     [&] { bus.beginSnapshotCall(2, aSecondAgo); },
+                     [&] { bus.beginSnapshotCall(1, Clock::now() + std::chrono::seconds(1)); },
+                     [&] { bus.beginLiveCall(); }}) {
+                bus.beginSnapshotCall(1, aSecondAgo);
+                bus.sendAhead(*childrenRequest(root));
+                begin();
+                sent = bus.callsSent();
+                EXPECT_EQ(children(bus, root).value, live.value);
+                EXPECT_EQ(bus.callsSent(), sent + 1);
+            }
+        })
+        .get();
 }
 
 } // namespace

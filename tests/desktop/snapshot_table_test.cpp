@@ -25,13 +25,14 @@ void collect(AccessibilityBus& bus, const AccessibleRef& object, std::vector<Acc
 
 // What the outline asks of an object besides values: its role names (which
 // need its states, and for some roles its parent or children), name,
-// description, interfaces and extents (its position and its size).
+// description, interfaces, extents (its position and its size) and children.
 void readTableFacts(AccessibleObject object) {
     object.roleNames();
     object.name();
     object.description();
     object.interfaces();
     object.screenExtents();
+    object.children();
 }
 
 // One snapshot asks each object for each of these facts once, however many
@@ -72,20 +73,23 @@ TEST(SnapshotTableOnDesktop, EachObjectsFactsAreAskedOncePerTable) {
             // Later platform calls of the same snapshot.
             for (const auto& object : objects)
                 readTableFacts(AccessibleObject(bus, object, &view));
-            EXPECT_EQ(bus.callsSent(), afterFirstReads);
+            // Only the application's windows are asked again: they show
+            // whether it still answers.
+            EXPECT_EQ(bus.callsSent(), afterFirstReads + 1);
+            const auto afterSecondReads = bus.callsSent();
             // Outside a snapshot (writes, live reads) every read asks again.
             AccessibleObject(bus, objects.back()).screenExtents();
             AccessibleObject(bus, objects.back()).screenExtents();
-            EXPECT_EQ(bus.callsSent(), afterFirstReads + 2);
+            EXPECT_EQ(bus.callsSent(), afterSecondReads + 2);
 
             // A table past its age is read afresh, and so are the objects it lacks.
             const SnapshotView later{table, 0, now + SnapshotTable::maximumAge + 1ms};
             AccessibleObject(bus, leftOut.front(), &later).role();
-            EXPECT_EQ(bus.callsSent(), afterFirstReads + 4); // the bulk call and the role
+            EXPECT_EQ(bus.callsSent(), afterSecondReads + 4); // the bulk call and the role
             // So is one of another generation.
             const SnapshotView next{table, 1, later.now};
             AccessibleObject(bus, leftOut.front(), &next).role();
-            EXPECT_EQ(bus.callsSent(), afterFirstReads + 6);
+            EXPECT_EQ(bus.callsSent(), afterSecondReads + 6);
         })
         .get();
 }

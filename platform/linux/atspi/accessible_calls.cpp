@@ -40,14 +40,69 @@ AXError setProperty(AccessibilityBus& bus, const AccessibleRef& object, const ch
                : axErrorForDBusError(result.errorName, result.errorMessage, CallPurpose::attribute);
 }
 
+MessagePtr propertyRequest(const AccessibleRef& object, const char* interface, const char* name) {
+    return objectRequest(object, atspi_name::propertiesInterface, atspi_name::getProperty,
+                         interface, name);
+}
+
+MessagePtr statesRequest(const AccessibleRef& object) {
+    return objectRequest(object, atspi_name::accessibleInterface, atspi_name::getState);
+}
+
+MessagePtr roleRequest(const AccessibleRef& object) {
+    return objectRequest(object, atspi_name::accessibleInterface, atspi_name::getRole);
+}
+
+MessagePtr interfacesRequest(const AccessibleRef& object) {
+    return objectRequest(object, atspi_name::accessibleInterface, atspi_name::getInterfaces);
+}
+
+MessagePtr nameRequest(const AccessibleRef& object) {
+    return propertyRequest(object, atspi_name::accessibleInterface, atspi_name::nameProperty);
+}
+
+MessagePtr descriptionRequest(const AccessibleRef& object) {
+    return propertyRequest(object, atspi_name::accessibleInterface,
+                           atspi_name::descriptionProperty);
+}
+
+MessagePtr childrenRequest(const AccessibleRef& object) {
+    return objectRequest(object, atspi_name::accessibleInterface, atspi_name::getChildren);
+}
+
+MessagePtr screenExtentsRequest(const AccessibleRef& object) {
+    return objectRequest(object, atspi_name::componentInterface, atspi_name::getExtents,
+                         atspi_name::screenCoordinates);
+}
+
+MessagePtr actionCountRequest(const AccessibleRef& object) {
+    return propertyRequest(object, atspi_name::actionInterface, atspi_name::nActionsProperty);
+}
+
+MessagePtr actionNameRequest(const AccessibleRef& object, std::int32_t index) {
+    return objectRequest(object, atspi_name::actionInterface, atspi_name::getName, index);
+}
+
+MessagePtr attributesRequest(const AccessibleRef& object) {
+    return objectRequest(object, atspi_name::accessibleInterface, atspi_name::getAttributes);
+}
+
+MessagePtr wholeTextRequest(const AccessibleRef& object) {
+    return objectRequest(object, atspi_name::textInterface, atspi_name::getText, std::int32_t{0},
+                         std::int32_t{-1});
+}
+
+MessagePtr numberRangeRequest(const AccessibleRef& object) {
+    return objectRequest(object, atspi_name::propertiesInterface, atspi_name::getAllProperties,
+                         atspi_name::valueInterface);
+}
+
 AXResult<std::vector<AccessibleRef>> children(AccessibilityBus& bus, const AccessibleRef& object) {
-    return callObject<std::vector<AccessibleRef>>(bus, object, atspi_name::accessibleInterface,
-                                                  atspi_name::getChildren);
+    return ask<std::vector<AccessibleRef>>(bus, childrenRequest(object));
 }
 
 AXResult<std::string> name(AccessibilityBus& bus, const AccessibleRef& object) {
-    return property<std::string>(bus, object, atspi_name::accessibleInterface,
-                                 atspi_name::nameProperty);
+    return ask<std::string>(bus, nameRequest(object));
 }
 
 AXResult<std::uint32_t> processId(AccessibilityBus& bus, const std::string& busName) {

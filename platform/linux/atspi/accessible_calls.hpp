@@ -28,18 +28,27 @@ AccessibleRef applicationRoot(const std::string& busName);
 // The path toolkits answer for "no object".
 bool isNullObject(const AccessibleRef& object);
 
-// Sends a method call to `destination` and reads its reply into a `T` (several
-// reply arguments read as a pair). Failures carry the accessibility error the
-// D-Bus error maps to; a reply of another shape is `failure`. Runs on the
-// accessibility thread.
-template <typename T, typename... Args>
-platform::AXResult<T> callMethod(AccessibilityBus& bus, const char* destination, const char* path,
-                                 const char* interface, const char* method, CallPurpose purpose,
-                                 const Args&... args) {
-    using platform::AXError;
-    using platform::AXResult;
+// A method call with its arguments; null when it could not be made.
+template <typename... Args>
+MessagePtr methodCall(const char* destination, const char* path, const char* interface,
+                      const char* method, const Args&... args) {
     MessagePtr message(dbus_message_new_method_call(destination, path, interface, method));
     if (!message || !appendArguments(*message, args...)) {
+        return nullptr;
+    }
+    return message;
+}
+
+// Sends `message` and reads its reply into a `T` (several reply arguments
+// read as a pair). Failures carry the accessibility error the D-Bus error maps
+// to; a message that could not be made or a reply of another shape is
+// `failure`. Runs on the accessibility thread.
+template <typename T>
+platform::AXResult<T> ask(AccessibilityBus& bus, const MessagePtr& message,
+                          CallPurpose purpose = CallPurpose::attribute) {
+    using platform::AXError;
+    using platform::AXResult;
+    if (!message) {
         return AXResult<T>::failed(AXError::failure);
     }
     CallResult result = bus.call(*message);
@@ -55,25 +64,60 @@ platform::AXResult<T> callMethod(AccessibilityBus& bus, const char* destination,
     return AXResult<T>::ok(std::move(value));
 }
 
+// A method call to `destination`, asked and read as `ask` does.
+template <typename T, typename... Args>
+platform::AXResult<T> callMethod(AccessibilityBus& bus, const char* destination, const char* path,
+                                 const char* interface, const char* method, CallPurpose purpose,
+                                 const Args&... args) {
+    return ask<T>(bus, methodCall(destination, path, interface, method, args...), purpose);
+}
+
+// A method call to an accessible object's interface.
+template <typename... Args>
+MessagePtr objectRequest(const AccessibleRef& object, const char* interface, const char* method,
+                         const Args&... args) {
+    return methodCall(object.busName.c_str(), object.path.c_str(), interface, method, args...);
+}
+
+// A request for a property of an accessible object's interface.
+MessagePtr propertyRequest(const AccessibleRef& object, const char* interface, const char* name);
+
 // A method of an accessible object's interface.
 template <typename T, typename... Args>
 platform::AXResult<T> callObject(AccessibilityBus& bus, const AccessibleRef& object,
                                  const char* interface, const char* method, const Args&... args) {
-    return callMethod<T>(bus, object.busName.c_str(), object.path.c_str(), interface, method,
-                         CallPurpose::attribute, args...);
+    return ask<T>(bus, objectRequest(object, interface, method, args...));
 }
 
 // A property of an accessible object's interface.
 template <typename T>
 platform::AXResult<T> property(AccessibilityBus& bus, const AccessibleRef& object,
                                const char* interface, const char* name) {
-    return callObject<T>(bus, object, atspi_name::propertiesInterface, atspi_name::getProperty,
-                         interface, name);
+    return ask<T>(bus, propertyRequest(object, interface, name));
 }
 
 // Sets a double property (the only kind of property written here).
 platform::AXError setProperty(AccessibilityBus& bus, const AccessibleRef& object,
                               const char* interface, const char* name, double value);
+
+// The requests a snapshot makes of most objects, made in one place so that a
+// request sent ahead (AccessibilityBus::sendAhead) equals the later one.
+MessagePtr statesRequest(const AccessibleRef& object);
+MessagePtr roleRequest(const AccessibleRef& object);
+MessagePtr interfacesRequest(const AccessibleRef& object);
+MessagePtr nameRequest(const AccessibleRef& object);
+MessagePtr descriptionRequest(const AccessibleRef& object);
+MessagePtr childrenRequest(const AccessibleRef& object);
+// The extents in screen coordinates.
+MessagePtr screenExtentsRequest(const AccessibleRef& object);
+// How many actions the object has, and the name of one of them.
+MessagePtr actionCountRequest(const AccessibleRef& object);
+MessagePtr actionNameRequest(const AccessibleRef& object, std::int32_t index);
+// The object's attributes (a{ss}), its whole text, and its Value interface's
+// properties in one answer.
+MessagePtr attributesRequest(const AccessibleRef& object);
+MessagePtr wholeTextRequest(const AccessibleRef& object);
+MessagePtr numberRangeRequest(const AccessibleRef& object);
 
 platform::AXResult<std::vector<AccessibleRef>> children(AccessibilityBus& bus,
                                                         const AccessibleRef& object);

@@ -47,8 +47,7 @@ bool AccessibleObject::isApplicationRoot() const {
 const AXResult<States>& AccessibleObject::states() {
     return once(states_, [&]() -> AXResult<States> {
         const auto& words = once(facts_->states, [&] {
-            return callObject<std::vector<std::uint32_t>>(
-                bus_, ref_, atspi_name::accessibleInterface, atspi_name::getState);
+            return ask<std::vector<std::uint32_t>>(bus_, statesRequest(ref_));
         });
         return words.succeeded() ? statesAnswer(*words.value)
                                  : AXResult<States>::failed(words.error);
@@ -56,17 +55,12 @@ const AXResult<States>& AccessibleObject::states() {
 }
 
 const AXResult<std::uint32_t>& AccessibleObject::role() {
-    return once(facts_->role, [&] {
-        return callObject<std::uint32_t>(bus_, ref_, atspi_name::accessibleInterface,
-                                         atspi_name::getRole);
-    });
+    return once(facts_->role, [&] { return ask<std::uint32_t>(bus_, roleRequest(ref_)); });
 }
 
 const AXResult<std::vector<std::string>>& AccessibleObject::interfaces() {
-    return once(facts_->interfaces, [&] {
-        return callObject<std::vector<std::string>>(bus_, ref_, atspi_name::accessibleInterface,
-                                                    atspi_name::getInterfaces);
-    });
+    return once(facts_->interfaces,
+                [&] { return ask<std::vector<std::string>>(bus_, interfacesRequest(ref_)); });
 }
 
 const AXResult<std::string>& AccessibleObject::name() {
@@ -74,10 +68,8 @@ const AXResult<std::string>& AccessibleObject::name() {
 }
 
 const AXResult<std::string>& AccessibleObject::description() {
-    return once(facts_->description, [&] {
-        return property<std::string>(bus_, ref_, atspi_name::accessibleInterface,
-                                     atspi_name::descriptionProperty);
-    });
+    return once(facts_->description,
+                [&] { return ask<std::string>(bus_, descriptionRequest(ref_)); });
 }
 
 const AXResult<AccessibleRef>& AccessibleObject::parent() {
@@ -88,14 +80,16 @@ const AXResult<AccessibleRef>& AccessibleObject::parent() {
 }
 
 const AXResult<std::vector<AccessibleRef>>& AccessibleObject::children() {
-    return once(children_, [&] { return linux_desktop::children(bus_, ref_); });
+    // An application's windows are asked every time: a snapshot that begins
+    // with them finds an application that stopped answering, instead of
+    // repeating what its table still holds.
+    auto& slot = isApplicationRoot() ? windows_ : facts_->children;
+    return once(slot, [&] { return linux_desktop::children(bus_, ref_); });
 }
 
 const AXResult<IntegerQuad>& AccessibleObject::screenExtents() {
-    return once(facts_->screenExtents, [&] {
-        return callObject<IntegerQuad>(bus_, ref_, atspi_name::componentInterface,
-                                       atspi_name::getExtents, atspi_name::screenCoordinates);
-    });
+    return once(facts_->screenExtents,
+                [&] { return ask<IntegerQuad>(bus_, screenExtentsRequest(ref_)); });
 }
 
 bool AccessibleObject::hasInterface(const char* interface) {

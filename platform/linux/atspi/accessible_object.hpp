@@ -32,8 +32,9 @@ class States {
 // the accessibility thread. With a snapshot view, the facts the application's
 // current table holds (role, states, interfaces, name, description, parent)
 // come from it, or for an object the table lacks are read once while the table
-// lasts, and the role names are derived once while it lasts; everything else is
-// read live.
+// lasts; the role names are derived, and the children (but an application's
+// windows) and screen extents read, once while it lasts; everything else
+// (values, text, actions) is read live.
 class AccessibleObject {
   public:
     AccessibleObject(AccessibilityBus& bus, AccessibleRef ref, const SnapshotView* view = nullptr);
@@ -56,6 +57,8 @@ class AccessibleObject {
     const platform::AXResult<std::vector<AccessibleRef>>& children();
     // The extents in screen coordinates (x, y, width, height) as the toolkit reports them.
     const platform::AXResult<IntegerQuad>& screenExtents();
+    // What is known of the object without asking.
+    const ObjectFacts& knownFacts() const { return *facts_; }
     // The accessibility role, subrole and role description (table of roles).
     const platform::AXResult<RoleNames>& roleNames();
 
@@ -74,7 +77,8 @@ class AccessibleObject {
     // This object's own, or those its current table keeps for it.
     std::shared_ptr<ObjectFacts> facts_;
     std::optional<platform::AXResult<States>> states_;
-    std::optional<platform::AXResult<std::vector<AccessibleRef>>> children_;
+    // An application root's children, read live.
+    std::optional<platform::AXResult<std::vector<AccessibleRef>>> windows_;
 };
 
 } // namespace orvik::linux_desktop

@@ -2,6 +2,7 @@
 
 #include "common/ax_names.hpp"
 #include "linux/atspi/element_values.hpp"
+#include "linux/atspi/read_ahead_requests.hpp"
 
 #include <algorithm>
 #include <array>
@@ -66,6 +67,17 @@ AXResult<Value> elementValue(ServiceContext& context, const AccessibleRef& ref) 
     return AXResult<Value>::ok(Value(context.elementFor(ref)));
 }
 
+// The children a list keeps, as elements. A snapshot that lists children goes
+// on to read each of them.
+AXResult<Value> keptElements(ServiceContext& context, const std::vector<AccessibleRef>& kept) {
+    readAheadOf(context, kept);
+    std::vector<Element> elements;
+    for (const auto& child : kept) {
+        elements.push_back(context.elementFor(child));
+    }
+    return AXResult<Value>::ok(Value(std::move(elements)));
+}
+
 // The children of the object that pass `keep`, as elements.
 AXResult<Value> childElements(ServiceContext& context, AccessibleObject& object,
                               const std::function<bool(AccessibleObject&)>& keep) {
@@ -73,14 +85,15 @@ AXResult<Value> childElements(ServiceContext& context, AccessibleObject& object,
     if (!kids.succeeded()) {
         return failed(kids.error);
     }
-    std::vector<Element> elements;
+    readFilterFactsAheadOf(context, *kids.value);
+    std::vector<AccessibleRef> kept;
     for (const auto& child : *kids.value) {
         AccessibleObject childObject = context.object(child);
         if (keep(childObject)) {
-            elements.push_back(context.elementFor(child));
+            kept.push_back(child);
         }
     }
-    return AXResult<Value>::ok(Value(std::move(elements)));
+    return keptElements(context, kept);
 }
 
 AXResult<Value> title(ServiceContext& context, AccessibleObject& object) {
@@ -110,8 +123,8 @@ bool hasDescription(AccessibleObject& object) {
 }
 
 AXResult<Value> objectAttribute(AccessibleObject& object, const char* key) {
-    auto attributes = callObject<std::map<std::string, std::string>>(
-        object.bus(), object.ref(), atspi_name::accessibleInterface, atspi_name::getAttributes);
+    auto attributes =
+        ask<std::map<std::string, std::string>>(object.bus(), attributesRequest(object.ref()));
     if (!attributes.succeeded()) {
         return failed(attributes.error);
     }
@@ -202,6 +215,7 @@ AXResult<Value> focusedElement(ServiceContext& context, AccessibleObject& applic
         }
         const auto& kids = current.children();
         if (kids.succeeded()) {
+            readChildrenAheadOf(context, *kids.value);
             pending.insert(pending.end(), kids.value->rbegin(), kids.value->rend());
         }
     }
@@ -305,28 +319,29 @@ AXResult<Value> treeChildren(ServiceContext& context, AccessibleObject& object) 
     if (!kids.succeeded()) {
         return failed(kids.error);
     }
+    readFilterFactsAheadOf(context, *kids.value);
     const bool tabGroup = hasRole(object, ATSPI_ROLE_PAGE_TAB_LIST);
-    std::vector<Element> elements;
-    std::vector<Element> pages;
+    std::vector<AccessibleRef> kept;
+    std::vector<AccessibleRef> pages;
     for (const auto& child : *kids.value) {
         AccessibleObject childObject = context.object(child);
         if (!childObject.hasState(ATSPI_STATE_SHOWING)) {
             continue;
         }
-        elements.push_back(context.elementFor(child));
+        kept.push_back(child);
         if (!tabGroup || !hasRole(childObject, ATSPI_ROLE_PAGE_TAB)) {
             continue;
         }
         if (const auto& content = childObject.children(); content.succeeded()) {
             for (const auto& page : *content.value) {
                 if (context.object(page).hasState(ATSPI_STATE_SHOWING)) {
-                    pages.push_back(context.elementFor(page));
+                    pages.push_back(page);
                 }
             }
         }
     }
-    elements.insert(elements.end(), pages.begin(), pages.end());
-    return AXResult<Value>::ok(Value(std::move(elements)));
+    kept.insert(kept.end(), pages.begin(), pages.end());
+    return keptElements(context, kept);
 }
 
 // The parent as the platform's tree has it: a notebook page's is the tab

@@ -28,8 +28,7 @@ bool isTextField(AccessibleObject& object) {
 }
 
 AXResult<std::string> wholeText(AccessibleObject& object) {
-    return callObject<std::string>(object.bus(), object.ref(), atspi_name::textInterface,
-                                   atspi_name::getText, std::int32_t{0}, std::int32_t{-1});
+    return ask<std::string>(object.bus(), wholeTextRequest(object.ref()));
 }
 
 AXResult<double> valueProperty(AccessibleObject& object, const char* name) {
@@ -47,9 +46,8 @@ AXResult<NumberRange> numberRange(AccessibleObject& object) {
         {atspi_name::minimumValueProperty, &range.minimum},
         {atspi_name::maximumValueProperty, &range.maximum},
         {atspi_name::minimumIncrementProperty, &range.increment}};
-    const auto all = callObject<std::map<std::string, double>>(
-        object.bus(), object.ref(), atspi_name::propertiesInterface, atspi_name::getAllProperties,
-        atspi_name::valueInterface);
+    const auto all =
+        ask<std::map<std::string, double>>(object.bus(), numberRangeRequest(object.ref()));
     if (all.succeeded() && std::all_of(std::begin(facts), std::end(facts), [&](const auto& fact) {
             return all.value->contains(fact.first);
         })) {
@@ -103,17 +101,22 @@ AXResult<std::int32_t> indexInParent(AccessibleObject& object) {
                                     atspi_name::getIndexInParent);
 }
 
+// The toolkit's action names in order: the count, then every name, asked
+// together so that the application answers them in one round.
 AXResult<std::vector<std::string>> toolkitNames(AccessibleObject& object) {
-    auto count = property<std::int32_t>(object.bus(), object.ref(), atspi_name::actionInterface,
-                                        atspi_name::nActionsProperty);
+    auto count = ask<std::int32_t>(object.bus(), actionCountRequest(object.ref()));
     if (!count.succeeded()) {
         return AXResult<std::vector<std::string>>::failed(count.error);
     }
+    for (std::int32_t i = 0; i < *count.value; ++i) {
+        if (auto request = actionNameRequest(object.ref(), i)) {
+            object.bus().sendAhead(*request);
+        }
+    }
     std::vector<std::string> names;
     for (std::int32_t i = 0; i < *count.value; ++i) {
-        auto name = callMethod<std::string>(object.bus(), object.ref().busName.c_str(),
-                                            object.ref().path.c_str(), atspi_name::actionInterface,
-                                            atspi_name::getName, CallPurpose::action, i);
+        auto name =
+            ask<std::string>(object.bus(), actionNameRequest(object.ref(), i), CallPurpose::action);
         if (!name.succeeded()) {
             return AXResult<std::vector<std::string>>::failed(name.error);
         }
@@ -166,6 +169,24 @@ ValueKind valueKindOf(AccessibleObject& object) {
     return ValueKind::none;
 }
 
+MessagePtr valueRequest(AccessibleObject& object) {
+    switch (valueKindOf(object)) {
+    case ValueKind::text:
+        return wholeTextRequest(object.ref());
+    case ValueKind::number:
+    case ValueKind::scrollFraction:
+        return numberRangeRequest(object.ref());
+    case ValueKind::headingLevel:
+        return attributesRequest(object.ref());
+    case ValueKind::toggleState:
+    case ValueKind::tabSelected:
+    case ValueKind::itemName:
+    case ValueKind::none:
+        break;
+    }
+    return nullptr;
+}
+
 AXResult<Value> readElementValue(AccessibleObject& object) {
     switch (valueKindOf(object)) {
     case ValueKind::text: {
@@ -214,8 +235,8 @@ AXResult<Value> readElementValue(AccessibleObject& object) {
         return name.succeeded() ? AXResult<Value>::ok(Value(*name.value)) : failedValue(name.error);
     }
     case ValueKind::headingLevel: {
-        auto attributes = callObject<std::map<std::string, std::string>>(
-            object.bus(), object.ref(), atspi_name::accessibleInterface, atspi_name::getAttributes);
+        auto attributes =
+            ask<std::map<std::string, std::string>>(object.bus(), attributesRequest(object.ref()));
         if (!attributes.succeeded()) {
             return failedValue(attributes.error);
         }

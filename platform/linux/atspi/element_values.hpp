@@ -29,6 +29,9 @@ struct NumberRange {
 };
 platform::AXResult<NumberRange> numberRange(AccessibleObject& object);
 
+// The request a read of the value starts with, for reading it ahead; null for
+// values read from the states or the name.
+MessagePtr valueRequest(AccessibleObject& object);
 // The value as a platform value; the object must have a value kind.
 platform::AXResult<platform::Value> readElementValue(AccessibleObject& object);
 bool isValueSettable(AccessibleObject& object);

@@ -55,6 +55,13 @@ template <typename Work> auto LinuxAccessibility::onThread(Work work, Facts fact
         .submit([this, useTable, work = std::move(work)](AccessibilityBus& bus) {
             // The generation is read on the thread, after every earlier job has run.
             const SnapshotView view{table_, generation_.current(), SnapshotTable::Clock::now()};
+            // Answers sent ahead are as old as the table's facts may be, and
+            // none for a call that reads live.
+            if (useTable) {
+                bus.beginSnapshotCall(view.generation, view.now - SnapshotTable::maximumAge);
+            } else {
+                bus.beginLiveCall();
+            }
             ServiceContext context{bus, directory_, windows_, useTable ? &view : nullptr};
             return work(context);
         })

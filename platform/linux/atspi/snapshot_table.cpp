@@ -28,6 +28,7 @@ ObjectFacts ObjectFacts::of(const TableItem& item) {
             AXResult<std::string>::ok(item.description),
             AXResult<AccessibleRef>::ok(item.parent),
             std::nullopt,
+            std::nullopt,
             std::nullopt};
 }
 

@@ -43,6 +43,9 @@ struct ObjectFacts {
     // The object's extents on the screen, read when first asked: a snapshot
     // reads its position and its size from one answer.
     std::optional<platform::AXResult<IntegerQuad>> screenExtents;
+    // The object's children as GetChildren answers them, read when first asked:
+    // a snapshot asks for an element's children through several attributes.
+    std::optional<platform::AXResult<std::vector<AccessibleRef>>> children;
 
     static ObjectFacts of(const TableItem& item);
 };
@@ -51,13 +54,14 @@ struct ObjectFacts {
 // bulk call (GetItems) instead of several calls per object. A table belongs to
 // one desktop generation and is dropped when the generation moved or it is
 // older than `maximumAge`, so a snapshot reads what one live read would have
-// read then. Children and values never come from it (the index in the parent is
-// what the toolkit reports unreliably; values change without a generation).
-// Objects the bridge leaves out are read with individual calls, whose answers
-// the table keeps under the same rules: a snapshot asks each such object for
-// each fact once, not once per attribute it reads; so are the role names
-// derived for any object, and every object's screen extents (which the bulk
-// reply does not hold). Used on the accessibility thread only.
+// read then. Values never come from it (they change without a generation), nor
+// children from the bulk reply (the index in the parent is what the toolkit
+// reports unreliably). Objects the bridge leaves out are read with individual
+// calls, whose answers the table keeps under the same rules: a snapshot asks
+// each such object for each fact once, not once per attribute it reads; so are
+// the role names derived for any object, and every object's screen extents and
+// live children (which the bulk reply does not hold). Used on the
+// accessibility thread only.
 class SnapshotTable {
   public:
     using Clock = std::chrono::steady_clock;

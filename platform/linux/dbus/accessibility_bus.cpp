@@ -8,6 +8,18 @@ namespace orvik::linux_desktop {
 
 namespace {
 
+std::string destinationOf(DBusMessage& message) {
+    const char* destination = dbus_message_get_destination(&message);
+    return destination ? destination : "";
+}
+
+// Hands what has arrived on `connection` to its handlers without waiting.
+void dispatchArrived(DBusConnection& connection) {
+    dbus_connection_read_write(&connection, 0);
+    while (dbus_connection_dispatch(&connection) == DBUS_DISPATCH_DATA_REMAINS) {
+    }
+}
+
 int timeoutMilliseconds() {
     return static_cast<int>(AccessibilityBus::callTimeout.count());
 }
@@ -65,13 +77,30 @@ CallResult AccessibilityBus::call(DBusMessage& message) {
     if (!connection_) {
         return {nullptr, DBUS_ERROR_NO_SERVER, connectionError_};
     }
-    const char* destination = dbus_message_get_destination(&message);
-    const std::string application = destination ? destination : "";
+    const std::string application = destinationOf(message);
     if (failFast_.failsAtOnce(application, FailFast::Clock::now())) {
         return {nullptr, DBUS_ERROR_NO_REPLY,
                 application + " did not answer lately; not asked again yet"};
     }
     ScopedDBusError error;
+    MessagePtr reply = answerSentAhead(message, error);
+    if (!reply && !error.isSet()) {
+        reply = sendNow(application, message, error);
+    }
+    if (reply) {
+        failFast_.recordAnswer(application);
+        return {std::move(reply), {}, {}};
+    }
+    if (error.name() == DBUS_ERROR_NO_REPLY || error.name() == DBUS_ERROR_TIMEOUT) {
+        failFast_.recordTimeout(application, FailFast::Clock::now());
+    } else {
+        failFast_.recordAnswer(application);
+    }
+    return {nullptr, error.name(), error.message()};
+}
+
+MessagePtr AccessibilityBus::sendNow(const std::string& application, DBusMessage& message,
+                                     ScopedDBusError& error) {
     MessagePtr reply;
     DBusConnection* peer = peerConnection(application);
     if (peer) {
@@ -86,16 +115,43 @@ CallResult AccessibilityBus::call(DBusMessage& message) {
         }
         reply = send(*connection_, message, error);
     }
-    if (reply) {
-        failFast_.recordAnswer(application);
-        return {std::move(reply), {}, {}};
+    return reply;
+}
+
+MessagePtr AccessibilityBus::answerSentAhead(DBusMessage& message, ScopedDBusError& error) {
+    auto taken = readAhead_.take(requestKey(message));
+    if (!taken.call) {
+        return nullptr;
     }
-    if (error.name() == DBUS_ERROR_NO_REPLY || error.name() == DBUS_ERROR_TIMEOUT) {
-        failFast_.recordTimeout(application, FailFast::Clock::now());
-    } else {
-        failFast_.recordAnswer(application);
+    dbus_pending_call_block(taken.call.get());
+    MessagePtr reply(dbus_pending_call_steal_reply(taken.call.get()));
+    if (!dbus_connection_get_is_connected(taken.connection)) {
+        return nullptr;
     }
-    return {nullptr, error.name(), error.message()};
+    if (reply && dbus_set_error_from_message(error.get(), reply.get())) {
+        return nullptr;
+    }
+    return reply;
+}
+
+void AccessibilityBus::sendAhead(DBusMessage& message) {
+    const std::string application = destinationOf(message);
+    if (!connection_ || failFast_.failsAtOnce(application, FailFast::Clock::now())) {
+        return;
+    }
+    std::string key = requestKey(message);
+    if (!readAhead_.wants(key)) {
+        return;
+    }
+    DBusConnection* peer = peerConnection(application);
+    DBusConnection& through = peer && dbus_connection_get_is_connected(peer) ? *peer : *connection_;
+    DBusPendingCall* pending = nullptr;
+    if (!dbus_connection_send_with_reply(&through, &message, &pending, timeoutMilliseconds()) ||
+        !pending) {
+        return;
+    }
+    ++callsSent_;
+    readAhead_.add(std::move(key), through, PendingCallPtr(pending));
 }
 
 bool AccessibilityBus::endpointOpen(const std::string& busName) {
@@ -166,8 +222,13 @@ void AccessibilityBus::dispatchIncoming() {
     if (!connection_) {
         return;
     }
-    dbus_connection_read_write(connection_.get(), 0);
-    while (dbus_connection_dispatch(connection_.get()) == DBUS_DISPATCH_DATA_REMAINS) {
+    dispatchArrived(*connection_);
+    // Endpoints bring only replies; those of requests sent ahead and then
+    // dropped are let go here instead of piling up.
+    for (auto& [application, peer] : peers_) {
+        if (peer) {
+            dispatchArrived(*peer);
+        }
     }
 }
 

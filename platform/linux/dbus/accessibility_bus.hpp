@@ -2,6 +2,7 @@
 
 #include "linux/atspi/fail_fast.hpp"
 #include "linux/dbus/dbus_handles.hpp"
+#include "linux/dbus/read_ahead.hpp"
 
 #include <chrono>
 #include <cstdint>
@@ -42,8 +43,21 @@ class AccessibilityBus {
     // Sends a method call and waits for its reply, at most `callTimeout`. Calls
     // to an application in its fail-fast pause fail at once with NoReply. When
     // an application's endpoint has closed, the call is asked of the bus, which
-    // knows whether the application is gone.
+    // knows whether the application is gone. An equal request sent ahead
+    // answers instead, once.
     CallResult call(DBusMessage& message);
+
+    // Sends a method call without waiting, for a later equal call() to take
+    // its answer (see ReadAhead). Nothing is sent to an application in its
+    // fail-fast pause, or when an equal request is already out.
+    void sendAhead(DBusMessage& message);
+    // Begins a platform call of `generation`: the answers sent ahead in it
+    // since `oldest` are kept, the others forgotten. A call that reads live
+    // forgets them all, and what it sends ahead does not outlive it.
+    void beginSnapshotCall(std::uint64_t generation, ReadAhead::Clock::time_point oldest) {
+        readAhead_.begin(generation, oldest);
+    }
+    void beginLiveCall() { readAhead_.begin(std::nullopt, {}); }
 
     // False once the application's endpoint has closed (it exited); true
     // while it is open or when the application has none.
@@ -64,12 +78,19 @@ class AccessibilityBus {
     // The application's endpoint, opened on first use; null when it offers none.
     DBusConnection* peerConnection(const std::string& busName);
     MessagePtr send(DBusConnection& connection, DBusMessage& message, ScopedDBusError& error);
+    // To the application's endpoint, or the bus when it has none or it closed.
+    MessagePtr sendNow(const std::string& application, DBusMessage& message,
+                       ScopedDBusError& error);
+    // The answer of an equal request sent ahead; null with no error set when
+    // there is none or its connection closed meanwhile.
+    MessagePtr answerSentAhead(DBusMessage& message, ScopedDBusError& error);
 
     std::string sessionBusAddress_;
     std::map<std::string, ConnectionPtr> peers_;
     ConnectionPtr connection_;
     std::string connectionError_;
     FailFast failFast_;
+    ReadAhead readAhead_;
     std::uint64_t callsSent_ = 0;
 };
 

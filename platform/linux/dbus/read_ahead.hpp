@@ -1,0 +1,70 @@
+#pragma once
+
+#include "linux/dbus/dbus_handles.hpp"
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace orvik::linux_desktop {
+
+struct PendingCallRelease {
+    void operator()(DBusPendingCall* pending) const {
+        dbus_pending_call_cancel(pending);
+        dbus_pending_call_unref(pending);
+    }
+};
+using PendingCallPtr = std::unique_ptr<DBusPendingCall, PendingCallRelease>;
+
+// What makes two method calls the same request: destination, object, interface,
+// method and every argument.
+std::string requestKey(DBusMessage& message);
+
+// Requests sent before they are needed, so that an application answers them
+// while earlier answers are being used instead of one round trip at a time.
+// Each answer is handed to the first equal request and then forgotten, so a
+// request asked again reads live. Answers belong to the desktop generation of
+// the platform call that sent them and are dropped when a call of another
+// generation begins, or one that reads live, or they are older than the
+// snapshot's facts may be. Used on the accessibility thread only.
+class ReadAhead {
+  public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::size_t maximumPending = 1024;
+
+    // Begins a call of `generation`, or one that reads live (none): keeps what
+    // was sent in the same generation since `oldest`.
+    void begin(std::optional<std::uint64_t> generation, Clock::time_point oldest);
+
+    // Whether a request with `key` may still be sent ahead: not already out,
+    // and not too many out.
+    bool wants(const std::string& key) const {
+        return pending_.size() < maximumPending && !pending_.contains(key);
+    }
+    void add(std::string key, DBusConnection& connection, PendingCallPtr call);
+
+    struct Taken {
+        DBusConnection* connection = nullptr;
+        PendingCallPtr call;
+    };
+    // The call sent ahead for `key`, handed over; no call when there is none.
+    Taken take(const std::string& key);
+
+    std::size_t size() const { return pending_.size(); }
+
+  private:
+    struct Entry {
+        DBusConnection* connection = nullptr;
+        PendingCallPtr call;
+        std::optional<std::uint64_t> generation;
+        Clock::time_point sentAt;
+    };
+    std::optional<std::uint64_t> generation_;
+    std::unordered_map<std::string, Entry> pending_;
+};
+
+} // namespace orvik::linux_desktop
