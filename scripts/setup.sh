@@ -13,7 +13,7 @@ packages=(
   libdbus-1-dev libatspi2.0-dev libx11-dev libx11-xcb-dev libxtst-dev libxext-dev
   libxcomposite-dev libxres-dev libxrandr-dev libxfixes-dev
   # The private desktop of scripts/desktop-session.sh and the tests that use it.
-  dbus-daemon dbus-bin at-spi2-core openbox x11-utils gtk-3-examples mousepad zenity
+  dbus-daemon dbus-bin at-spi2-core openbox x11-utils gtk-3-examples mousepad zenity lxterminal
   # Independent checks of the end-to-end tests and the reference walk of the benchmark.
   python3-pyatspi
 )

@@ -5,10 +5,13 @@
 namespace orvik::e2e {
 
 std::unique_ptr<testing::ChildProcess>
-EndToEndTest::startApplication(const std::vector<std::string>& command, const std::string& role) {
+EndToEndTest::startApplication(const std::vector<std::string>& command, const std::string& role,
+                               const std::map<std::string, std::string>& environment) {
+    auto options = insideSession(desktop);
+    for (const auto& [name, value] : environment)
+        options.environment[name] = value;
     auto application = std::make_unique<testing::ChildProcess>(
-        command.front(), std::vector<std::string>(command.begin() + 1, command.end()),
-        insideSession(desktop));
+        command.front(), std::vector<std::string>(command.begin() + 1, command.end()), options);
     const auto shows = [&] {
         try {
             return !probe(application->pid()).enabledShowing(role).empty();

@@ -6,6 +6,7 @@
 #include "support/child_process.hpp"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,10 +41,12 @@ class EndToEndTest : public ::testing::Test {
     }
     AtspiProbe probe(pid_t pid) const { return AtspiProbe(desktop, pid); }
 
-    // Starts an application of our own inside the session and waits until
-    // AT-SPI shows an element of `role` in it; its standard output is kept.
-    std::unique_ptr<testing::ChildProcess> startApplication(const std::vector<std::string>& command,
-                                                            const std::string& role);
+    // Starts an application of our own inside the session, `environment`
+    // setting variables beyond the session's, and waits until AT-SPI shows
+    // an element of `role` in it; its standard output is kept.
+    std::unique_ptr<testing::ChildProcess>
+    startApplication(const std::vector<std::string>& command, const std::string& role,
+                     const std::map<std::string, std::string>& environment = {});
 
     desktop_test::DesktopSession desktop;
     ProviderSession provider{desktop};

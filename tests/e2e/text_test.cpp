@@ -114,5 +114,27 @@ TEST_F(TextTest, PastedTextIsWhatZenityPrintsWhenOkIsClicked) {
     EXPECT_EQ(zenity->standardOutput(), text + "\n") << pasted["action"].dump();
 }
 
+// A VTE terminal offers its text to AT-SPI read-only, so typed text reaches it
+// as key events; the shell inside writes the line it reads to a file. The
+// terminal runs in a UTF-8 locale whatever the test's own is, so the line
+// arrives as UTF-8.
+TEST_F(TextTest, TextTypedIntoATerminalIsTheLineItsShellReads) {
+    testing::TemporaryFolder folder;
+    const auto line = folder.file("line.txt");
+    auto terminal =
+        startApplication({"lxterminal", "--no-remote", "-e", "sh", "-c",
+                          "IFS= read -r line && printf %s \"$line\" > \"$1\"", "sh", line},
+                         "terminal", {{"LC_ALL", "C.UTF-8"}});
+    const auto query = pidQuery(terminal->pid());
+
+    const auto typed = act("typeText", query, {{"text", mixedText}, {"restoreWindow", true}});
+    EXPECT_EQ(typed["action"]["path"], "synthetic") << typed["action"].dump();
+    // Return ends the line, and the shell and the terminal with it, so the
+    // observation after the key may fail: what counts is the file.
+    provider.call("pressKey", {{"app", query}, {"key", "return"}, {"noScreenshot", true}});
+    EXPECT_EQ(terminal->waitForExit(), 0) << terminal->standardError();
+    EXPECT_EQ(testing::readFile(line), mixedText);
+}
+
 } // namespace
 } // namespace orvik::e2e
