@@ -36,10 +36,18 @@ std::shared_ptr<ObjectFacts> SnapshotTable::facts(AccessibilityBus& bus,
                                                   const AccessibleRef& object,
                                                   std::uint64_t generation, Clock::time_point now) {
     auto it = tables_.find(object.busName);
-    // An application that exited answers no more from its table either.
+    // An application that exited answers no more from its table either; its
+    // endpoint is looked at once per platform call (one `now` each).
+    const auto exited = [&] {
+        if (it->second.endpointSeenAt == now) {
+            return false;
+        }
+        it->second.endpointSeenAt = now;
+        return !bus.endpointOpen(object.busName);
+    };
     if (it == tables_.end() || it->second.generation != generation ||
-        now - it->second.readAt > maximumAge || !bus.endpointOpen(object.busName)) {
-        Table table{generation, now, {}};
+        now - it->second.readAt > maximumAge || exited()) {
+        Table table{generation, now, now, {}};
         // A bridge without the bulk call, or one that fails it, leaves an empty
         // table: its objects are read one call at a time until the table ages.
         auto items =

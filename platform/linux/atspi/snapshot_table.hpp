@@ -79,6 +79,8 @@ class SnapshotTable {
     struct Table {
         std::uint64_t generation = 0;
         Clock::time_point readAt;
+        // When the application's endpoint was last seen open.
+        Clock::time_point endpointSeenAt;
         // Facts by object path: first those of the bulk reply (none when the
         // application answered no table), then of objects it left out as asked.
         std::unordered_map<std::string, std::shared_ptr<ObjectFacts>> objects;

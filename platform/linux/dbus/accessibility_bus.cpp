@@ -224,7 +224,12 @@ void AccessibilityBus::dispatchIncoming() {
     }
     dispatchArrived(*connection_);
     // Endpoints bring only replies; those of requests sent ahead and then
-    // dropped are let go here instead of piling up.
+    // dropped are let go now and then instead of piling up.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - endpointsDrainedAt_ < endpointDrainInterval) {
+        return;
+    }
+    endpointsDrainedAt_ = now;
     for (auto& [application, peer] : peers_) {
         if (peer) {
             dispatchArrived(*peer);

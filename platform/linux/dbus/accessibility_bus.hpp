@@ -91,6 +91,8 @@ class AccessibilityBus {
     std::string connectionError_;
     FailFast failFast_;
     ReadAhead readAhead_;
+    static constexpr std::chrono::seconds endpointDrainInterval{1};
+    std::chrono::steady_clock::time_point endpointsDrainedAt_;
     std::uint64_t callsSent_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "linux/dbus/read_ahead.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 namespace orvik::linux_desktop {
@@ -51,14 +52,28 @@ std::string requestKey(DBusMessage& message) {
 }
 
 void ReadAhead::begin(std::optional<std::uint64_t> generation, Clock::time_point oldest) {
+    // Every call begins here: the entries are looked through only when some
+    // may have to go.
+    const bool sameGeneration = generation && generation == generation_;
     generation_ = generation;
+    if (pending_.empty() || (sameGeneration && earliest_ >= oldest)) {
+        return;
+    }
     std::erase_if(pending_, [&](const auto& entry) {
         return !generation || entry.second.generation != generation || entry.second.sentAt < oldest;
     });
+    earliest_ = Clock::time_point::max();
+    for (const auto& [key, entry] : pending_) {
+        earliest_ = std::min(earliest_, entry.sentAt);
+    }
 }
 
 void ReadAhead::add(std::string key, DBusConnection& connection, PendingCallPtr call) {
-    pending_[std::move(key)] = Entry{&connection, std::move(call), generation_, Clock::now()};
+    const auto now = Clock::now();
+    if (pending_.empty()) {
+        earliest_ = now;
+    }
+    pending_[std::move(key)] = Entry{&connection, std::move(call), generation_, now};
 }
 
 ReadAhead::Taken ReadAhead::take(const std::string& key) {

@@ -64,6 +64,8 @@ class ReadAhead {
         Clock::time_point sentAt;
     };
     std::optional<std::uint64_t> generation_;
+    // No entry was sent before this (entries taken may have been).
+    Clock::time_point earliest_;
     std::unordered_map<std::string, Entry> pending_;
 };
 
