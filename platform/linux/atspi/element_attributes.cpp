@@ -41,11 +41,6 @@ bool isTitled(AccessibleObject& object) {
                         ax_role::staticText, ax_role::cell, ax_role::row, ax_role::outlineRow});
 }
 
-bool isTextEntry(AccessibleObject& object) {
-    return roleIsOneOf(object, {ax_role::textField, ax_role::textArea}) &&
-           object.hasInterface(atspi_name::textInterface);
-}
-
 bool isObject(AccessibleObject& object) {
     return !object.isApplicationRoot();
 }
@@ -321,6 +316,10 @@ AXResult<Value> treeChildren(ServiceContext& context, AccessibleObject& object) 
     }
     readFilterFactsAheadOf(context, *kids.value);
     const bool tabGroup = hasRole(object, ATSPI_ROLE_PAGE_TAB_LIST);
+    if (tabGroup) {
+        // Each tab holds its page.
+        readChildrenAheadOf(context, *kids.value);
+    }
     std::vector<AccessibleRef> kept;
     std::vector<AccessibleRef> pages;
     for (const auto& child : *kids.value) {

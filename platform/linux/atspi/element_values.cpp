@@ -21,12 +21,6 @@ AXResult<Value> failedValue(AXError error) {
     return AXResult<Value>::failed(error);
 }
 
-bool isTextField(AccessibleObject& object) {
-    const auto& names = object.roleNames();
-    return names.succeeded() &&
-           (names.value->role == ax_role::textField || names.value->role == ax_role::textArea);
-}
-
 AXResult<std::string> wholeText(AccessibleObject& object) {
     return ask<std::string>(object.bus(), wholeTextRequest(object.ref()));
 }
@@ -126,6 +120,16 @@ AXResult<std::vector<std::string>> toolkitNames(AccessibleObject& object) {
 }
 
 } // namespace
+
+bool isTextField(AccessibleObject& object) {
+    const auto& names = object.roleNames();
+    return names.succeeded() &&
+           (names.value->role == ax_role::textField || names.value->role == ax_role::textArea);
+}
+
+bool isTextEntry(AccessibleObject& object) {
+    return isTextField(object) && object.hasInterface(atspi_name::textInterface);
+}
 
 ValueKind valueKindOf(AccessibleObject& object) {
     const auto& role = object.role();

@@ -20,6 +20,10 @@ enum class ValueKind {
 
 ValueKind valueKindOf(AccessibleObject& object);
 
+// A text field or area; an entry is one whose text can be read.
+bool isTextField(AccessibleObject& object);
+bool isTextEntry(AccessibleObject& object);
+
 // The Value interface's facts of an object.
 struct NumberRange {
     double current = 0;

@@ -59,6 +59,10 @@ void readAheadOf(ServiceContext& context, std::span<const AccessibleRef> objects
             sendAhead(context, actionNameRequest(ref, 0));
         }
         sendAhead(context, valueRequest(object));
+        // An entry's placeholder is one of its attributes.
+        if (isTextEntry(object)) {
+            sendAhead(context, attributesRequest(ref));
+        }
     }
 }
 
