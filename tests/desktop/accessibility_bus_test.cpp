@@ -147,5 +147,27 @@ TEST_F(AccessibilityBusOnDesktop, AnAnswerSentAheadIsTakenOnceWithinItsGeneratio
         .get();
 }
 
+// An error sent ahead is the error a live call gets: a request for an object
+// the application does not have fails the same way both times.
+TEST_F(AccessibilityBusOnDesktop, AnErrorSentAheadIsTheErrorALiveCallGets) {
+    const auto pid = static_cast<std::uint32_t>(session.startedPid("widget-factory"));
+    thread
+        .submit([&](AccessibilityBus& bus) {
+            const AccessibleRef missing{applicationsByPid(bus).at(pid).busName,
+                                        "/org/a11y/atspi/accessible/987654321"};
+            const auto live = children(bus, missing);
+            ASSERT_FALSE(live.succeeded());
+
+            bus.beginSnapshotCall(1, Clock::now() - std::chrono::seconds(1));
+            bus.sendAhead(*childrenRequest(missing));
+            const auto sent = bus.callsSent();
+            const auto ahead = children(bus, missing);
+            EXPECT_EQ(bus.callsSent(), sent);
+            EXPECT_FALSE(ahead.succeeded());
+            EXPECT_EQ(ahead.error, live.error);
+        })
+        .get();
+}
+
 } // namespace
 } // namespace orvik::linux_desktop
