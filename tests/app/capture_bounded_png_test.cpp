@@ -7,13 +7,13 @@
 namespace orvik::app {
 namespace {
 
-using Size = std::pair<int, int>;
+using Dimensions = std::pair<int, int>;
 
 // An encoder whose output size is a function of the pixel size; it records
 // every redraw and can fail on chosen calls.
 class ScriptedEncoder final : public PngEncoder {
   public:
-    explicit ScriptedEncoder(std::function<std::optional<std::size_t>(Size)> bytesFor)
+    explicit ScriptedEncoder(std::function<std::optional<std::size_t>(Dimensions)> bytesFor)
         : bytesFor_(std::move(bytesFor)) {}
 
     std::optional<std::vector<std::uint8_t>> encode(const platform::Image& image) override {
@@ -25,16 +25,16 @@ class ScriptedEncoder final : public PngEncoder {
         return bytes({width, height});
     }
 
-    std::vector<Size> redraws;
+    std::vector<Dimensions> redraws;
 
   private:
-    std::optional<std::vector<std::uint8_t>> bytes(Size size) {
+    std::optional<std::vector<std::uint8_t>> bytes(Dimensions size) {
         auto count = bytesFor_(size);
         if (!count)
             return std::nullopt;
         return std::vector<std::uint8_t>(*count, 0x5a);
     }
-    std::function<std::optional<std::size_t>(Size)> bytesFor_;
+    std::function<std::optional<std::size_t>(Dimensions)> bytesFor_;
 };
 
 // Only the size matters to the loop; the encoder never reads the pixels.
@@ -43,7 +43,7 @@ platform::Image imageOf(int width, int height) {
 }
 
 TEST(CaptureBoundedPngTest, AcceptsExactlyTheLimitAndRedrawsOneByteMore) {
-    ScriptedEncoder atLimit([](Size) { return pngByteLimit; });
+    ScriptedEncoder atLimit([](Dimensions) { return pngByteLimit; });
     auto kept = boundedPngData(imageOf(1000, 800), atLimit);
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->data.size(), 900'000u);
@@ -51,83 +51,84 @@ TEST(CaptureBoundedPngTest, AcceptsExactlyTheLimitAndRedrawsOneByteMore) {
 
     // One byte over: redrawn once at full size (the longer side is below
     // 1280), which here comes out smaller.
-    ScriptedEncoder overLimit([first = true](Size) mutable {
+    ScriptedEncoder overLimit([first = true](Dimensions) mutable {
         auto bytes = first ? pngByteLimit + 1 : std::size_t{500};
         first = false;
         return std::optional(bytes);
     });
     auto redrawn = boundedPngData(imageOf(1000, 800), overLimit);
     ASSERT_TRUE(redrawn);
-    EXPECT_EQ(overLimit.redraws, (std::vector<Size>{{1000, 800}}));
+    EXPECT_EQ(overLimit.redraws, (std::vector<Dimensions>{{1000, 800}}));
     EXPECT_EQ(redrawn->data.size(), 500u);
-    EXPECT_EQ(std::pair(redrawn->width, redrawn->height), Size(1000, 800));
+    EXPECT_EQ(std::pair(redrawn->width, redrawn->height), Dimensions(1000, 800));
 }
 
 TEST(CaptureBoundedPngTest, ShrinksByFifteenPercentFromALongestSideOf1280) {
-    ScriptedEncoder neverSmall([](Size) { return std::optional(pngByteLimit * 2); });
+    ScriptedEncoder neverSmall([](Dimensions) { return std::optional(pngByteLimit * 2); });
     auto result = boundedPngData(imageOf(2560, 1600), neverSmall);
     // Factors 0.5, 0.425, 0.36124999999999996, ... as doubles (1600 times the
     // third truncates to 577); the next, about 0.222, is below 0.25.
-    EXPECT_EQ(neverSmall.redraws,
-              (std::vector<Size>{{1280, 800}, {1088, 680}, {924, 577}, {786, 491}, {668, 417}}));
+    EXPECT_EQ(
+        neverSmall.redraws,
+        (std::vector<Dimensions>{{1280, 800}, {1088, 680}, {924, 577}, {786, 491}, {668, 417}}));
     ASSERT_TRUE(result);
-    EXPECT_EQ(std::pair(result->width, result->height), Size(668, 417));
+    EXPECT_EQ(std::pair(result->width, result->height), Dimensions(668, 417));
     EXPECT_EQ(result->data.size(), pngByteLimit * 2);
 
-    ScriptedEncoder fitsAt680([](Size size) {
+    ScriptedEncoder fitsAt680([](Dimensions size) {
         return std::optional(size.second <= 680 ? std::size_t{1000} : pngByteLimit * 2);
     });
     result = boundedPngData(imageOf(2560, 1600), fitsAt680);
-    EXPECT_EQ(fitsAt680.redraws, (std::vector<Size>{{1280, 800}, {1088, 680}}));
-    EXPECT_EQ(std::pair(result->width, result->height), Size(1088, 680));
+    EXPECT_EQ(fitsAt680.redraws, (std::vector<Dimensions>{{1280, 800}, {1088, 680}}));
+    EXPECT_EQ(std::pair(result->width, result->height), Dimensions(1088, 680));
 }
 
 TEST(CaptureBoundedPngTest, SmallImagesGetNineRedrawsAtMost) {
-    ScriptedEncoder neverSmall([](Size) { return std::optional(pngByteLimit * 2); });
+    ScriptedEncoder neverSmall([](Dimensions) { return std::optional(pngByteLimit * 2); });
     boundedPngData(imageOf(1000, 100), neverSmall);
     ASSERT_EQ(neverSmall.redraws.size(), 9u);
-    EXPECT_EQ(neverSmall.redraws.front(), Size(1000, 100));
-    EXPECT_EQ(neverSmall.redraws.back(), Size(272, 27)); // factor about 0.2725
+    EXPECT_EQ(neverSmall.redraws.front(), Dimensions(1000, 100));
+    EXPECT_EQ(neverSmall.redraws.back(), Dimensions(272, 27)); // factor about 0.2725
 }
 
 TEST(CaptureBoundedPngTest, ImagesLongerThan5120PixelsAreNeverScaled) {
-    ScriptedEncoder oversized([](Size) { return std::optional(pngByteLimit * 3); });
+    ScriptedEncoder oversized([](Dimensions) { return std::optional(pngByteLimit * 3); });
     auto result = boundedPngData(imageOf(6000, 4000), oversized);
     ASSERT_TRUE(result);
     EXPECT_TRUE(oversized.redraws.empty());
-    EXPECT_EQ(std::pair(result->width, result->height), Size(6000, 4000));
+    EXPECT_EQ(std::pair(result->width, result->height), Dimensions(6000, 4000));
     EXPECT_EQ(result->data.size(), pngByteLimit * 3);
 }
 
 TEST(CaptureBoundedPngTest, SidesNeverDropBelowOnePixel) {
-    ScriptedEncoder neverSmall([](Size) { return std::optional(pngByteLimit * 2); });
+    ScriptedEncoder neverSmall([](Dimensions) { return std::optional(pngByteLimit * 2); });
     boundedPngData(imageOf(3, 5000), neverSmall);
     ASSERT_FALSE(neverSmall.redraws.empty());
-    EXPECT_EQ(neverSmall.redraws.front(), Size(1, 1280));
+    EXPECT_EQ(neverSmall.redraws.front(), Dimensions(1, 1280));
     for (const auto& size : neverSmall.redraws)
         EXPECT_EQ(size.first, 1);
 }
 
 TEST(CaptureBoundedPngTest, FailuresKeepTheLastGoodEncoding) {
-    ScriptedEncoder firstFails([](Size) { return std::optional<std::size_t>(); });
+    ScriptedEncoder firstFails([](Dimensions) { return std::optional<std::size_t>(); });
     EXPECT_FALSE(boundedPngData(imageOf(100, 100), firstFails));
 
     // The first redraw fails: the original encoding at the original size.
-    ScriptedEncoder redrawFails([](Size size) {
+    ScriptedEncoder redrawFails([](Dimensions size) {
         return size.first == 2560 ? std::optional(pngByteLimit + 10) : std::nullopt;
     });
     auto original = boundedPngData(imageOf(2560, 1600), redrawFails);
     ASSERT_TRUE(original);
-    EXPECT_EQ(std::pair(original->width, original->height), Size(2560, 1600));
+    EXPECT_EQ(std::pair(original->width, original->height), Dimensions(2560, 1600));
     EXPECT_EQ(original->data.size(), pngByteLimit + 10);
 
     // A later redraw fails: the previous redraw.
-    ScriptedEncoder secondRedrawFails([](Size size) {
+    ScriptedEncoder secondRedrawFails([](Dimensions size) {
         return size.first == 1088 ? std::nullopt : std::optional(pngByteLimit + size.first);
     });
     auto previous = boundedPngData(imageOf(2560, 1600), secondRedrawFails);
     ASSERT_TRUE(previous);
-    EXPECT_EQ(std::pair(previous->width, previous->height), Size(1280, 800));
+    EXPECT_EQ(std::pair(previous->width, previous->height), Dimensions(1280, 800));
     EXPECT_EQ(previous->data.size(), pngByteLimit + 1280);
 }
 

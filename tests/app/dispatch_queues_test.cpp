@@ -14,7 +14,7 @@
 namespace orvik::app {
 namespace {
 
-constexpr auto generousWait = std::chrono::seconds(30);
+using orvik::testing::generousWait;
 
 TEST(DispatchQueues, SerialQueueRunsOneItemAtATimeInOrder) {
     auto queue = std::make_shared<SerialQueue>("test.serial");

@@ -18,7 +18,7 @@ namespace {
 using orvik::testing::generousWait;
 using namespace std::chrono_literals;
 
-const std::string token = "runtime-token";
+const std::string runtimeToken = "runtime-token";
 
 // Connection threads of a runtime can outlive a test by a moment, and they
 // use the desktop; so desktops live until the test program ends.
@@ -38,7 +38,7 @@ struct RuntimeTest : ::testing::Test {
 
     // Runs the main loop on a thread of its own, as the process's main thread would.
     void launch(std::chrono::nanoseconds deadline, const std::string& path) {
-        runtime = std::make_shared<AgentRuntime>(desktop.platform(), path, token, deadline);
+        runtime = std::make_shared<AgentRuntime>(desktop.platform(), path, runtimeToken, deadline);
         desktop.runLoop().setDelegate(runtime);
         exitStatus = std::async(std::launch::async, [this] { return desktop.runLoop().run(); });
     }
@@ -55,7 +55,8 @@ struct RuntimeTest : ::testing::Test {
 };
 
 std::string handshake(int id) {
-    return nlohmann::json{{"id", id}, {"method", "handshake"}, {"token", token}}.dump() + "\n";
+    return nlohmann::json{{"id", id}, {"method", "handshake"}, {"token", runtimeToken}}.dump() +
+           "\n";
 }
 
 TEST_F(RuntimeTest, EndsAtTheDeadlineWhenNobodyClaimsTheSession) {
@@ -118,7 +119,7 @@ TEST_F(RuntimeTest, TerminateStopsTheListenerAndLeavesTheSocketFile) {
     orvik::testing::SidecarHelper sidecar;
     auto connections = sidecar.connect(socketPath);
     connections[0].send(
-        nlohmann::json{{"id", 9}, {"method", "terminate"}, {"token", token}}.dump() + "\n");
+        nlohmann::json{{"id", 9}, {"method", "terminate"}, {"token", runtimeToken}}.dump() + "\n");
     ASSERT_TRUE(ended());
     EXPECT_EQ(exitStatus.get(), 0);
     EXPECT_TRUE(std::filesystem::is_socket(socketPath));

@@ -9,9 +9,9 @@
 namespace orvik::app {
 namespace {
 
-const std::string token = "the-Token";
+const std::string agentToken = "the-Token";
 
-core::Request request(std::string method, std::optional<std::string> withToken = token,
+core::Request request(std::string method, std::optional<std::string> withToken = agentToken,
                       std::optional<core::Params> params = std::nullopt) {
     return core::Request{42, std::move(method), std::move(params), std::move(withToken)};
 }
@@ -35,7 +35,7 @@ struct HandleRequestTest : ::testing::Test {
 
     // The response; counts the outcomes that ask for termination.
     nlohmann::json handle(const core::Request& r, bool authorizedPeer = true) {
-        auto outcome = handleRequest(provider, providerLock, r, token, authorizedPeer);
+        auto outcome = handleRequest(provider, providerLock, r, agentToken, authorizedPeer);
         if (outcome.requestsTermination)
             ++terminations;
         return std::move(outcome.response);
@@ -70,7 +70,7 @@ TEST_F(HandleRequestTest, PassesMethodAndParametersAndWrapsTheResult) {
     EXPECT_EQ(handle(request("handshake")),
               (nlohmann::json{{"id", 42}, {"ok", true}, {"result", {{"echo", "handshake"}}}}));
     const core::Params params{{"app", core::JSONValue{std::string("Notes")}}};
-    handle(request("listWindows", token, params));
+    handle(request("listWindows", agentToken, params));
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].second, core::Params{}) << "no parameters arrive as an empty map";
     EXPECT_EQ(calls[1], std::make_pair(std::string("listWindows"), params));

@@ -1,5 +1,6 @@
 #include "app/dispatch/serial_queue.hpp"
 #include "app/server/authenticated_connection_hangup_monitor.hpp"
+#include "support/socket_client.hpp"
 #include "support/socket_pair.hpp"
 
 #include <atomic>
@@ -15,7 +16,7 @@
 namespace orvik::app {
 namespace {
 
-constexpr auto generousWait = std::chrono::seconds(30);
+using orvik::testing::generousWait;
 using Monitor = AuthenticatedConnectionHangupMonitor;
 
 // The monitor watches `connection`; `peer` is the client's end.

@@ -50,9 +50,10 @@ struct Observed {
     }
 };
 
-const std::string token = "listener-token";
+const std::string listenerToken = "listener-token";
 
-std::string requestLine(int id, const std::string& method, const std::string& withToken = token) {
+std::string requestLine(int id, const std::string& method,
+                        const std::string& withToken = listenerToken) {
     return nlohmann::json{{"id", id}, {"method", method}, {"token", withToken}}.dump() + "\n";
 }
 
@@ -92,7 +93,7 @@ struct ListenerTest : ::testing::Test {
     void startListener() {
         listener = SocketListener::create({
             .socketPath = socketPath,
-            .token = token,
+            .token = listenerToken,
             .onSessionClaimed = [o = observed] { o->update([](Observed& s) { ++s.claimed; }); },
             .onSessionClosed = [o = observed] { o->update([](Observed& s) { ++s.closed; }); },
             .requestTermination =

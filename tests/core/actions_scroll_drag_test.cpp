@@ -11,7 +11,7 @@ namespace orvik::core {
 namespace {
 
 using testing::expectInvalidArgument;
-namespace S = ScrollRules;
+namespace scroll = ScrollRules;
 
 TEST(ScrollRules, PagesBecomeWholeWheelLines) {
     const struct {
@@ -28,38 +28,38 @@ TEST(ScrollRules, PagesBecomeWholeWheelLines) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pages);
-        EXPECT_EQ(S::wheelLines(c.pages), c.lines);
+        EXPECT_EQ(scroll::wheelLines(c.pages), c.lines);
     }
     for (const double tooMany : {178956971.0, 1e300, std::numeric_limits<double>::max()}) {
         SCOPED_TRACE(tooMany);
-        expectInvalidArgument([&] { S::wheelLines(tooMany); }, "pages is out of range");
+        expectInvalidArgument([&] { scroll::wheelLines(tooMany); }, "pages is out of range");
     }
 }
 
 TEST(ScrollRules, DirectionsChooseAxisAndSign) {
-    EXPECT_EQ(S::wheelDeltas("up", 18), (S::WheelDeltas{18, 0}));
-    EXPECT_EQ(S::wheelDeltas("down", 18), (S::WheelDeltas{-18, 0}));
-    EXPECT_EQ(S::wheelDeltas("left", 18), (S::WheelDeltas{0, 18}));
-    EXPECT_EQ(S::wheelDeltas("right", 18), (S::WheelDeltas{0, -18}));
-    EXPECT_EQ(S::pageScrollAction("up"), ax_action::scrollUpByPage);
-    EXPECT_EQ(S::pageScrollAction("down"), ax_action::scrollDownByPage);
-    EXPECT_EQ(S::pageScrollAction("left"), ax_action::scrollLeftByPage);
-    EXPECT_EQ(S::pageScrollAction("right"), ax_action::scrollRightByPage);
+    EXPECT_EQ(scroll::wheelDeltas("up", 18), (scroll::WheelDeltas{18, 0}));
+    EXPECT_EQ(scroll::wheelDeltas("down", 18), (scroll::WheelDeltas{-18, 0}));
+    EXPECT_EQ(scroll::wheelDeltas("left", 18), (scroll::WheelDeltas{0, 18}));
+    EXPECT_EQ(scroll::wheelDeltas("right", 18), (scroll::WheelDeltas{0, -18}));
+    EXPECT_EQ(scroll::pageScrollAction("up"), ax_action::scrollUpByPage);
+    EXPECT_EQ(scroll::pageScrollAction("down"), ax_action::scrollDownByPage);
+    EXPECT_EQ(scroll::pageScrollAction("left"), ax_action::scrollLeftByPage);
+    EXPECT_EQ(scroll::pageScrollAction("right"), ax_action::scrollRightByPage);
 }
 
 TEST(ScrollRules, WholePagesUseTheOfferedPageActionWithTheSameBound) {
     const std::vector<std::string> offers{ax_action::press, ax_action::scrollDownByPage};
     const std::string_view down = ax_action::scrollDownByPage;
-    EXPECT_EQ(S::pageActionRepetitions(2, offers, down), 2);
-    EXPECT_EQ(S::pageActionRepetitions(1, offers, down), 1);
-    EXPECT_EQ(S::pageActionRepetitions(0.01, offers, down), std::nullopt);
-    EXPECT_EQ(S::pageActionRepetitions(1.5, offers, down), std::nullopt);
-    EXPECT_EQ(S::pageActionRepetitions(2, offers, ax_action::scrollUpByPage), std::nullopt);
+    EXPECT_EQ(scroll::pageActionRepetitions(2, offers, down), 2);
+    EXPECT_EQ(scroll::pageActionRepetitions(1, offers, down), 1);
+    EXPECT_EQ(scroll::pageActionRepetitions(0.01, offers, down), std::nullopt);
+    EXPECT_EQ(scroll::pageActionRepetitions(1.5, offers, down), std::nullopt);
+    EXPECT_EQ(scroll::pageActionRepetitions(2, offers, ax_action::scrollUpByPage), std::nullopt);
     // The snapshot's names are compared exactly.
-    EXPECT_EQ(S::pageActionRepetitions(2, {"axscrolldownbypage"}, down), std::nullopt);
+    EXPECT_EQ(scroll::pageActionRepetitions(2, {"axscrolldownbypage"}, down), std::nullopt);
     // As many repetitions as the wheel would allow lines, no more.
-    EXPECT_EQ(S::pageActionRepetitions(178956970, offers, down), 178956970);
-    expectInvalidArgument([&] { S::pageActionRepetitions(1e15, offers, down); },
+    EXPECT_EQ(scroll::pageActionRepetitions(178956970, offers, down), 178956970);
+    expectInvalidArgument([&] { scroll::pageActionRepetitions(1e15, offers, down); },
                           "pages is out of range");
 }
 

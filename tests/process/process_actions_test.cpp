@@ -13,7 +13,7 @@ using nlohmann::json;
 // 2 text field holding "hello" (focused), 3 slider, 4 scroll area, 5 button
 // without a frame. Mail has a window that is not focused. When the field is
 // not writable, writing its value is refused.
-json scene(bool writableField) {
+json actionScene(bool writableField) {
     auto parsed = json::parse(R"({
       "applications": [
         {"pid": 501, "name": "Notes", "bundleId": "com.example.notes", "active": true,
@@ -59,7 +59,7 @@ class ActionsProcessTest : public SimProviderTest {
     ActionsProcessTest() : SimProviderTest("Actions-Token") {}
 
     void start(bool writableField) {
-        startOnScene(scene(writableField));
+        startOnScene(actionScene(writableField));
         if (HasFatalFailure())
             return;
         ASSERT_EQ(call("getAppState", {{"app", "Notes"}, {"noScreenshot", true}})["ok"], true);

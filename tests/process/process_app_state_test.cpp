@@ -10,7 +10,7 @@ namespace {
 using nlohmann::json;
 
 // Notes has a window with an image, Calculator one without.
-json scene(bool screenRecording) {
+json notesAndCalculatorScene(bool screenRecording) {
     auto parsed = json::parse(R"({
       "applications": [
         {"pid": 501, "name": "Notes", "bundleId": "com.example.notes", "active": true,
@@ -42,7 +42,7 @@ class AppStateProcessTest : public SimProviderTest {
   protected:
     AppStateProcessTest() : SimProviderTest("App-State-Token") {}
 
-    void start(bool screenRecording) { startOnScene(scene(screenRecording)); }
+    void start(bool screenRecording) { startOnScene(notesAndCalculatorScene(screenRecording)); }
 };
 
 TEST_F(AppStateProcessTest, AnswersOutlineWindowAndEachScreenshotStatus) {

@@ -1,5 +1,6 @@
 #include "common/ax_names.hpp"
 #include "sim/desktop.hpp"
+#include "sim/text_bytes.hpp"
 #include "sim/virtual_clock.hpp"
 
 #include <gmock/gmock.h>
@@ -24,9 +25,7 @@ std::vector<std::string> lines(const std::vector<JournalEntry>& journal) {
     return result;
 }
 
-std::vector<std::uint8_t> bytes(const std::string& text) {
-    return {text.begin(), text.end()};
-}
+using testing::bytes;
 
 TEST(SimJournalTest, RecordsAClickAsMovePauseDownPauseUpAtItsVirtualTimes) {
     SimDesktop desktop;

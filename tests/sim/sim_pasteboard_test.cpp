@@ -1,4 +1,5 @@
 #include "sim/desktop.hpp"
+#include "sim/text_bytes.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +9,7 @@ namespace {
 using platform::PasteboardItem;
 namespace type = platform::pasteboard_type;
 
-std::vector<std::uint8_t> bytes(const std::string& text) {
-    return {text.begin(), text.end()};
-}
+using testing::bytes;
 
 // Two items of two types each, one type of the second declared without data.
 const std::vector<PasteboardItem> kTwoItems{

@@ -10,7 +10,7 @@
 namespace orvik::sim {
 namespace {
 
-const char* const kScene = R"({
+const char* const kNotesScene = R"({
   "applications": [
     {"pid": 100, "name": "Notes", "bundleId": "com.example.notes", "active": true,
      "element": {"role": "AXApplication", "children": [
@@ -40,7 +40,7 @@ const char* const kScene = R"({
 
 TEST(SceneLoaderTest, BuildsTheDesktopTheSceneDescribes) {
     SimDesktop desktop;
-    loadScene(desktop, nlohmann::json::parse(kScene));
+    loadScene(desktop, nlohmann::json::parse(kNotesScene));
     auto p = desktop.platform();
 
     auto apps = p.workspace.runningApplications();

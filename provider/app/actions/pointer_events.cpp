@@ -1,18 +1,14 @@
 #include "app/actions/pointer_events.hpp"
 
+#include "app/actions/event_creation_error.hpp"
 #include "core/actions/drag_path.hpp"
 #include "core/actions/scroll_rules.hpp"
-#include "core/wire/provider_error.hpp"
 
 #include <vector>
 
 namespace orvik::app {
 
 namespace {
-
-core::ProviderError accessibilityError(const char* message) {
-    return core::ProviderError::coded(core::ErrorCode::accessibilityError, message);
-}
 
 platform::MouseEventType dragEventType(core::DragEvent::Kind kind) {
     using Kind = core::DragEvent::Kind;
@@ -38,7 +34,7 @@ void scrollWheel(platform::EventSynthesis& events, pid_t pid, Point point,
     auto event = events.createScrollWheelEvent(nullptr, platform::ScrollUnit::line, 2,
                                                deltas.vertical, deltas.horizontal, 0);
     if (!event)
-        throw accessibilityError("failed to create scroll event");
+        throw eventCreationError("failed to create scroll event");
     event->location = point;
     events.postToPid(pid, *event);
 }
@@ -46,13 +42,13 @@ void scrollWheel(platform::EventSynthesis& events, pid_t pid, Point point,
 void dragPointer(platform::EventSynthesis& events, pid_t pid, Point from, Point to) {
     const auto source = events.createSource(platform::EventSourceState::combinedSession);
     if (!source)
-        throw accessibilityError("failed to create event source");
+        throw eventCreationError("failed to create event source");
     std::vector<platform::Event> planned;
     for (const auto& step : core::dragPath(from, to)) {
         auto event = events.createMouseEvent(source.get(), dragEventType(step.kind), step.location,
                                              platform::MouseButton::left);
         if (!event)
-            throw accessibilityError("failed to create mouse event");
+            throw eventCreationError("failed to create mouse event");
         event->flags = 0;
         planned.push_back(std::move(*event));
     }

@@ -1,7 +1,7 @@
 #include "app/actions/synthetic_click.hpp"
 
 #include "app/actions/click_recipient.hpp"
-#include "core/wire/provider_error.hpp"
+#include "app/actions/event_creation_error.hpp"
 
 namespace orvik::app {
 
@@ -38,10 +38,6 @@ platform::MouseButton buttonNumber(core::MouseButtonSelection button) {
     return platform::MouseButton::center;
 }
 
-core::ProviderError accessibilityError(const char* message) {
-    return core::ProviderError::coded(core::ErrorCode::accessibilityError, message);
-}
-
 } // namespace
 
 void syntheticClick(platform::Platform& platform, const Snapshot& snapshot, Point point,
@@ -50,7 +46,7 @@ void syntheticClick(platform::Platform& platform, const Snapshot& snapshot, Poin
     auto& events = platform.events;
     const auto source = events.createSource(platform::EventSourceState::combinedSession);
     if (!source)
-        throw accessibilityError("failed to create event source");
+        throw eventCreationError("failed to create event source");
     std::uint64_t flags = 0;
     for (const auto& modifier : modifiers)
         flags |= modifier.flag;
@@ -60,7 +56,7 @@ void syntheticClick(platform::Platform& platform, const Snapshot& snapshot, Poin
         auto event = events.createMouseEvent(source.get(), eventType(step, button), point,
                                              buttonNumber(button));
         if (!event)
-            throw accessibilityError("failed to create mouse event");
+            throw eventCreationError("failed to create mouse event");
         event->flags = flags;
         if (const auto state = delivery::clickState(step); state && *state > 0)
             event->integerFields[platform::event_field::mouseClickState] = *state;

@@ -160,7 +160,7 @@ std::optional<std::int64_t> parseIntegerText(std::string_view text) {
         if (digits.find_first_not_of('0', digits.size() - dropped) != std::string::npos) {
             return std::nullopt;
         }
-        digits.resize(digits.size() - dropped);
+        digits.erase(digits.size() - dropped);
     }
     return signedDigits(parts->negative, digits);
 }
