@@ -2,7 +2,7 @@
 
 #include "sim/desktop.hpp"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
 

@@ -6,6 +6,7 @@
 #include "windows_accessibility_fixture.hpp"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace orvik::app {
 namespace {

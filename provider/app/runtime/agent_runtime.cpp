@@ -5,6 +5,8 @@
 #include "app/system/standard_error.hpp"
 #include "core/wire/provider_error.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace orvik::app {
 
 AgentRuntime::AgentRuntime(platform::Platform platform, std::string socketPath, std::string token,
