@@ -1,4 +1,5 @@
 #include "sim/scene_loader.hpp"
+#include "sim/desktop.hpp"
 
 #include "common/ax_names.hpp"
 
