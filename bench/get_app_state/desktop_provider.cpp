@@ -4,6 +4,7 @@
 #include "core/wire/request.hpp"
 #include "core/wire/serialize.hpp"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace orvik::bench {

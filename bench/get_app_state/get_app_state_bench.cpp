@@ -12,6 +12,7 @@
 #include "pyatspi_walker.hpp"
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <X11/Xlib.h>
 #include <algorithm>

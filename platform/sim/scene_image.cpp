@@ -1,5 +1,7 @@
 #include "sim/scene_image.hpp"
 
+#include "sim/scene_reader.hpp"
+
 #include <stdexcept>
 
 namespace orvik::sim {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/image.hpp"
-#include "sim/scene_reader.hpp"
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 namespace orvik::sim {
+
+class SceneNode;
 
 enum class ImagePattern {
     solid,   // one colour

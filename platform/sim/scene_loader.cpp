@@ -1,4 +1,5 @@
 #include "sim/scene_loader.hpp"
+#include "sim/desktop.hpp"
 
 #include "common/ax_names.hpp"
 
@@ -10,6 +11,7 @@
 
 #include <fstream>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 

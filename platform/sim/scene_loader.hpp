@@ -1,12 +1,12 @@
 #pragma once
 
-#include "sim/desktop.hpp"
-
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
 
 namespace orvik::sim {
+
+class SimDesktop;
 
 // A scene that cannot be loaded; the message names the place in the file
 // (a JSON pointer such as /applications/0/pid) and what is wrong there.

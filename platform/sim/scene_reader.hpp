@@ -3,10 +3,14 @@
 #include "platform/geometry.hpp"
 #include "sim/scene_loader.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <sys/types.h>
+#include <utility>
+#include <vector>
 
 namespace orvik::sim {
 

@@ -2,6 +2,7 @@
 
 #include "sim/scene_loader.hpp"
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
 namespace orvik::sim {

@@ -1,5 +1,7 @@
 #include "app/handshake.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace orvik::app {
 
 nlohmann::json handshakeResult() {

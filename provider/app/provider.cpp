@@ -19,6 +19,8 @@
 #include "core/snapshot/snapshot_cache_keys.hpp"
 #include "core/wire/provider_error.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace orvik::app {
 
 const std::vector<std::pair<std::string_view, Provider::Operation>>& Provider::methodTable() {

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "app/apps/bundle_launcher.hpp"
+#include "app/provider_services.hpp"
 #include "app/snapshot/snapshot.hpp"
-#include "app/snapshot/snapshot_id_source.hpp"
 #include "core/snapshot/snapshot_store.hpp"
 #include "core/wire/json_value.hpp"
 #include "platform/platform.hpp"
 
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,16 +16,6 @@
 #include <vector>
 
 namespace orvik::app {
-
-// What the provider uses besides the platform: the launcher that brings an
-// application forward by bundle identifier, and the source of snapshot ids.
-struct ProviderServices {
-    std::shared_ptr<BundleLauncher> launcher = std::make_shared<OpenCommandLauncher>();
-    std::shared_ptr<SnapshotIdSource> snapshotIds = std::make_shared<RandomUuidSource>();
-    // Which desktop the provider serves and why, written as one line on
-    // standard error when agent mode starts; nothing when empty.
-    std::string desktopNote{};
-};
 
 // The single service object of agent mode. Callers serialise all calls (the
 // provider lock), so nothing here locks. Its only state is the snapshot cache.

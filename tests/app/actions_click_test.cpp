@@ -1,6 +1,7 @@
 #include "actions_fixture.hpp"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace orvik::app::testing {
 namespace {

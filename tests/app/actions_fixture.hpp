@@ -2,6 +2,7 @@
 
 #include "app/provider.hpp"
 #include "app_test_support.hpp"
+#include "sim/desktop.hpp"
 #include "sim/scene_loader.hpp"
 #include "sim/virtual_clock.hpp"
 #include "windows_accessibility_fixture.hpp"

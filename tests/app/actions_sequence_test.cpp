@@ -4,6 +4,7 @@
 #include "sim/triggers.hpp"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace orvik::app::testing {
 namespace {

@@ -3,6 +3,7 @@
 #include "sim/journal.hpp"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace orvik::app::testing {
 namespace {

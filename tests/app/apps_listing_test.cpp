@@ -1,5 +1,7 @@
 #include "app_test_support.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace orvik::app {
 namespace {
 

@@ -2,6 +2,7 @@
 #include "app/capture/window_image_capture.hpp"
 #include "app/windows/window_resolution.hpp"
 #include "app_test_support.hpp"
+#include "sim/desktop.hpp"
 #include "sim/scene_image.hpp"
 
 #include <cstdlib>

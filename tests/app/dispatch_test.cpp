@@ -3,6 +3,7 @@
 #include "sim/desktop.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace orvik::app {
 namespace {

@@ -1,11 +1,13 @@
 #include "app/capture/window_image_capture.hpp"
 #include "app/provider.hpp"
 #include "app_test_support.hpp"
+#include "sim/desktop.hpp"
 #include "sim/scene_loader.hpp"
 #include "sim/virtual_clock.hpp"
 #include "windows_accessibility_fixture.hpp"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace orvik::app {
 namespace {

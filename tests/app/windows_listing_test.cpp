@@ -2,6 +2,7 @@
 #include "app_test_support.hpp"
 
 #include <limits>
+#include <nlohmann/json.hpp>
 
 namespace orvik::app {
 namespace {

@@ -4,6 +4,7 @@
 #include "params_test_support.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace orvik::core {
 namespace {

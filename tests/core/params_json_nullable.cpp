@@ -1,6 +1,7 @@
 #include "core/params/json_nullable.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace orvik::core {
 namespace {

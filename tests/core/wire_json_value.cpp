@@ -1,6 +1,7 @@
 #include "core/wire/json_value.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace orvik::core {

@@ -4,6 +4,7 @@
 #include "support/child_process.hpp"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace orvik::e2e {

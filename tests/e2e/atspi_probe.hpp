@@ -6,7 +6,7 @@
 
 #include "desktop/desktop_session.hpp"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <sys/types.h>
 

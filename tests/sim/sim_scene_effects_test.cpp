@@ -4,6 +4,7 @@
 #include "sim/scene_loader.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <sstream>

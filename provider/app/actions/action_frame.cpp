@@ -3,6 +3,8 @@
 #include "app/snapshot/snapshot_json.hpp"
 #include "core/actions/action_metadata.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace orvik::app {
 
 const ElementRecord& element(const Snapshot& snapshot, std::int64_t index) {

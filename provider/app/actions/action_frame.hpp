@@ -4,7 +4,7 @@
 #include "platform/screens.hpp"
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace orvik::app {
 

@@ -3,6 +3,8 @@
 #include "core/actions/action_metadata.hpp"
 #include "core/wire/provider_error.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace orvik::app {
 
 // The frame of every action: the starting snapshot (whose failures, element

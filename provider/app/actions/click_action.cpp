@@ -12,6 +12,8 @@
 #include "core/windows/window_points.hpp"
 #include "core/wire/provider_error.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace orvik::app {
 
 std::optional<std::string> performClickAction(platform::Accessibility& ax,

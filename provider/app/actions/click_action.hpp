@@ -4,7 +4,7 @@
 #include "app/snapshot/snapshot.hpp"
 #include "core/actions/mouse_button_selection.hpp"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 

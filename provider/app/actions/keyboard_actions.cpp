@@ -12,6 +12,8 @@
 #include "core/input/text_input.hpp"
 #include "core/params/required.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace orvik::app {
 
 namespace {

@@ -8,6 +8,8 @@
 #include "core/actions/action_metadata.hpp"
 #include "core/params/required.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace orvik::app {
 
 namespace {

@@ -4,7 +4,7 @@
 #include "app/snapshot/snapshot.hpp"
 
 #include <chrono>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace orvik::app {
 

@@ -11,6 +11,8 @@
 #include "core/windows/window_points.hpp"
 #include "core/wire/provider_error.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace orvik::app {
 
 namespace {

@@ -6,6 +6,8 @@
 #include "common/ax_names.hpp"
 #include "core/actions/action_metadata.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace orvik::app {
 
 namespace {

@@ -4,7 +4,7 @@
 #include "core/input/text_input.hpp"
 #include "platform/accessibility.hpp"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string_view>
 

@@ -9,6 +9,8 @@
 #include "core/params/required.hpp"
 #include "core/wire/provider_error.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace orvik::app {
 
 namespace {

@@ -3,7 +3,7 @@
 #include "app/actions/action_context.hpp"
 #include "app/snapshot/snapshot.hpp"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace orvik::app {
 

@@ -4,6 +4,7 @@
 #include "core/text/unicode_text.hpp"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 

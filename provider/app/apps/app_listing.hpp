@@ -3,7 +3,7 @@
 #include "app/apps/app_descriptor.hpp"
 #include "platform/workspace.hpp"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 namespace orvik::app {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/provider.hpp"
+#include "app/provider_services.hpp"
 #include "platform/platform.hpp"
 
 #include <string>

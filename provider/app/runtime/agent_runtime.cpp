@@ -2,8 +2,11 @@
 
 #include "app/provider.hpp"
 #include "app/server/host_process_verification.hpp"
+#include "app/server/socket_listener.hpp"
 #include "app/system/standard_error.hpp"
 #include "core/wire/provider_error.hpp"
+
+#include <nlohmann/json.hpp>
 
 namespace orvik::app {
 

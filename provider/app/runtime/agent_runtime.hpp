@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/provider.hpp"
-#include "app/server/socket_listener.hpp"
+#include "app/provider_services.hpp"
 #include "platform/platform.hpp"
 
 #include <chrono>
@@ -9,6 +8,8 @@
 #include <string>
 
 namespace orvik::app {
+
+class SocketListener;
 
 // How long after launching a connection has to claim the agent session.
 inline constexpr std::chrono::nanoseconds unclaimedSessionDeadline = std::chrono::seconds(30);

@@ -5,6 +5,7 @@
 #include "core/wire/response.hpp"
 
 #include <exception>
+#include <nlohmann/json.hpp>
 
 namespace orvik::app {
 

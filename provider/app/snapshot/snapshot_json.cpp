@@ -4,6 +4,8 @@
 #include "app/windows/screen_index.hpp"
 #include "core/windows/window_geometry.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace orvik::app {
 
 namespace {

@@ -3,7 +3,7 @@
 #include "app/snapshot/snapshot.hpp"
 #include "platform/screens.hpp"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace orvik::app {
 

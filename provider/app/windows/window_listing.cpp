@@ -6,6 +6,8 @@
 #include "core/params/required.hpp"
 #include "core/windows/window_geometry.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace orvik::app {
 
 namespace {

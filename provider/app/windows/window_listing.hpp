@@ -3,7 +3,7 @@
 #include "core/wire/json_value.hpp"
 #include "platform/platform.hpp"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace orvik::app {
 

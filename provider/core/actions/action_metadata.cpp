@@ -2,6 +2,8 @@
 
 #include "core/params/json_nullable.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace orvik::core {
 
 namespace {

@@ -1,5 +1,7 @@
 #include "core/params/json_nullable.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace orvik::core {
 
 nlohmann::json jsonNullable(const std::optional<std::string>& value) {

@@ -1,5 +1,7 @@
 #include "core/wire/json_value.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace orvik::core {
 
 namespace {

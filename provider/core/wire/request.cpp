@@ -3,6 +3,7 @@
 #include "core/wire/int64_conversion.hpp"
 
 #include <limits>
+#include <nlohmann/json.hpp>
 
 namespace orvik::core {
 

@@ -1,5 +1,6 @@
 #include "core/wire/response.hpp"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 namespace orvik::core {

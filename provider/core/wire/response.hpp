@@ -3,7 +3,7 @@
 #include "core/wire/error_code.hpp"
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
 namespace orvik::core {

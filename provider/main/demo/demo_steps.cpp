@@ -1,6 +1,7 @@
 #include "demo_steps.hpp"
 
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace orvik::demo {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <glib.h>
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 namespace orvik::demo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/provider.hpp"
+#include "app/provider_services.hpp"
 #include "linux/linux_desktop.hpp"
 
 #include <memory>
