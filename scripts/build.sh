@@ -6,6 +6,7 @@
 # fuzz: build-fuzz/ (the libFuzzer targets, with clang).
 # With targets, builds only those (and what they need); otherwise everything.
 # Uses ccache when the machine has it, so that rebuilds of unchanged files are quick.
+# scripts/build-times.sh shows where the build's time went.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 case "${1:-}" in
@@ -31,6 +32,11 @@ fuzz)
 esac
 if command -v ccache >/dev/null; then
     options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    # The depend mode hashes the headers the compiler lists instead of running
+    # the preprocessor first, which a first build would pay for every file;
+    # files that use a precompiled header are cached only with these sloppinesses.
+    export CCACHE_DEPEND=1
+    export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 fi
 cmake -S . -B "$directory" -G Ninja "${options[@]}" >/dev/null
 if (($#)); then

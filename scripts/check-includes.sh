@@ -8,11 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 directory=${1:-build-includes}
-options=(-DCMAKE_BUILD_TYPE=Debug -DORVIK_UNITY_BUILD=OFF)
-if command -v ccache >/dev/null; then
-    options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
-cmake -S . -B "$directory" -G Ninja "${options[@]}" >/dev/null
+cmake -S . -B "$directory" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVIK_UNITY_BUILD=OFF >/dev/null
 if grep -q orvik_precompiled_tests "$directory/build.ninja"; then
     cmake --build "$directory" -j2 --target orvik_precompiled_product orvik_precompiled_tests >/dev/null
 fi
