@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the normal, the address/undefined-behaviour and
-# the thread-sanitizer configuration and runs every test in each, then builds
-# the fuzz targets with clang and runs each for a few seconds so that they keep
-# building and starting.
+# the thread-sanitizer configuration and runs every test in each, checks that
+# every file compiles outside its unity batch, then builds the fuzz targets
+# with clang and runs each for a few seconds so that they keep building and
+# starting.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
 (cd build && ctest --output-on-failure -j2)
+bash scripts/check-includes.sh
 bash scripts/build.sh asan
 (
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
