@@ -1,37 +1,41 @@
 #!/usr/bin/env bash
-# Compiles every C++ source file of the build on its own, syntax only, with the
-# flags of a build without unity batches: a file that compiles in its batch
-# only because an earlier file of the batch included what it uses fails here.
-#   check-includes.sh [BUILD_DIR]     (default: build-includes)
-# The precompiled third-party headers stay: each file is still checked for
-# every header of ours and of the standard library that it uses.
+# Checks that every C++ file of a unity batch compiles on its own: a file that
+# compiles in its batch only because an earlier file of the batch included
+# what it uses fails here. Reads the batches and their compile commands from a
+# configured build (default: build, the normal configuration; its precompiled
+# headers must be built) and compiles, syntax only and two at a time, each
+# file that has another before it in its batch; the first file of a batch and
+# the files kept out of batches are compiled on their own by the build itself.
+#   check-includes.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-directory=${1:-build-includes}
-cmake -S . -B "$directory" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVIK_UNITY_BUILD=OFF >/dev/null
-if grep -q orvik_precompiled_tests "$directory/build.ninja"; then
-    cmake --build "$directory" -j2 --target orvik_precompiled_product orvik_precompiled_tests >/dev/null
+directory=${1:-build}
+if [[ ! -f "$directory/compile_commands.json" ]]; then
+    echo "check-includes.sh: no $directory/compile_commands.json (build first)" >&2
+    exit 2
 fi
-# One command per source file (a file in several targets is checked once),
-# its object output replaced by a syntax-only pass.
-python3 - "$directory/compile_commands.json" <<'PYTHON' | xargs -0 -n1 -P2 sh -c
-import json, shlex, sys
-seen = set()
+python3 - "$directory/compile_commands.json" <<'PYTHON' | xargs -0 -r -n1 -P2 sh -c
+import json, re, shlex, sys
 for entry in json.load(open(sys.argv[1])):
-    source = entry["file"]
-    if source in seen or not source.endswith(".cpp") or "/CMakeFiles/" in source:
+    batch = entry["file"]
+    if not re.search(r"/Unity/unity_\d+_cxx\.cxx$", batch):
         continue
-    seen.add(source)
+    members = re.findall(r'^#include "(.*)"$', open(batch).read(), re.MULTILINE)
     words = shlex.split(entry["command"])
-    kept = []
+    if words[0].endswith("ccache"):
+        words = words[1:]
+    # The batch's own command, its output and dependency file left out.
+    flags = []
     skip = False
     for word in words:
         if skip:
             skip = False
         elif word in ("-o", "-MF", "-MT"):
             skip = True
-        elif word != "-MD":
-            kept.append(word)
-    command = "cd " + shlex.quote(entry["directory"]) + " && " + shlex.join(kept + ["-fsyntax-only"])
-    sys.stdout.write(command + " || { echo 'includes: " + source + " does not compile on its own' >&2; exit 255; }\0")
+        elif word not in ("-MD", "-c", batch):
+            flags.append(word)
+    for member in members[1:]:
+        command = shlex.join(flags + ["-fsyntax-only", member])
+        failure = f"echo 'includes: {member} does not compile on its own' >&2; exit 255"
+        sys.stdout.write(f"cd {shlex.quote(entry['directory'])} && {command} || {{ {failure}; }}\0")
 PYTHON

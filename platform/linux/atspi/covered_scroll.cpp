@@ -10,10 +10,10 @@ namespace orvik::linux_desktop {
 namespace {
 
 // Deeper nesting than this is a loop in a broken tree, not a real interface.
-constexpr int maximumDepth = 64;
+constexpr int maximumEnclosingDepth = 64;
 
 std::optional<AccessibleRef> enclosingScrollPane(ServiceContext& context, AccessibleRef ref) {
-    for (int depth = 0; depth < maximumDepth; ++depth) {
+    for (int depth = 0; depth < maximumEnclosingDepth; ++depth) {
         auto object = context.object(ref);
         const auto& role = object.role();
         if (!role.succeeded())

@@ -13,7 +13,7 @@ using platform::AXResult;
 namespace {
 
 // Deeper than any toolkit tree; a cycle of answers must end.
-constexpr int maximumDepth = 64;
+constexpr int maximumHitTestDepth = 64;
 
 bool contains(const Rect& frame, Point point) {
     return point.x >= frame.x && point.y >= frame.y && point.x < frame.x + frame.width &&
@@ -52,7 +52,7 @@ AXResult<AccessibleRef> deepestObjectAt(ServiceContext& context, const Accessibl
     }
     const auto x = static_cast<std::int32_t>(std::floor(point.x));
     const auto y = static_cast<std::int32_t>(std::floor(point.y));
-    for (int depth = 0; depth < maximumDepth; ++depth) {
+    for (int depth = 0; depth < maximumHitTestDepth; ++depth) {
         auto deeper = callObject<AccessibleRef>(
             context.bus, *current.value, atspi_name::componentInterface,
             atspi_name::getAccessibleAtPoint, x, y, atspi_name::screenCoordinates);
