@@ -11,6 +11,8 @@ if [[ ! -f "$log" ]]; then
     echo "build-times.sh: no $log (build first)" >&2
     exit 2
 fi
+jobs=$(mktemp)
+trap 'rm -f "$jobs"' EXIT
 # Columns of .ninja_log: start and end in milliseconds from the run's start,
 # the output's modification time, the output, a hash of the command.
 awk -F'\t' '
@@ -43,9 +45,7 @@ awk -F'\t' '
             }
         }
         printf "run\t%.0f\t%.0f\n", (last - first) / 1000, total
-    }' "$log" >"${TMPDIR:-/tmp}/build-times.$$"
-trap 'rm -f "${TMPDIR:-/tmp}/build-times.$$"' EXIT
-jobs="${TMPDIR:-/tmp}/build-times.$$"
+    }' "$log" >"$jobs"
 awk -F'\t' '$1 == "run" { printf "last run: %s s wall, %s s of jobs summed\n\n", $2, $3 }' "$jobs"
 echo "seconds per target (compile + precompiled header + link):"
 awk -F'\t' '$1 == "job" { sum[$3] += $4; part[$3, $2] += $4 }

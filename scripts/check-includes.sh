@@ -4,8 +4,9 @@
 # what it uses fails here. Reads the batches and their compile commands from a
 # configured build (default: build, the normal configuration; its precompiled
 # headers must be built) and compiles, syntax only and two at a time, each
-# file that has another before it in its batch; the first file of a batch and
-# the files kept out of batches are compiled on their own by the build itself.
+# file that has another before it in its batch: the first file of a batch has
+# nothing to borrow, and the files kept out of batches are compiled on their
+# own by the build itself.
 #   check-includes.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,6 +17,7 @@ if [[ ! -f "$directory/compile_commands.json" ]]; then
 fi
 python3 - "$directory/compile_commands.json" <<'PYTHON' | xargs -0 -r -n1 -P2 sh -c
 import json, re, shlex, sys
+checked = 0
 for entry in json.load(open(sys.argv[1])):
     batch = entry["file"]
     if not re.search(r"/Unity/unity_\d+_cxx\.cxx$", batch):
@@ -34,8 +36,12 @@ for entry in json.load(open(sys.argv[1])):
             skip = True
         elif word not in ("-MD", "-c", batch):
             flags.append(word)
+    checked += len(members) - 1
     for member in members[1:]:
         command = shlex.join(flags + ["-fsyntax-only", member])
         failure = f"echo 'includes: {member} does not compile on its own' >&2; exit 255"
         sys.stdout.write(f"cd {shlex.quote(entry['directory'])} && {command} || {{ {failure}; }}\0")
+# Said before the compiles run, so that a build without batches (nothing to
+# check) is not mistaken for a check that passed.
+print(f"check-includes.sh: {checked} files follow another in their batch", file=sys.stderr)
 PYTHON
