@@ -3,6 +3,7 @@
 #include "linux/atspi/atspi_names.hpp"
 #include "linux/dbus/bus_connection.hpp"
 #include "linux/dbus/dbus_values.hpp"
+#include "linux/dbus/endpoint_connection.hpp"
 
 namespace orvik::linux_desktop {
 
@@ -171,6 +172,24 @@ MessagePtr AccessibilityBus::send(DBusConnection& connection, DBusMessage& messa
         &connection, &message, timeoutMilliseconds(), error.get()));
 }
 
+template <typename T, typename... Args>
+std::optional<T> AccessibilityBus::askBus(const char* destination, const char* path,
+                                          const char* interface, const char* member,
+                                          const Args&... args) {
+    MessagePtr request(dbus_message_new_method_call(destination, path, interface, member));
+    if (!request || !appendArguments(*request, args...)) {
+        return std::nullopt;
+    }
+    ScopedDBusError error;
+    MessagePtr reply = send(*connection_, *request, error);
+    DBusMessageIter iter;
+    T value{};
+    if (!reply || !dbus_message_iter_init(reply.get(), &iter) || !readValue(iter, value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 DBusConnection* AccessibilityBus::peerConnection(const std::string& busName) {
     // Only applications (unique names) have endpoints; the registry and the bus do not.
     if (busName.empty() || busName.front() != ':') {
@@ -180,22 +199,19 @@ DBusConnection* AccessibilityBus::peerConnection(const std::string& busName) {
         return it->second.get();
     }
     ConnectionPtr& peer = peers_[busName];
-    MessagePtr request(dbus_message_new_method_call(busName.c_str(), atspi_name::rootPath,
-                                                    atspi_name::applicationInterface,
-                                                    atspi_name::getApplicationBusAddress));
-    ScopedDBusError error;
-    MessagePtr reply = request ? send(*connection_, *request, error) : nullptr;
-    const char* address = nullptr;
-    if (!reply ||
-        !dbus_message_get_args(reply.get(), error.get(), DBUS_TYPE_STRING, &address,
-                               DBUS_TYPE_INVALID) ||
-        !address || !*address) {
+    const auto address = askBus<std::string>(busName.c_str(), atspi_name::rootPath,
+                                             atspi_name::applicationInterface,
+                                             atspi_name::getApplicationBusAddress);
+    if (!address || address->empty()) {
         return nullptr;
     }
-    peer.reset(dbus_connection_open_private(address, error.get()));
-    if (peer) {
-        dbus_connection_set_exit_on_disconnect(peer.get(), FALSE);
+    const auto process = askBus<std::uint32_t>(
+        atspi_name::busDaemon, atspi_name::busDaemonPath, atspi_name::busDaemonInterface,
+        atspi_name::getConnectionUnixProcessID, busName.c_str());
+    if (!process) {
+        return nullptr;
     }
+    peer = openEndpoint(*address, static_cast<pid_t>(*process)).connection;
     return peer.get();
 }
 

@@ -24,7 +24,8 @@ struct CallResult {
 // The connection to the accessibility bus, found through the session bus, and
 // to each application's own peer-to-peer endpoint: calls to an application go
 // straight to it (one hop fewer, and some calls are offered only there), through
-// the bus when it offers no endpoint. Used on the accessibility thread only:
+// the bus when it offers no endpoint, or one that is not its own Unix socket
+// or does not authenticate in time (openEndpoint). Used on the accessibility thread only:
 // libdbus connections are not shared between threads here.
 class AccessibilityBus {
   public:
@@ -77,6 +78,11 @@ class AccessibilityBus {
   private:
     // The application's endpoint, opened on first use; null when it offers none.
     DBusConnection* peerConnection(const std::string& busName);
+    // One value answered by a call on the bus itself; nullopt when the call
+    // fails or the answer has another shape.
+    template <typename T, typename... Args>
+    std::optional<T> askBus(const char* destination, const char* path, const char* interface,
+                            const char* member, const Args&... args);
     MessagePtr send(DBusConnection& connection, DBusMessage& message, ScopedDBusError& error);
     // To the application's endpoint, or the bus when it has none or it closed.
     MessagePtr sendNow(const std::string& application, DBusMessage& message,
