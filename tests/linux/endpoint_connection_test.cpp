@@ -54,7 +54,8 @@ class MuteListener {
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         name_.copy(address.sun_path + 1, name_.size());
-        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name_.size());
+        const auto length =
+            static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name_.size());
         listener_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
             listen(listener_, 0) != 0) {
@@ -101,8 +102,9 @@ class MuteListener {
 EndpointOpening openWithin(const std::string& address, pid_t process,
                            std::chrono::milliseconds budget) {
     auto opening = std::make_shared<EndpointOpening>();
-    EXPECT_TRUE(finishesInTime(
-        [opening, address, process, budget] { *opening = openEndpoint(address, process, budget); }));
+    EXPECT_TRUE(finishesInTime([opening, address, process, budget] {
+        *opening = openEndpoint(address, process, budget);
+    }));
     return std::move(*opening);
 }
 
@@ -147,8 +149,7 @@ TEST(EndpointConnection, AnEndpointThatAcceptsAndNeverAnswersCostsTheBudget) {
 TEST(EndpointConnection, AnEndpointThatNeverAcceptsCostsTheBudgetAndHangsFewThreads) {
     std::vector<std::unique_ptr<MuteListener>> listeners;
     for (int hanging = 0; hanging < mostHangingOpenings; ++hanging) {
-        listeners.push_back(
-            std::make_unique<MuteListener>(MuteListener::Behaviour::neverAccepts));
+        listeners.push_back(std::make_unique<MuteListener>(MuteListener::Behaviour::neverAccepts));
         const auto opening = openWithin(listeners.back()->address(), getpid(), 100ms);
         EXPECT_EQ(opening.refusal, "the endpoint did not accept the connection in time");
     }
@@ -162,8 +163,8 @@ TEST(EndpointConnection, AnEndpointThatNeverAcceptsCostsTheBudgetAndHangsFewThre
     bool opened = false;
     for (auto giveUp = std::chrono::steady_clock::now() + testing::generousWait;
          !opened && std::chrono::steady_clock::now() < giveUp; std::this_thread::sleep_for(20ms)) {
-        opened = openWithin(daemon.address(), daemon.pid(), endpointOpeningBudget).connection !=
-                 nullptr;
+        opened =
+            openWithin(daemon.address(), daemon.pid(), endpointOpeningBudget).connection != nullptr;
     }
     EXPECT_TRUE(opened);
 }

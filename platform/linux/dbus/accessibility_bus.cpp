@@ -199,9 +199,9 @@ DBusConnection* AccessibilityBus::peerConnection(const std::string& busName) {
         return it->second.get();
     }
     ConnectionPtr& peer = peers_[busName];
-    const auto address = askBus<std::string>(busName.c_str(), atspi_name::rootPath,
-                                             atspi_name::applicationInterface,
-                                             atspi_name::getApplicationBusAddress);
+    const auto address =
+        askBus<std::string>(busName.c_str(), atspi_name::rootPath, atspi_name::applicationInterface,
+                            atspi_name::getApplicationBusAddress);
     if (!address || address->empty()) {
         return nullptr;
     }

@@ -1,0 +1,86 @@
+#include "desktop/desktop_session.hpp"
+#include "linux/atspi/accessible_calls.hpp"
+#include "linux/dbus/accessibility_thread.hpp"
+#include "support/child_process.hpp"
+#include "support/finishes_in_time.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+
+namespace orvik::linux_desktop {
+namespace {
+
+using namespace std::chrono_literals;
+
+// An application that answers its peer-to-peer address as it pleases: the
+// name read from it shows whether its endpoint or the bus answered.
+struct EndpointCase {
+    std::string endpoint;
+    std::string expectedName;
+};
+
+void PrintTo(const EndpointCase& c, std::ostream* out) {
+    *out << c.endpoint;
+}
+
+class HostileEndpoint : public ::testing::TestWithParam<EndpointCase> {
+  protected:
+    desktop_test::DesktopSession session;
+    testing::TemporaryFolder folder;
+};
+
+std::optional<AccessibleRef> rootOf(AccessibilityBus& bus, pid_t pid) {
+    for (const auto& root :
+         children(bus, registryRoot()).value.value_or(std::vector<AccessibleRef>{})) {
+        if (processId(bus, root.busName).value == static_cast<std::uint32_t>(pid)) {
+            return root;
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_P(HostileEndpoint, IsUsedOnlyWhenItIsTheApplicationsOwnAndAnswers) {
+    const std::string marker = folder.file("ran");
+    const std::string endpoint =
+        GetParam().endpoint == "command" ? "command:" + marker : GetParam().endpoint;
+    testing::ChildOptions options;
+    options.environment.insert(session.variables().begin(), session.variables().end());
+    testing::ChildProcess peer(ORVIK_HOSTILE_PEER_PROGRAM, {"hostile", endpoint}, options);
+    for (auto giveUp = std::chrono::steady_clock::now() + testing::generousWait;
+         peer.standardOutput().empty() && peer.isRunning() &&
+         std::chrono::steady_clock::now() < giveUp;
+         std::this_thread::sleep_for(20ms)) {
+    }
+    ASSERT_EQ(peer.standardOutput(), "ready\n") << peer.standardError();
+
+    auto thread =
+        std::make_shared<AccessibilityThread>(session.variable("DBUS_SESSION_BUS_ADDRESS"));
+    auto name = std::make_shared<std::optional<std::string>>();
+    const pid_t pid = peer.pid();
+    ASSERT_TRUE(testing::finishesInTime([thread, name, pid] {
+        *name = thread
+                    ->submit([pid](AccessibilityBus& bus) -> std::optional<std::string> {
+                        const auto root = rootOf(bus, pid);
+                        return root ? linux_desktop::name(bus, *root).value : std::nullopt;
+                    })
+                    .get();
+    }));
+    EXPECT_EQ(*name, GetParam().expectedName);
+    EXPECT_FALSE(std::filesystem::exists(marker));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, HostileEndpoint,
+    ::testing::Values(EndpointCase{"none", "hostile"}, EndpointCase{"own", "hostile via endpoint"},
+                      EndpointCase{"foreign", "hostile"}, EndpointCase{"silent", "hostile"},
+                      EndpointCase{"never-accepts", "hostile"}, EndpointCase{"command", "hostile"}),
+    [](const auto& info) {
+        std::string name = info.param.endpoint;
+        std::erase(name, '-');
+        return name;
+    });
+
+} // namespace
+} // namespace orvik::linux_desktop
