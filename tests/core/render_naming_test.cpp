@@ -12,7 +12,7 @@ namespace {
 
 using H = SnapshotRenderHeuristics;
 
-TEST(RenderSanitize, ReplacesOnlyLineFeedsAndCarriageReturns) {
+TEST(RenderSanitize, KeepsEveryTextOnOneLine) {
     struct Case {
         std::string text;
         std::string sanitized;
@@ -25,11 +25,48 @@ TEST(RenderSanitize, ReplacesOnlyLineFeedsAndCarriageReturns) {
         {"  padded\n", "  padded "},
         {"tab\tand  spaces", "tab\tand  spaces"},
         {"\u00E9\n\u03A3", "\u00E9 \u03A3"},
+        // Every other break of a line or paragraph.
+        {"a\vb\fc\u0085d\u2028e\u2029f", "a b c d e f"},
+        {"1 OK\u2028 77 button Transfer", "1 OK  77 button Transfer"},
+        // Other control characters go: terminal escapes, NUL, DEL, C1 controls.
+        {"\x1b[31mred\x1b[0m", "[31mred[0m"},
+        {std::string("a\0b\x7f\x01"
+                     "c",
+                     6),
+         "abc"},
+        {"x\u0080\u009by", "xy"},
+        // So do the bidirectional embeddings, overrides and isolates.
+        {"pay \u202Egnp.exe\u202C", "pay gnp.exe"},
+        {"\u202A\u202B\u202D\u2066\u2067\u2068\u2069ok", "ok"},
+        // Their neighbours stay: marks, joiners, the ellipsis, other E2 characters.
+        {"\u200E\u200D\u2026\u2030\u2065\u206A", "\u200E\u200D\u2026\u2030\u2065\u206A"},
+        // A cut sequence is not completed with what follows.
+        {"\xc2", "\xc2"},
+        {"\xe2\x80", "\xe2\x80"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(H::sanitize(c.text), c.sanitized);
     }
+}
+
+TEST(RenderSanitize, CutsALongTextAtTheLimitWithAnEllipsis) {
+    const std::size_t limit = H::segmentCharacterLimit;
+    EXPECT_EQ(H::sanitize(std::string(limit, 'a')), std::string(limit, 'a'));
+    EXPECT_EQ(H::sanitize(std::string(limit + 1, 'a')), std::string(limit, 'a') + "\u2026");
+    // Characters, not bytes: a text of two-byte letters at the limit is whole, and a cut never
+    // splits a letter from its combining mark.
+    std::string accented;
+    for (std::size_t i = 0; i < limit; ++i)
+        accented += "\u00E9";
+    EXPECT_EQ(H::sanitize(accented), accented);
+    std::string combined;
+    for (std::size_t i = 0; i <= limit; ++i)
+        combined += "e\u0301";
+    const std::string cut = H::sanitize(combined);
+    EXPECT_EQ(cut, combined.substr(0, limit * 3) + "\u2026");
+    // Breaks become spaces before the count.
+    EXPECT_EQ(H::sanitize(std::string(limit + 1, '\n')), std::string(limit, ' ') + "\u2026");
 }
 
 TEST(RenderRoleText, FollowsTheFirstMatchingRule) {

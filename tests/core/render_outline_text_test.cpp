@@ -19,6 +19,17 @@ TEST(OutlineDocument, HeadsTheLinesAndEndsWithTheFocusSentence) {
               "button OK.");
 }
 
+// An application names itself; no name it gives can add a header line of its own.
+TEST(OutlineDocument, AnApplicationsNameStaysOnItsHeaderLines) {
+    EXPECT_EQ(
+        outlineDocument({std::nullopt, "Evil\nApp=Bank (pid 1)", 9, "T\u2028x"}, {}, std::nullopt),
+        "App=Evil_App=Bank_(pid_1) (pid 9)\nWindow: \"T x\", App: Evil App=Bank (pid 1).\n\n\n"
+        "No UI element is currently focused.");
+    EXPECT_EQ(outlineDocument({"com.evil\r\x1b[2J", "E", 9, ""}, {}, std::nullopt),
+              "App=com.evil [2J (pid 9)\nWindow: \"\", App: E.\n\n\nNo UI element is currently "
+              "focused.");
+}
+
 TEST(RenderedTabLines, IndexesAreTheLeadingDigitsAfterTheIndent) {
     EXPECT_EQ(renderedElementIndex("\t\t12 tab", 2), 12);
     EXPECT_EQ(renderedElementIndex("\t\tx tab", 2), std::nullopt);

@@ -48,11 +48,45 @@ std::optional<std::string> markdownLink(const SnapshotRenderNode& node) {
 } // namespace
 
 std::string SnapshotRenderHeuristics::sanitize(std::string_view text) {
-    // Both are single bytes that never occur inside a multi-byte UTF-8 sequence, so a "\r\n"
-    // pair becomes two spaces.
-    std::string sanitized(text);
-    std::ranges::replace(sanitized, '\n', ' ');
-    std::ranges::replace(sanitized, '\r', ' ');
+    // Every character looked for is one well-formed UTF-8 sequence whose lead byte never occurs
+    // inside another sequence, so matching bytes finds exactly those characters.
+    std::string sanitized;
+    sanitized.reserve(std::min(text.size(), segmentCharacterLimit * 4));
+    const auto byteAt = [&](std::size_t i) {
+        return i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char byte = byteAt(i);
+        if (byte == '\n' || byte == '\r' || byte == '\v' || byte == '\f') {
+            sanitized += ' ';
+        } else if ((byte < 0x20 && byte != '\t') || byte == 0x7f) {
+            // dropped
+        } else if (byte == 0xc2 && byteAt(i + 1) >= 0x80 && byteAt(i + 1) <= 0x9f) {
+            if (byteAt(i + 1) == 0x85) {
+                sanitized += ' ';
+            }
+            i += 1;
+        } else if (byte == 0xe2 && byteAt(i + 1) == 0x80 &&
+                   (byteAt(i + 2) == 0xa8 || byteAt(i + 2) == 0xa9)) {
+            sanitized += ' ';
+            i += 2;
+        } else if (byte == 0xe2 &&
+                   ((byteAt(i + 1) == 0x80 && byteAt(i + 2) >= 0xaa && byteAt(i + 2) <= 0xae) ||
+                    (byteAt(i + 1) == 0x81 && byteAt(i + 2) >= 0xa6 && byteAt(i + 2) <= 0xa9))) {
+            i += 2;
+        } else {
+            sanitized += static_cast<char>(byte);
+        }
+    }
+    // A character is at least one byte, so only a text this long can be too long.
+    if (sanitized.size() > segmentCharacterLimit) {
+        const auto characters = graphemeClusters(sanitized);
+        if (characters.size() > segmentCharacterLimit) {
+            sanitized.resize(static_cast<std::size_t>(characters[segmentCharacterLimit].data() -
+                                                      sanitized.data()));
+            sanitized += "\u2026";
+        }
+    }
     return sanitized;
 }
 

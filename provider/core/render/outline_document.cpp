@@ -8,9 +8,8 @@ namespace orvik::core {
 
 std::string outlineDocument(const OutlineHeader& header, const std::vector<std::string>& lines,
                             const std::optional<std::string>& focusedSummary) {
-    std::string app = header.bundleId.value_or("");
+    std::string app = SnapshotRenderHeuristics::sanitize(header.bundleId.value_or(header.appName));
     if (!header.bundleId) {
-        app = header.appName;
         std::replace(app.begin(), app.end(), ' ', '_');
     }
     std::string text = "App=" + app + " (pid " + std::to_string(header.pid) + ")\n";

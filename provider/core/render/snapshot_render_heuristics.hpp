@@ -19,7 +19,15 @@ class SnapshotRenderHeuristics {
   public:
     SnapshotRenderHeuristics() = delete;
 
-    // Line feeds, then carriage returns, become spaces; nothing else changes (no trimming).
+    // At most this many characters of one text from an application stand on a line.
+    static constexpr std::size_t segmentCharacterLimit = 5000;
+
+    // Text from an application made one line of the outline, whatever it holds: every line or
+    // paragraph break (LF, CR, VT, FF, NEL, U+2028, U+2029) becomes a space; the other control
+    // characters (C0 but the tab, DEL, C1) and the bidirectional embeddings, overrides and
+    // isolates, which could restyle or reorder what follows them, are dropped. A text longer
+    // than `segmentCharacterLimit` characters is cut there and ends in "…". Nothing else
+    // changes (no trimming).
     static std::string sanitize(std::string_view text);
 
     // The role words shown after the index ("button", "scroll area", "container"); may be empty.
