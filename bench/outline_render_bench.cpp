@@ -8,6 +8,7 @@
 #include "common/ax_names.hpp"
 #include "core/windows/window_geometry.hpp"
 #include "sim/desktop.hpp"
+#include "sim/virtual_clock.hpp"
 
 #include <benchmark/benchmark.h>
 #include <functional>
@@ -182,7 +183,7 @@ void MemoisedWalk(benchmark::State& state) {
         const auto before = tree.desktop.calls();
         const auto total = tree.desktop.totalCalls();
         state.ResumeTiming();
-        app::TreeRenderer renderer(ax, windowBounds, std::nullopt, true);
+        app::TreeRenderer renderer(ax, tree.desktop.clock(), windowBounds, std::nullopt, true);
         renderer.render(window);
         state.PauseTiming();
         requests = tree.desktop.totalCalls() - total;
@@ -232,7 +233,7 @@ void NestedAnonymousGroups(benchmark::State& state) {
     const auto window = tree->handle("window");
     std::int64_t visits = 0;
     for (auto _ : state) {
-        app::TreeRenderer renderer(ax, windowBounds, std::nullopt, false);
+        app::TreeRenderer renderer(ax, tree->desktop.clock(), windowBounds, std::nullopt, false);
         renderer.render(window);
         visits = renderer.visits();
     }

@@ -85,6 +85,12 @@ Value SimDesktop::readValueLocked(const SimAttribute& attribute) {
 
 void SimDesktop::countLocked(const ElementId& id, CallKind kind, const std::string& name) {
     ++state_->calls[CallKey{id, kind, name}];
+    clock_->advance(state_->accessibilityCallCost);
+}
+
+void SimDesktop::setAccessibilityCallCost(platform::Clock::Duration cost) {
+    std::lock_guard lock(mutex_);
+    state_->accessibilityCallCost = cost;
 }
 
 SimElement* SimDesktop::countedElementLocked(const platform::Element& element, CallKind kind,

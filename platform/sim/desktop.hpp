@@ -109,6 +109,9 @@ class SimDesktop {
     void setURLsOpen(bool open);
     void setPasteboardItems(std::optional<std::vector<platform::PasteboardItem>> items);
     void setEventFailures(EventFailures failures);
+    // Every accessibility call from now on moves the virtual clock by `cost`,
+    // as an application that is slow to answer would.
+    void setAccessibilityCallCost(platform::Clock::Duration cost);
 
     // --- How the desktop reacts to the program ---
     // Arms a trigger; answers its number, which the journal names when it

@@ -33,6 +33,7 @@ struct SimDesktop::State {
     long pasteboardChangeCount = 0;
 
     EventFailures eventFailures;
+    platform::Clock::Duration accessibilityCallCost{};
     long mouseEventsCreated = 0;
     long keyboardEventsCreated = 0;
     long scrollEventsCreated = 0;

@@ -288,21 +288,19 @@ TEST_F(OutlineReaderTest, RowSummariesJoinUpToSixSnippets) {
 
 TEST_F(OutlineReaderTest, WebAreaDepthCountsFromTheOutermostWebArea) {
     AncestorPath path;
-    path.push(handle(add("w", ax_role::window)), ax_role::window);
-    path.push(handle(add("g", ax_role::group)), ax_role::group);
+    path.push(ax_role::window);
+    path.push(ax_role::group);
     EXPECT_EQ(webAreaDepth(ax_role::button, path), std::nullopt);
-    path.push(handle(add("web", ax_role::webArea)), ax_role::webArea);
-    path.push(handle(add("g2", ax_role::group)), ax_role::group);
+    path.push(ax_role::webArea);
+    path.push(ax_role::group);
     EXPECT_EQ(webAreaDepth(ax_role::button, path), 2);
-    path.push(handle(add("web2", ax_role::webArea)), ax_role::webArea);
+    path.push(ax_role::webArea);
     EXPECT_EQ(webAreaDepth(ax_role::button, path), 3);
     EXPECT_EQ(webAreaDepth(ax_role::webArea, path), 0);
-    EXPECT_TRUE(path.contains(handle("g2")));
     path.pop();
     path.pop();
     path.pop();
     EXPECT_EQ(webAreaDepth(ax_role::button, path), std::nullopt);
-    EXPECT_FALSE(path.contains(handle("g2")));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "outline_fixture.hpp"
 #include "sim/element_handle.hpp"
 #include "sim/scene_loader.hpp"
+#include "sim/virtual_clock.hpp"
 
 #include <gmock/gmock.h>
 
@@ -18,7 +19,7 @@ class OutlineRendererTest : public testing::OutlineTreeTest {
     std::unique_ptr<TreeRenderer> render(const std::string& window, bool compactTabs = false,
                                          std::optional<std::string> focused = std::nullopt) {
         auto renderer = std::make_unique<TreeRenderer>(
-            ax(), Rect{100, 50, 1200, 800},
+            ax(), desktop.clock(), Rect{100, 50, 1200, 800},
             focused ? std::optional(handle(*focused)) : std::nullopt, compactTabs);
         renderer->render(handle(window));
         return renderer;
@@ -43,7 +44,8 @@ TEST_F(OutlineRendererTest, RealisticWindowMatchesItsGoldenOutlineAndAsksNothing
     auto focused =
         ax().attributeValue(ax().applicationElement(4100), ax_attribute::focusedUIElement);
     const auto before = desktop.calls();
-    TreeRenderer renderer(ax(), {100, 50, 1200, 800}, *focused.value->element(), true);
+    TreeRenderer renderer(ax(), desktop.clock(), {100, 50, 1200, 800}, *focused.value->element(),
+                          true);
     renderer.render(handle("window"));
     const auto document = core::outlineDocument(
         {"com.example.browser", "Example Browser", 4100, "Release notes\nDraft"}, renderer.lines(),
@@ -114,6 +116,55 @@ TEST_F(OutlineRendererTest, ElementsMetAgainBelowThemselvesAreSkipped) {
     desktop.setAttribute("button", ax_attribute::title, platform::Value{});
     auto renderer = render("window");
     EXPECT_THAT(renderer->lines(), ElementsAre("0 window", "\t1 container Loop", "\t\t2 button"));
+}
+
+// Twenty layers of ten elements, each naming every element of the next layer
+// as a child: 10^20 paths, 201 elements, each visited once.
+TEST_F(OutlineRendererTest, ElementsSharedByManyParentsAreVisitedOnce) {
+    add("window", ax_role::window);
+    std::vector<std::string> layer{"window"};
+    for (int depth = 0; depth < 20; ++depth) {
+        std::vector<std::string> next;
+        for (int i = 0; i < 10; ++i)
+            next.push_back(add("n" + std::to_string(depth) + "-" + std::to_string(i),
+                               ax_role::group, {}, "N" + std::to_string(i)));
+        for (const auto& parent : layer)
+            for (const auto& child : next)
+                desktop.appendChild(parent, child);
+        layer = next;
+    }
+    auto renderer = render("window");
+    EXPECT_EQ(renderer->visits(), 201);
+    EXPECT_EQ(renderer->lines().size(), 201u);
+    EXPECT_EQ(renderer->lines()[20], std::string(20, '\t') + "20 container N0");
+    EXPECT_EQ(renderer->lines()[21], std::string(20, '\t') + "21 container N1");
+    EXPECT_FALSE(renderer->truncated());
+}
+
+// An application that takes a second for every answer: the walk stops when
+// its time is spent and answers what it has, marked truncated.
+TEST_F(OutlineRendererTest, ASlowApplicationIsReadForTheTimeBudgetOnly) {
+    add("window", ax_role::window);
+    for (int i = 0; i < 100; ++i)
+        add("b" + std::to_string(i), ax_role::button, "window", "B" + std::to_string(i));
+    desktop.setAccessibilityCallCost(std::chrono::seconds(1));
+    const auto start = desktop.clock().now();
+    auto renderer = render("window");
+    const auto spent = desktop.clock().now() - start;
+    EXPECT_TRUE(renderer->truncated());
+    EXPECT_TRUE(renderer->outOfTime());
+    EXPECT_FALSE(renderer->maxDepthReached());
+    // One read may be under way when the time is up.
+    EXPECT_GE(spent, TreeRenderer::timeBudget);
+    EXPECT_LE(spent, TreeRenderer::timeBudget + std::chrono::seconds(1));
+    ASSERT_FALSE(renderer->lines().empty());
+    EXPECT_EQ(renderer->lines().front(), "0 window");
+    EXPECT_LT(renderer->lines().size(), 100u);
+
+    desktop.setAccessibilityCallCost({});
+    auto unhurried = render("window");
+    EXPECT_FALSE(unhurried->outOfTime());
+    EXPECT_EQ(unhurried->lines().size(), 101u);
 }
 
 TEST_F(OutlineRendererTest, AnonymousWrappersVanishExceptAroundSeveralChildrenInWebContent) {

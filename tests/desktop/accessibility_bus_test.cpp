@@ -107,6 +107,27 @@ TEST_F(AccessibilityBusOnDesktop, StoppedApplicationFailsFastAndAnExitedOneIsInv
               AXError::invalidUIElement);
 }
 
+// A call after the limit fails at once without asking, and costs the
+// application nothing: once the limit is lifted it is asked as before.
+TEST_F(AccessibilityBusOnDesktop, ACallPastItsLimitFailsAtOnceAndPausesNoApplication) {
+    const auto pid = static_cast<std::uint32_t>(session.startedPid("widget-factory"));
+    thread
+        .submit([&](AccessibilityBus& bus) {
+            const auto root = applicationsByPid(bus).at(pid);
+            ASSERT_TRUE(name(bus, root).succeeded()); // its endpoint is open from here on
+            bus.limitCallsUntil(Clock::now() - std::chrono::seconds(1));
+            const auto sent = bus.callsSent();
+            for (int call = 0; call < 3; ++call) {
+                EXPECT_EQ(name(bus, root).error, AXError::cannotComplete);
+            }
+            EXPECT_EQ(bus.callsSent(), sent);
+            bus.limitCallsUntil(std::nullopt);
+            EXPECT_EQ(name(bus, root).value, "gtk3-widget-factory");
+            EXPECT_EQ(bus.callsSent(), sent + 1);
+        })
+        .get();
+}
+
 // An answer sent ahead is what a live call answers, taken by the first equal
 // call only; it is kept by later calls of its generation within its age, and
 // an equal request already out is not sent twice.

@@ -17,6 +17,29 @@ DBusMessageIter begin(DBusMessage& message) {
     return iter;
 }
 
+// A longer text is read up to the bound, never splitting a character.
+TEST(DBusValues, ATextIsReadUpToTheBoundOnACharacterBoundary) {
+    struct Case {
+        std::string sent;
+        std::string read;
+    };
+    const std::string fill(longestText - 2, 'a');
+    const Case cases[] = {
+        {fill + "bc", fill + "bc"},     {fill + "bcd", fill + "bc"},
+        {fill + "b\u00E9", fill + "b"}, {fill + "\u00E9", fill + "\u00E9"},
+        {fill + "\U0001D11E", fill},
+    };
+    for (const auto& c : cases) {
+        auto message = newMessage();
+        ASSERT_TRUE(appendArguments(*message, c.sent));
+        auto iter = begin(*message);
+        std::string text;
+        ASSERT_TRUE(readValue(iter, text));
+        EXPECT_EQ(text.size(), c.read.size());
+        EXPECT_EQ(text, c.read);
+    }
+}
+
 TEST(DBusValues, ArgumentsReadBackAsAppendedAndVariantsAreLookedThrough) {
     auto message = newMessage();
     ASSERT_TRUE(appendArguments(*message, std::int32_t{-7}, std::uint32_t{4000000000u},

@@ -6,6 +6,7 @@
 #include "linux/dbus/dbus_values.hpp"
 #include "platform/ax_error.hpp"
 
+#include <compare>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ struct AccessibleRef {
     std::string busName;
     std::string path;
     bool operator==(const AccessibleRef&) const = default;
+    auto operator<=>(const AccessibleRef&) const = default;
 };
 
 bool readValue(DBusMessageIter& iter, AccessibleRef& value);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <set>
 #include <string_view>
 
 namespace orvik::linux_desktop {
@@ -197,11 +198,18 @@ AXResult<Value> focusedElement(ServiceContext& context, AccessibleObject& applic
     if (!window) {
         return failed(AXError::noValue);
     }
+    // Bounded like a large tree, so that a toolkit's endless table cannot hang
+    // the thread; each object is looked at once, and no more are kept waiting
+    // than could still be looked at, however the application shares children.
+    constexpr std::size_t mostSearched = 20000;
     std::vector<AccessibleRef> pending{*window};
-    // Bounded like a large tree, so that a toolkit's endless table cannot hang the thread.
-    for (int visited = 0; !pending.empty() && visited < 20000; ++visited) {
+    std::set<AccessibleRef> searched;
+    while (!pending.empty() && searched.size() < mostSearched) {
         AccessibleObject current = context.object(pending.back());
         pending.pop_back();
+        if (!searched.insert(current.ref()).second) {
+            continue;
+        }
         if (current.hasState(ATSPI_STATE_FOCUSED)) {
             return elementValue(context, current.ref());
         }
@@ -211,7 +219,12 @@ AXResult<Value> focusedElement(ServiceContext& context, AccessibleObject& applic
         const auto& kids = current.children();
         if (kids.succeeded()) {
             readChildrenAheadOf(context, *kids.value);
-            pending.insert(pending.end(), kids.value->rbegin(), kids.value->rend());
+            for (auto kid = kids.value->rbegin();
+                 kid != kids.value->rend() && pending.size() < mostSearched; ++kid) {
+                if (!searched.contains(*kid)) {
+                    pending.push_back(*kid);
+                }
+            }
         }
     }
     return failed(AXError::noValue);

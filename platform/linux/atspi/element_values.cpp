@@ -95,13 +95,15 @@ AXResult<std::int32_t> indexInParent(AccessibleObject& object) {
                                     atspi_name::getIndexInParent);
 }
 
-// The toolkit's action names in order: the count, then every name, asked
-// together so that the application answers them in one round.
+// The toolkit's action names in order: the count, then every name (the
+// first `mostActions`), asked together so that the application answers them
+// in one round.
 AXResult<std::vector<std::string>> toolkitNames(AccessibleObject& object) {
     auto count = ask<std::int32_t>(object.bus(), actionCountRequest(object.ref()));
     if (!count.succeeded()) {
         return AXResult<std::vector<std::string>>::failed(count.error);
     }
+    *count.value = std::min(*count.value, mostActions);
     for (std::int32_t i = 0; i < *count.value; ++i) {
         if (auto request = actionNameRequest(object.ref(), i)) {
             object.bus().sendAhead(*request);

@@ -3,6 +3,8 @@
 #include "linux/atspi/service_context.hpp"
 #include "platform/value.hpp"
 
+#include <cstdint>
+
 namespace orvik::linux_desktop {
 
 // How an object's value reads and is written, by its role and interfaces.
@@ -56,6 +58,10 @@ platform::AXResult<Rect> screenFrame(AccessibleObject& object);
 // again first, so that the index is current).
 platform::AXError performToolkitAction(AccessibleObject& object, const char* axAction);
 // The accessibility actions of the object's toolkit actions; empty without any.
+// How many of an element's actions are read: an application may claim
+// billions; real controls have a handful.
+inline constexpr std::int32_t mostActions = 16;
+
 platform::AXResult<std::vector<std::string>> toolkitActionNames(AccessibleObject& object);
 
 } // namespace orvik::linux_desktop

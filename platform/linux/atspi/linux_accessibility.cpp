@@ -43,6 +43,20 @@ bool registryAnswers(AccessibilityBus& bus) {
     return bus.connected() && children(bus, registryRoot()).succeeded();
 }
 
+// Limits the bus's calls for the length of one platform call.
+class CallLimit {
+  public:
+    CallLimit(AccessibilityBus& bus, std::chrono::steady_clock::time_point deadline) : bus_(bus) {
+        bus_.limitCallsUntil(deadline);
+    }
+    ~CallLimit() { bus_.limitCallsUntil(std::nullopt); }
+    CallLimit(const CallLimit&) = delete;
+    CallLimit& operator=(const CallLimit&) = delete;
+
+  private:
+    AccessibilityBus& bus_;
+};
+
 } // namespace
 
 LinuxAccessibility::LinuxAccessibility(AccessibilityThread& thread, DesktopWindows& windows,
@@ -63,6 +77,7 @@ template <typename Work> auto LinuxAccessibility::onThread(Work work, Facts fact
                 bus.beginLiveCall();
             }
             ServiceContext context{bus, directory_, windows_, useTable ? &view : nullptr};
+            const CallLimit limit(bus, std::chrono::steady_clock::now() + callBudget);
             return work(context);
         })
         .get();

@@ -7,6 +7,8 @@
 #include "linux/x11/desktop_windows.hpp"
 #include "platform/accessibility.hpp"
 
+#include <chrono>
+
 namespace orvik::linux_desktop {
 
 struct ServiceContext;
@@ -17,6 +19,12 @@ struct ServiceContext;
 // the thread is never shared; nothing here is locked while a job runs.
 class LinuxAccessibility final : public platform::Accessibility {
   public:
+    // How long one call may spend asking applications: an application that
+    // answers slowly, however many questions one call needs, costs at most
+    // this. It holds two whole call timeouts, so that an application that
+    // does not answer at all is paused (FailFast) within one call.
+    static constexpr std::chrono::seconds callBudget{3};
+
     // Without `snapshotTable`, every fact is read with its own call (for comparison).
     LinuxAccessibility(AccessibilityThread& thread, DesktopWindows& windows,
                        DesktopGeneration& generation, bool snapshotTable = true);

@@ -21,10 +21,6 @@ void dispatchArrived(DBusConnection& connection) {
     }
 }
 
-int timeoutMilliseconds() {
-    return static_cast<int>(AccessibilityBus::callTimeout.count());
-}
-
 std::optional<std::string> accessibilityBusAddress(DBusConnection& sessionBus, std::string& error) {
     MessagePtr request(
         dbus_message_new_method_call(atspi_name::busLauncher, atspi_name::busLauncherPath,
@@ -35,7 +31,8 @@ std::optional<std::string> accessibilityBusAddress(DBusConnection& sessionBus, s
     }
     ScopedDBusError dbusError;
     MessagePtr reply(dbus_connection_send_with_reply_and_block(
-        &sessionBus, request.get(), timeoutMilliseconds(), dbusError.get()));
+        &sessionBus, request.get(), static_cast<int>(AccessibilityBus::callTimeout.count()),
+        dbusError.get()));
     const char* address = nullptr;
     if (!reply || !dbus_message_get_args(reply.get(), dbusError.get(), DBUS_TYPE_STRING, &address,
                                          DBUS_TYPE_INVALID)) {
@@ -74,15 +71,30 @@ int AccessibilityBus::descriptor() const {
     return fd;
 }
 
+int AccessibilityBus::timeoutMilliseconds() const {
+    auto timeout = std::chrono::duration_cast<std::chrono::milliseconds>(callTimeout);
+    if (deadline_) {
+        timeout = std::min(timeout, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        *deadline_ - std::chrono::steady_clock::now()));
+    }
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(timeout.count(), 1));
+}
+
 CallResult AccessibilityBus::call(DBusMessage& message) {
     if (!connection_) {
         return {nullptr, DBUS_ERROR_NO_SERVER, connectionError_};
+    }
+    if (deadline_ && std::chrono::steady_clock::now() >= *deadline_) {
+        // Not the application's fault: no pause of it follows.
+        return {nullptr, DBUS_ERROR_TIMEOUT, "the request's time for reading is spent"};
     }
     const std::string application = destinationOf(message);
     if (failFast_.failsAtOnce(application, FailFast::Clock::now())) {
         return {nullptr, DBUS_ERROR_NO_REPLY,
                 application + " did not answer lately; not asked again yet"};
     }
+    // A wait the deadline cut short says nothing about the application.
+    const bool waitsFully = timeoutMilliseconds() >= std::chrono::milliseconds(callTimeout).count();
     ScopedDBusError error;
     MessagePtr reply = answerSentAhead(message, error);
     if (!reply && !error.isSet()) {
@@ -93,7 +105,9 @@ CallResult AccessibilityBus::call(DBusMessage& message) {
         return {std::move(reply), {}, {}};
     }
     if (error.name() == DBUS_ERROR_NO_REPLY || error.name() == DBUS_ERROR_TIMEOUT) {
-        failFast_.recordTimeout(application, FailFast::Clock::now());
+        if (waitsFully) {
+            failFast_.recordTimeout(application, FailFast::Clock::now());
+        }
     } else {
         failFast_.recordAnswer(application);
     }

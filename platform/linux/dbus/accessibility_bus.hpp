@@ -59,6 +59,12 @@ class AccessibilityBus {
         readAhead_.begin(generation, oldest);
     }
     void beginLiveCall() { readAhead_.begin(std::nullopt, {}); }
+    // From now on, calls wait for answers only until `deadline` and fail at
+    // once after it, so that one platform call of an application that
+    // answers slowly ends in time; nullopt lifts the limit.
+    void limitCallsUntil(std::optional<std::chrono::steady_clock::time_point> deadline) {
+        deadline_ = deadline;
+    }
 
     // False once the application's endpoint has closed (it exited); true
     // while it is open or when the application has none.
@@ -84,6 +90,8 @@ class AccessibilityBus {
     std::optional<T> askBus(const char* destination, const char* path, const char* interface,
                             const char* member, const Args&... args);
     MessagePtr send(DBusConnection& connection, DBusMessage& message, ScopedDBusError& error);
+    // How long a call may wait: the call timeout, or less when the deadline is near.
+    int timeoutMilliseconds() const;
     // To the application's endpoint, or the bus when it has none or it closed.
     MessagePtr sendNow(const std::string& application, DBusMessage& message,
                        ScopedDBusError& error);
@@ -100,6 +108,7 @@ class AccessibilityBus {
     static constexpr std::chrono::seconds endpointDrainInterval{1};
     std::chrono::steady_clock::time_point endpointsDrainedAt_;
     std::uint64_t callsSent_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> deadline_;
 };
 
 } // namespace orvik::linux_desktop

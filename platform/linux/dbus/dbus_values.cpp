@@ -1,5 +1,7 @@
 #include "linux/dbus/dbus_values.hpp"
 
+#include <cstring>
+
 namespace orvik::linux_desktop {
 
 namespace {
@@ -81,7 +83,16 @@ bool readValue(DBusMessageIter& iter, std::string& value) {
     }
     const char* text = nullptr;
     dbus_message_iter_get_basic(&inner, &text);
-    value = text;
+    // Only the first bytes of a longer text are copied, ending before a
+    // character that would not fit whole.
+    std::size_t length = strnlen(text, longestText + 1);
+    if (length > longestText) {
+        length = longestText;
+        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xc0) == 0x80) {
+            --length;
+        }
+    }
+    value.assign(text, length);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <dbus/dbus.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -39,6 +40,11 @@ template <typename... Args> bool appendArguments(DBusMessage& message, const Arg
 
 // Steps into a variant, if the iterator is on one.
 DBusMessageIter unwrapVariant(DBusMessageIter& iter);
+
+// Texts come from applications, some of which send megabytes as a name: at
+// most this many bytes of one are read, far more than any label or field an
+// outline can show.
+inline constexpr std::size_t longestText = 1 << 20;
 
 bool readValue(DBusMessageIter& iter, std::string& value);
 bool readValue(DBusMessageIter& iter, std::int32_t& value);

@@ -1,36 +1,30 @@
 #pragma once
 
-#include "platform/element.hpp"
-
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
 
 namespace orvik::app {
 
 // The ancestors of the element being rendered, from the walk's root down to
-// its parent (elided wrappers included). Membership and the outermost web
-// area are answered without walking the path, so that a deep tree costs no
-// more per element than a shallow one.
+// its parent (elided wrappers included), as far as the rules need them: how
+// many there are and where the outermost web area is, answered without
+// walking the path, so that a deep tree costs no more per element than a
+// shallow one.
 class AncestorPath {
   public:
     // Appends an element with the role the walk read for it.
-    void push(platform::Element element, std::string_view role);
+    void push(std::string_view role);
     // Removes the innermost element.
     void pop();
 
-    // Whether an element equal to `element` is on the path.
-    bool contains(const platform::Element& element) const;
-    std::size_t size() const { return entries_.size(); }
+    std::size_t size() const { return size_; }
     // Position (0 at the root) of the outermost web area on the path.
     std::optional<std::size_t> outermostWebArea() const { return outermostWebArea_; }
 
   private:
-    std::vector<platform::Element> entries_;
-    std::unordered_map<std::size_t, std::size_t> countsByHash_;
+    std::size_t size_ = 0;
     std::optional<std::size_t> outermostWebArea_;
 };
 

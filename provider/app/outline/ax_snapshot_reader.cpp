@@ -20,7 +20,8 @@ struct AXSnapshotReader::ElementCache {
     std::optional<bool> valueSettable;
 };
 
-AXSnapshotReader::AXSnapshotReader(platform::Accessibility& ax) : ax_(ax) {}
+AXSnapshotReader::AXSnapshotReader(platform::Accessibility& ax, std::optional<Deadline> deadline)
+    : ax_(ax), deadline_(deadline) {}
 AXSnapshotReader::~AXSnapshotReader() = default;
 
 AXSnapshotReader::ElementCache& AXSnapshotReader::cacheFor(const platform::Element& element) {
@@ -33,10 +34,18 @@ AXSnapshotReader::ElementCache& AXSnapshotReader::cacheFor(const platform::Eleme
     return *bucket.back();
 }
 
+bool AXSnapshotReader::outOfTime() {
+    if (!outOfTime_ && deadline_)
+        outOfTime_ = deadline_->clock.now() >= deadline_->at;
+    return outOfTime_;
+}
+
 SharedValue AXSnapshotReader::attribute(const platform::Element& element, const std::string& name) {
     auto& cache = cacheFor(element);
     if (auto known = cache.attributes.find(name); known != cache.attributes.end())
         return known->second;
+    if (outOfTime())
+        return nullptr;
     if (!cache.loadedAttributeNames) {
         cache.loadedAttributeNames = true;
         auto names = ax_.attributeNames(element);
@@ -50,14 +59,19 @@ SharedValue AXSnapshotReader::attribute(const platform::Element& element, const 
 
 std::vector<std::string> AXSnapshotReader::actionNames(const platform::Element& element) {
     auto& cache = cacheFor(element);
-    if (!cache.actions)
+    if (!cache.actions) {
+        if (outOfTime())
+            return {};
         cache.actions = readActionNames(ax_, element);
+    }
     return *cache.actions;
 }
 
 bool AXSnapshotReader::isValueSettable(const platform::Element& element) {
     auto& cache = cacheFor(element);
     if (!cache.valueSettable) {
+        if (outOfTime())
+            return false;
         auto answer = ax_.isAttributeSettable(element, ax_attribute::value);
         cache.valueSettable = answer.succeeded() && *answer.value;
     }

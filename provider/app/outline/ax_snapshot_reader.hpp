@@ -3,6 +3,7 @@
 #include "app/windows/attribute_source.hpp"
 #include "common/geometry.hpp"
 #include "platform/accessibility.hpp"
+#include "platform/clock.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,10 +23,18 @@ namespace orvik::app {
 // only for roles whose value can be set). On top of the memo it offers the
 // typed readers and tree probes the outline walk needs. Every operation is
 // total: a failed request becomes an absent value, an empty list or false.
-// Not safe for concurrent use; one reader lives for one snapshot build.
+// With a deadline, nothing more is asked once it has passed: every read not
+// yet known answers missing. Not safe for concurrent use; one reader lives
+// for one snapshot build.
 class AXSnapshotReader final : public AttributeSource {
   public:
-    explicit AXSnapshotReader(platform::Accessibility& ax);
+    struct Deadline {
+        platform::Clock& clock;
+        platform::Clock::Duration at;
+    };
+
+    explicit AXSnapshotReader(platform::Accessibility& ax,
+                              std::optional<Deadline> deadline = std::nullopt);
     ~AXSnapshotReader() override;
     AXSnapshotReader(const AXSnapshotReader&) = delete;
     AXSnapshotReader& operator=(const AXSnapshotReader&) = delete;
@@ -69,12 +78,17 @@ class AXSnapshotReader final : public AttributeSource {
     std::optional<std::string> rowTextSummary(const platform::Element& element,
                                               const std::string& role);
 
+    // Whether the deadline has passed (and so reads are no longer asked).
+    bool outOfTime();
+
   private:
     struct ElementCache;
     ElementCache& cacheFor(const platform::Element& element);
     bool isValueSettable(const platform::Element& element);
 
     platform::Accessibility& ax_;
+    std::optional<Deadline> deadline_;
+    bool outOfTime_ = false;
     // Per-element memos by the element's hash; unequal elements that collide
     // share a bucket and keep their own memo.
     std::unordered_map<std::size_t, std::vector<std::unique_ptr<ElementCache>>> elementsByHash_;

@@ -35,10 +35,12 @@ std::string joinedWithSpaces(const std::vector<std::string>& texts) {
 
 } // namespace
 
-TreeRenderer::TreeRenderer(platform::Accessibility& ax, const Rect& windowBounds,
-                           std::optional<platform::Element> focused, bool compactBrowserTabs)
+TreeRenderer::TreeRenderer(platform::Accessibility& ax, platform::Clock& clock,
+                           const Rect& windowBounds, std::optional<platform::Element> focused,
+                           bool compactBrowserTabs)
     : windowBounds_(windowBounds), focused_(std::move(focused)),
-      compactBrowserTabs_(compactBrowserTabs), reader_(ax) {}
+      compactBrowserTabs_(compactBrowserTabs),
+      reader_(ax, AXSnapshotReader::Deadline{clock, clock.now() + timeBudget}) {}
 
 void TreeRenderer::render(const platform::Element& window) {
     stack_.push_back({Work::Kind::visit, window, 0, 0});
@@ -61,6 +63,10 @@ void TreeRenderer::render(const platform::Element& window) {
             break;
         }
     }
+    // Reads the deadline cut short answered missing, so whatever was read
+    // last may be incomplete too.
+    if (reader_.outOfTime())
+        truncated_ = outOfTime_ = true;
 }
 
 std::string TreeRenderer::roleOf(const platform::Element& element) {
@@ -125,13 +131,13 @@ void TreeRenderer::visit(const platform::Element& element, std::int64_t depth) {
         maxDepthReached_ = true;
         return;
     }
-    // The platform may hand back an ancestor among the children.
-    if (ancestors_.contains(element))
-        return;
-    if (visits_ >= visitBudget) {
+    if (visits_ >= visitBudget || reader_.outOfTime()) {
         truncated_ = true;
         return;
     }
+    // The platform may hand back an element already met, an ancestor among them.
+    if (!visited_.insert(element).second)
+        return;
     ++visits_;
 
     const auto role = roleOf(element);
@@ -166,7 +172,7 @@ void TreeRenderer::visit(const platform::Element& element, std::int64_t depth) {
 
     if (SnapshotRenderHeuristics::shouldElide(node)) {
         // Elided wrappers take no line and no level: their children stand in their place.
-        enter(element, role);
+        enter(role);
         pushChildren(children, depth);
         return;
     }
@@ -187,7 +193,7 @@ void TreeRenderer::visit(const platform::Element& element, std::int64_t depth) {
 
     if (node.summary || SnapshotRenderHeuristics::shouldSuppressChildren(node))
         return;
-    enter(element, role);
+    enter(role);
     if (!compactBrowserTabs_) {
         pushChildren(children, depth + 1);
         return;
@@ -208,8 +214,8 @@ void TreeRenderer::visit(const platform::Element& element, std::int64_t depth) {
     pushChildren(children, depth + 1);
 }
 
-void TreeRenderer::enter(const platform::Element& element, const std::string& role) {
-    ancestors_.push(element, role);
+void TreeRenderer::enter(const std::string& role) {
+    ancestors_.push(role);
     stack_.push_back({Work::Kind::leave, {}, 0, 0});
 }
 

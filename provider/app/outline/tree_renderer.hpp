@@ -6,9 +6,11 @@
 #include "common/geometry.hpp"
 #include "core/render/snapshot_render_node.hpp"
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace orvik::app {
@@ -20,7 +22,10 @@ namespace orvik::app {
 // AXSnapshotReader. The walk keeps its own stack, so no tree shape can
 // exhaust the thread's stack, and it visits a bounded number of elements, so
 // that a tree of endless anonymous wrappers (which take no line and no depth)
-// still ends.
+// still ends. Each element is visited once, however many parents name it, so
+// a tree whose elements share children reads in the time of its elements, not
+// of its paths. The walk has a time budget: once it is spent, the outline so
+// far is the answer, marked truncated.
 class TreeRenderer {
   public:
     // At most this many numbered elements (indexes 0 to 1199).
@@ -29,11 +34,13 @@ class TreeRenderer {
     static constexpr std::int64_t depthLimit = 64;
     // At most this many elements are read, elided wrappers included.
     static constexpr std::int64_t visitBudget = 20 * elementLimit;
+    // The time the walk may take, measured on the platform's clock.
+    static constexpr std::chrono::seconds timeBudget{5};
 
     // `windowBounds` in global coordinates (records hold frames relative to
     // its origin); `focused` is the application's focused element; browser
     // tab strips are compacted when `compactBrowserTabs` is on.
-    TreeRenderer(platform::Accessibility& ax, const Rect& windowBounds,
+    TreeRenderer(platform::Accessibility& ax, platform::Clock& clock, const Rect& windowBounds,
                  std::optional<platform::Element> focused, bool compactBrowserTabs);
 
     // Renders the tree under the window element; call once.
@@ -47,6 +54,8 @@ class TreeRenderer {
     bool maxDepthReached() const { return maxDepthReached_; }
     // How many elements the walk read.
     std::int64_t visits() const { return visits_; }
+    // Whether the time budget ran out before the walk was done.
+    bool outOfTime() const { return outOfTime_; }
 
   private:
     // One step of the walk, kept on the walk's own stack.
@@ -64,9 +73,9 @@ class TreeRenderer {
     };
 
     void visit(const platform::Element& element, std::int64_t depth);
-    // Puts the element on the ancestor path until the work pushed after this
-    // (its children, then what follows them) is done.
-    void enter(const platform::Element& element, const std::string& role);
+    // Puts the element (of `role`) on the ancestor path until the work pushed
+    // after this (its children, then what follows them) is done.
+    void enter(const std::string& role);
     // Schedules the children (those marked in `retained`, or all) in order.
     void pushChildren(const std::vector<platform::Element>& children, std::int64_t depth,
                       const std::vector<bool>* retained = nullptr);
@@ -84,12 +93,14 @@ class TreeRenderer {
 
     std::vector<Work> stack_;
     AncestorPath ancestors_;
+    std::unordered_set<platform::Element, platform::ElementHash> visited_;
     std::vector<std::string> lines_;
     ElementRecords records_;
     std::optional<std::string> focusedSummary_;
     std::optional<std::int64_t> focusedElementId_;
     bool truncated_ = false;
     bool maxDepthReached_ = false;
+    bool outOfTime_ = false;
     std::int64_t nextIndex_ = 0;
     std::int64_t visits_ = 0;
 };

@@ -94,7 +94,8 @@ Snapshot buildSnapshot(platform::Platform& platform, BundleLauncher& launcher,
         windowTitle = capture->title.value_or(app.name);
     const auto focusedElement = elementAttribute(ax, appElement, ax_attribute::focusedUIElement);
 
-    TreeRenderer renderer(ax, capture->bounds, focusedElement, app.isKnownBrowser());
+    TreeRenderer renderer(ax, platform.clock, capture->bounds, focusedElement,
+                          app.isKnownBrowser());
     renderer.render(*target);
     auto screenshot = screenshotOutcome(request.includeScreenshot, screenAllowed, *capture);
 
