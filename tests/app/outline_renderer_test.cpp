@@ -167,6 +167,26 @@ TEST_F(OutlineRendererTest, ASlowApplicationIsReadForTheTimeBudgetOnly) {
     EXPECT_EQ(unhurried->lines().size(), 101u);
 }
 
+// A fact the element lacks is normal; a read the application left unanswered
+// means the outline may lack something, and says so.
+TEST_F(OutlineRendererTest, UnansweredReadsMarkTheOutlineTruncated) {
+    add("window", ax_role::window);
+    add("ok", ax_role::button, "window", "OK");
+    desktop.setAttributeReadError("ok", ax_attribute::description, platform::AXError::noValue);
+    EXPECT_FALSE(render("window")->truncated());
+
+    for (const char* name : {ax_attribute::role, ax_attribute::title}) {
+        SCOPED_TRACE(name);
+        desktop.setAttributeReadError("ok", name, platform::AXError::cannotComplete);
+        EXPECT_TRUE(render("window")->truncated());
+        desktop.setAttributeReadError("ok", name, platform::AXError::success);
+    }
+    desktop.setActionNamesError("ok", platform::AXError::cannotComplete);
+    EXPECT_TRUE(render("window")->truncated());
+    desktop.setActionNamesError("ok", platform::AXError::success);
+    EXPECT_FALSE(render("window")->truncated());
+}
+
 TEST_F(OutlineRendererTest, AnonymousWrappersVanishExceptAroundSeveralChildrenInWebContent) {
     add("window", ax_role::window);
     add("outer", ax_role::group, "window");

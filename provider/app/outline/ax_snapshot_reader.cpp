@@ -40,6 +40,11 @@ bool AXSnapshotReader::outOfTime() {
     return outOfTime_;
 }
 
+void AXSnapshotReader::noteError(platform::AXError error) {
+    if (error == platform::AXError::cannotComplete)
+        ++unansweredReads_;
+}
+
 SharedValue AXSnapshotReader::attribute(const platform::Element& element, const std::string& name) {
     auto& cache = cacheFor(element);
     if (auto known = cache.attributes.find(name); known != cache.attributes.end())
@@ -54,7 +59,10 @@ SharedValue AXSnapshotReader::attribute(const platform::Element& element, const 
     }
     if (!core::SnapshotRenderHeuristics::supportsAttribute(name, cache.advertisedAttributes))
         return cache.attributes[name] = nullptr;
-    return cache.attributes[name] = readAttribute(ax_, element, name);
+    platform::AXError error = platform::AXError::success;
+    auto value = readAttribute(ax_, element, name, &error);
+    noteError(error);
+    return cache.attributes[name] = std::move(value);
 }
 
 std::vector<std::string> AXSnapshotReader::actionNames(const platform::Element& element) {
@@ -62,7 +70,9 @@ std::vector<std::string> AXSnapshotReader::actionNames(const platform::Element& 
     if (!cache.actions) {
         if (outOfTime())
             return {};
-        cache.actions = readActionNames(ax_, element);
+        platform::AXError error = platform::AXError::success;
+        cache.actions = readActionNames(ax_, element, &error);
+        noteError(error);
     }
     return *cache.actions;
 }

@@ -80,15 +80,20 @@ class AXSnapshotReader final : public AttributeSource {
 
     // Whether the deadline has passed (and so reads are no longer asked).
     bool outOfTime();
+    // How many reads the application did not answer (as opposed to facts it
+    // does not have): the outline may lack what they would have shown.
+    std::int64_t unansweredReads() const { return unansweredReads_; }
 
   private:
     struct ElementCache;
     ElementCache& cacheFor(const platform::Element& element);
+    void noteError(platform::AXError error);
     bool isValueSettable(const platform::Element& element);
 
     platform::Accessibility& ax_;
     std::optional<Deadline> deadline_;
     bool outOfTime_ = false;
+    std::int64_t unansweredReads_ = 0;
     // Per-element memos by the element's hash; unequal elements that collide
     // share a bucket and keep their own memo.
     std::unordered_map<std::size_t, std::vector<std::unique_ptr<ElementCache>>> elementsByHash_;

@@ -64,9 +64,11 @@ void TreeRenderer::render(const platform::Element& window) {
         }
     }
     // Reads the deadline cut short answered missing, so whatever was read
-    // last may be incomplete too.
+    // last may be incomplete too; so may what unanswered reads would have shown.
     if (reader_.outOfTime())
         truncated_ = outOfTime_ = true;
+    if (reader_.unansweredReads() > 0)
+        truncated_ = true;
 }
 
 std::string TreeRenderer::roleOf(const platform::Element& element) {

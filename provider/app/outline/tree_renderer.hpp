@@ -25,7 +25,8 @@ namespace orvik::app {
 // still ends. Each element is visited once, however many parents name it, so
 // a tree whose elements share children reads in the time of its elements, not
 // of its paths. The walk has a time budget: once it is spent, the outline so
-// far is the answer, marked truncated.
+// far is the answer, marked truncated; so is an outline some of whose reads
+// the application did not answer.
 class TreeRenderer {
   public:
     // At most this many numbered elements (indexes 0 to 1199).

@@ -3,16 +3,21 @@
 namespace orvik::app {
 
 SharedValue readAttribute(platform::Accessibility& ax, const platform::Element& element,
-                          const std::string& name) {
+                          const std::string& name, platform::AXError* error) {
     auto result = ax.attributeValue(element, name);
+    if (error)
+        *error = result.error;
     if (!result.succeeded())
         return nullptr;
     return std::make_shared<const platform::Value>(std::move(*result.value));
 }
 
 std::vector<std::string> readActionNames(platform::Accessibility& ax,
-                                         const platform::Element& element) {
+                                         const platform::Element& element,
+                                         platform::AXError* error) {
     auto result = ax.actionNames(element);
+    if (error)
+        *error = result.error;
     return result.succeeded() ? std::move(*result.value) : std::vector<std::string>{};
 }
 

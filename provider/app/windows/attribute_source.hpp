@@ -42,11 +42,12 @@ class AttributeSourceRef {
 };
 
 // One read from the service with the readers' rule: an error, or success
-// without a value, gives null.
+// without a value, gives null. The service's error goes to `error` when given.
 SharedValue readAttribute(platform::Accessibility& ax, const platform::Element& element,
-                          const std::string& name);
-// One action-names request; empty on any failure.
+                          const std::string& name, platform::AXError* error = nullptr);
+// One action-names request; empty on any failure (its error to `error`).
 std::vector<std::string> readActionNames(platform::Accessibility& ax,
-                                         const platform::Element& element);
+                                         const platform::Element& element,
+                                         platform::AXError* error = nullptr);
 
 } // namespace orvik::app
