@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <thread>
 
@@ -69,6 +70,46 @@ TEST_P(HostileEndpoint, IsUsedOnlyWhenItIsTheApplicationsOwnAndAnswers) {
     }));
     EXPECT_EQ(*name, GetParam().expectedName);
     EXPECT_FALSE(std::filesystem::exists(marker));
+}
+
+// The endpoint of an application that exited is closed, its descriptor with it.
+TEST(HostileEndpointGone, TheEndpointOfAnApplicationThatExitedIsClosed) {
+    desktop_test::DesktopSession session;
+    testing::ChildOptions options;
+    options.environment.insert(session.variables().begin(), session.variables().end());
+    testing::ChildProcess peer(ORVIK_HOSTILE_PEER_PROGRAM, {"hostile", "own"}, options);
+    for (auto giveUp = std::chrono::steady_clock::now() + testing::generousWait;
+         peer.standardOutput().empty() && peer.isRunning() &&
+         std::chrono::steady_clock::now() < giveUp;
+         std::this_thread::sleep_for(20ms)) {
+    }
+    ASSERT_EQ(peer.standardOutput(), "ready\n") << peer.standardError();
+    AccessibilityThread thread(session.variable("DBUS_SESSION_BUS_ADDRESS"));
+    const pid_t pid = peer.pid();
+    const auto opened = thread
+                            .submit([pid](AccessibilityBus& bus) {
+                                const auto root = rootOf(bus, pid);
+                                const auto answer = root ? name(bus, *root).value : std::nullopt;
+                                return std::pair(answer, bus.openEndpoints());
+                            })
+                            .get();
+    ASSERT_EQ(opened,
+              std::pair(std::optional<std::string>("hostile via endpoint"), std::size_t{1}));
+
+    kill(pid, SIGKILL);
+    ASSERT_TRUE(peer.waitForExit());
+    std::size_t open = 1;
+    for (auto giveUp = std::chrono::steady_clock::now() + testing::generousWait;
+         open > 0 && std::chrono::steady_clock::now() < giveUp;
+         std::this_thread::sleep_for(100ms)) {
+        open = thread
+                   .submit([](AccessibilityBus& bus) {
+                       bus.dispatchIncoming();
+                       return bus.openEndpoints();
+                   })
+                   .get();
+    }
+    EXPECT_EQ(open, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -140,7 +140,7 @@ MessagePtr AccessibilityBus::answerSentAhead(DBusMessage& message, ScopedDBusErr
     }
     dbus_pending_call_block(taken.call.get());
     MessagePtr reply(dbus_pending_call_steal_reply(taken.call.get()));
-    if (!dbus_connection_get_is_connected(taken.connection)) {
+    if (!dbus_connection_get_is_connected(taken.connection.get())) {
         return nullptr;
     }
     if (reply && dbus_set_error_from_message(error.get(), reply.get())) {
@@ -212,6 +212,9 @@ DBusConnection* AccessibilityBus::peerConnection(const std::string& busName) {
     if (auto it = peers_.find(busName); it != peers_.end()) {
         return it->second.get();
     }
+    if (openEndpoints() >= mostEndpoints) {
+        return nullptr; // asked through the bus, and tried again once one closes
+    }
     ConnectionPtr& peer = peers_[busName];
     const auto address =
         askBus<std::string>(busName.c_str(), atspi_name::rootPath, atspi_name::applicationInterface,
@@ -260,11 +263,16 @@ void AccessibilityBus::dispatchIncoming() {
         return;
     }
     endpointsDrainedAt_ = now;
-    for (auto& [application, peer] : peers_) {
-        if (peer) {
-            dispatchArrived(*peer);
+    // What an endpoint sends unasked is dropped here, descriptors and all,
+    // and the endpoints of applications that are gone are closed.
+    std::erase_if(peers_, [](auto& entry) {
+        auto& peer = entry.second;
+        if (!peer) {
+            return false;
         }
-    }
+        dispatchArrived(*peer);
+        return !dbus_connection_get_is_connected(peer.get());
+    });
 }
 
 } // namespace orvik::linux_desktop

@@ -4,7 +4,9 @@
 #include "linux/dbus/dbus_handles.hpp"
 #include "linux/dbus/read_ahead.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -30,6 +32,9 @@ struct CallResult {
 class AccessibilityBus {
   public:
     static constexpr std::chrono::milliseconds callTimeout{1000};
+    // At most this many endpoints are open at once (each holds a descriptor);
+    // other applications are asked through the bus.
+    static constexpr std::size_t mostEndpoints = 64;
 
     // Asks the session bus at `sessionBusAddress` for the accessibility bus and
     // connects to it; when that fails, every call answers NoServer with the reason.
@@ -73,6 +78,13 @@ class AccessibilityBus {
     // Asks the session bus to tell toolkits that accessibility is on (some
     // expose their trees only then). False when the session bus refused.
     bool enableToolkitAccessibility();
+
+    // How many applications' endpoints are open.
+    std::size_t openEndpoints() const {
+        return static_cast<std::size_t>(
+            std::count_if(peers_.begin(), peers_.end(),
+                          [](const auto& entry) { return entry.second != nullptr; }));
+    }
 
     // How many method calls went out so far (on the bus and to endpoints).
     std::uint64_t callsSent() const { return callsSent_; }

@@ -21,6 +21,17 @@ struct ConnectionClose {
 };
 using ConnectionPtr = std::unique_ptr<DBusConnection, ConnectionClose>;
 
+// One more reference on a connection someone else closes: it keeps the
+// connection's memory valid (asked, it answers "not connected") after that.
+struct ConnectionUnref {
+    void operator()(DBusConnection* connection) const { dbus_connection_unref(connection); }
+};
+using ConnectionRef = std::unique_ptr<DBusConnection, ConnectionUnref>;
+
+inline ConnectionRef referenceTo(DBusConnection& connection) {
+    return ConnectionRef(dbus_connection_ref(&connection));
+}
+
 // A libdbus error, freed when it goes.
 class ScopedDBusError {
   public:

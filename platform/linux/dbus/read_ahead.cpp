@@ -73,7 +73,7 @@ void ReadAhead::add(std::string key, DBusConnection& connection, PendingCallPtr 
     if (pending_.empty()) {
         earliest_ = now;
     }
-    pending_[std::move(key)] = Entry{&connection, std::move(call), generation_, now};
+    pending_[std::move(key)] = Entry{referenceTo(connection), std::move(call), generation_, now};
 }
 
 ReadAhead::Taken ReadAhead::take(const std::string& key) {
@@ -81,7 +81,7 @@ ReadAhead::Taken ReadAhead::take(const std::string& key) {
     if (it == pending_.end()) {
         return {};
     }
-    Taken taken{it->second.connection, std::move(it->second.call)};
+    Taken taken{std::move(it->second.connection), std::move(it->second.call)};
     pending_.erase(it);
     return taken;
 }

@@ -47,8 +47,10 @@ class ReadAhead {
     }
     void add(std::string key, DBusConnection& connection, PendingCallPtr call);
 
+    // The connection is referenced, so that it stays valid when the
+    // endpoint it belongs to is closed meanwhile.
     struct Taken {
-        DBusConnection* connection = nullptr;
+        ConnectionRef connection;
         PendingCallPtr call;
     };
     // The call sent ahead for `key`, handed over; no call when there is none.
@@ -58,7 +60,7 @@ class ReadAhead {
 
   private:
     struct Entry {
-        DBusConnection* connection = nullptr;
+        ConnectionRef connection;
         PendingCallPtr call;
         std::optional<std::uint64_t> generation;
         Clock::time_point sentAt;
