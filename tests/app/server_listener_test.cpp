@@ -88,6 +88,7 @@ struct ListenerTest : ::testing::Test {
     std::string socketPath = folder.file("agent.sock");
     std::shared_ptr<Observed> observed = std::make_shared<Observed>();
     bool authorizePeers = true;
+    std::chrono::milliseconds unauthorizedPeerPatience = std::chrono::seconds(5);
     std::shared_ptr<SocketListener> listener;
 
     void startListener() {
@@ -112,6 +113,7 @@ struct ListenerTest : ::testing::Test {
                 return {{"provider", "stand-in"}};
             },
             .isAuthorizedPeer = [authorized = authorizePeers](int) { return authorized; },
+            .unauthorizedPeerPatience = unauthorizedPeerPatience,
             .startThread =
                 [o = observed](std::function<void()> work) {
                     bool refuse = false;
@@ -218,6 +220,26 @@ TEST_F(ListenerTest, UnauthorizedPeerIsAnsweredButNeverOwnsTheSession) {
     EXPECT_EQ(observed->get(&Observed::claimed), 0);
     EXPECT_EQ(observed->get(&Observed::closed), 0);
     EXPECT_EQ(observed->get(&Observed::terminations), 0);
+}
+
+// A peer that can never be served is not kept: its connection closes once its
+// time is up; an authorized peer's connection has no such limit.
+TEST_F(ListenerTest, AnUnauthorizedPeersConnectionClosesWhenItsTimeIsUp) {
+    authorizePeers = false;
+    unauthorizedPeerPatience = std::chrono::milliseconds(0);
+    startListener();
+    auto stranger = connectTo(socketPath);
+    std::string unexpected;
+    EXPECT_TRUE(stranger.waitForEndOfInput(&unexpected));
+    EXPECT_EQ(unexpected, "");
+}
+
+TEST_F(ListenerTest, AnAuthorizedPeersConnectionHasNoTimeLimit) {
+    unauthorizedPeerPatience = std::chrono::milliseconds(0);
+    startListener();
+    auto client = connectTo(socketPath);
+    EXPECT_EQ(exchange(client, requestLine(1, "handshake"))["ok"], true);
+    EXPECT_EQ(exchange(client, requestLine(2, "handshake"))["ok"], true);
 }
 
 TEST_F(ListenerTest, WrongTokenLeavesTheConnectionUnauthenticatedButServed) {

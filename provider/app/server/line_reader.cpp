@@ -1,8 +1,11 @@
 #include "app/server/line_reader.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <poll.h>
 #include <sys/socket.h>
 
 namespace orvik::app {
@@ -18,12 +21,29 @@ ssize_t receive(int descriptor, char* buffer, std::size_t size, int flags) {
     }
 }
 
+// Whether input arrives (or the peer hangs up) before the deadline.
+bool arrivesBy(int descriptor, std::chrono::steady_clock::time_point deadline) {
+    while (true) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd wait{descriptor, POLLIN, 0};
+        const int ready =
+            ::poll(&wait, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
+        if (ready >= 0 || errno != EINTR)
+            return ready > 0;
+    }
+}
+
 } // namespace
 
-std::optional<std::string> readRequestLine(int descriptor, std::size_t maximumBytes) {
+std::optional<std::string>
+readRequestLine(int descriptor, std::size_t maximumBytes,
+                std::optional<std::chrono::steady_clock::time_point> deadline) {
     std::string line;
     std::array<char, 64 * 1024> chunk;
     while (true) {
+        if (deadline && !arrivesBy(descriptor, *deadline))
+            return std::nullopt;
         const auto peeked = receive(descriptor, chunk.data(), chunk.size(), MSG_PEEK);
         if (peeked < 0)
             return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -16,8 +17,10 @@ inline constexpr std::size_t maximumRequestLineBytes = std::size_t{64} << 20;
 // including the first line feed. The line feed is not part of the line. End
 // of input after at least one byte ends the line; end of input before any
 // byte, a read error (the partial line is dropped) or a line longer than
-// `maximumBytes` gives nothing: the connection is over.
-std::optional<std::string> readRequestLine(int descriptor,
-                                           std::size_t maximumBytes = maximumRequestLineBytes);
+// `maximumBytes` gives nothing: the connection is over. With a deadline, so
+// does a line that has not fully arrived by then.
+std::optional<std::string>
+readRequestLine(int descriptor, std::size_t maximumBytes = maximumRequestLineBytes,
+                std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt);
 
 } // namespace orvik::app

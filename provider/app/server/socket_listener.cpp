@@ -170,8 +170,11 @@ void SocketListener::handleConnection(int descriptor, core::AgentSessionConnecti
     const std::optional<std::string> expectedToken = configuration_.token;
     bool registered = false;
     std::shared_ptr<AuthenticatedConnectionHangupMonitor> monitor;
+    std::optional<std::chrono::steady_clock::time_point> closesAt;
+    if (!authorizedPeer)
+        closesAt = std::chrono::steady_clock::now() + configuration_.unauthorizedPeerPatience;
 
-    while (auto line = readRequestLine(descriptor)) {
+    while (auto line = readRequestLine(descriptor, maximumRequestLineBytes, closesAt)) {
         if (!core::isValidUTF8(*line))
             break;
         const auto head = core::decodeRequestHead(*line);

@@ -6,6 +6,7 @@
 #include "core/session/agent_session_ownership.hpp"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,6 +36,10 @@ class SocketListener : public std::enable_shared_from_this<SocketListener> {
         // Decides once per connection, from its descriptor, whether the peer
         // process is the host's sidecar.
         std::function<bool(int connection)> isAuthorizedPeer;
+        // A connection whose peer is not authorized is closed this long after
+        // it was accepted: no request of it can succeed, and each holds a
+        // thread and a descriptor.
+        std::chrono::milliseconds unauthorizedPeerPatience = std::chrono::seconds(5);
         // Starts connection threads and the threads of hang-up monitors;
         // tests stand in for it to make thread creation fail.
         StartThread startThread = startDetachedThread;
