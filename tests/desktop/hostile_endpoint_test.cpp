@@ -1,4 +1,5 @@
 #include "desktop/desktop_session.hpp"
+#include "desktop/hostile_peer_process.hpp"
 #include "linux/atspi/accessible_calls.hpp"
 #include "linux/dbus/accessibility_thread.hpp"
 #include "support/child_process.hpp"
@@ -46,20 +47,13 @@ TEST_P(HostileEndpoint, IsUsedOnlyWhenItIsTheApplicationsOwnAndAnswers) {
     const std::string marker = folder.file("ran");
     const std::string endpoint =
         GetParam().endpoint == "command" ? "command:" + marker : GetParam().endpoint;
-    testing::ChildOptions options;
-    options.environment.insert(session.variables().begin(), session.variables().end());
-    testing::ChildProcess peer(ORVIK_HOSTILE_PEER_PROGRAM, {"hostile", endpoint}, options);
-    for (auto giveUp = std::chrono::steady_clock::now() + testing::generousWait;
-         peer.standardOutput().empty() && peer.isRunning() &&
-         std::chrono::steady_clock::now() < giveUp;
-         std::this_thread::sleep_for(20ms)) {
-    }
-    ASSERT_EQ(peer.standardOutput(), "ready\n") << peer.standardError();
+    const auto peer = desktop_test::startHostilePeer(session, {"hostile", endpoint});
+    ASSERT_TRUE(peer);
 
     auto thread =
         std::make_shared<AccessibilityThread>(session.variable("DBUS_SESSION_BUS_ADDRESS"));
     auto name = std::make_shared<std::optional<std::string>>();
-    const pid_t pid = peer.pid();
+    const pid_t pid = peer->pid();
     ASSERT_TRUE(testing::finishesInTime([thread, name, pid] {
         *name = thread
                     ->submit([pid](AccessibilityBus& bus) -> std::optional<std::string> {
@@ -75,17 +69,10 @@ TEST_P(HostileEndpoint, IsUsedOnlyWhenItIsTheApplicationsOwnAndAnswers) {
 // The endpoint of an application that exited is closed, its descriptor with it.
 TEST(HostileEndpointGone, TheEndpointOfAnApplicationThatExitedIsClosed) {
     desktop_test::DesktopSession session;
-    testing::ChildOptions options;
-    options.environment.insert(session.variables().begin(), session.variables().end());
-    testing::ChildProcess peer(ORVIK_HOSTILE_PEER_PROGRAM, {"hostile", "own"}, options);
-    for (auto giveUp = std::chrono::steady_clock::now() + testing::generousWait;
-         peer.standardOutput().empty() && peer.isRunning() &&
-         std::chrono::steady_clock::now() < giveUp;
-         std::this_thread::sleep_for(20ms)) {
-    }
-    ASSERT_EQ(peer.standardOutput(), "ready\n") << peer.standardError();
+    const auto peer = desktop_test::startHostilePeer(session, {"hostile", "own"});
+    ASSERT_TRUE(peer);
     AccessibilityThread thread(session.variable("DBUS_SESSION_BUS_ADDRESS"));
-    const pid_t pid = peer.pid();
+    const pid_t pid = peer->pid();
     const auto opened = thread
                             .submit([pid](AccessibilityBus& bus) {
                                 const auto root = rootOf(bus, pid);
@@ -97,7 +84,7 @@ TEST(HostileEndpointGone, TheEndpointOfAnApplicationThatExitedIsClosed) {
               std::pair(std::optional<std::string>("hostile via endpoint"), std::size_t{1}));
 
     kill(pid, SIGKILL);
-    ASSERT_TRUE(peer.waitForExit());
+    ASSERT_TRUE(peer->waitForExit());
     std::size_t open = 1;
     for (auto giveUp = std::chrono::steady_clock::now() + testing::generousWait;
          open > 0 && std::chrono::steady_clock::now() < giveUp;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop/desktop_session.hpp"
+#include "desktop/hostile_peer_process.hpp"
 #include "linux/atspi/accessible_object.hpp"
 #include "linux/atspi/application_directory.hpp"
 #include "linux/atspi/snapshot_table.hpp"
@@ -92,6 +93,45 @@ TEST(SnapshotTableOnDesktop, EachObjectsFactsAreAskedOncePerTable) {
             EXPECT_EQ(bus.callsSent(), afterSecondReads + 6);
         })
         .get();
+}
+
+// A bulk read the application leaves unanswered costs one call timeout, not
+// one per platform call of the snapshot; it is tried again in a later
+// generation, or once its pause is over.
+TEST(SnapshotTableOfASilentApplication, AnUnansweredBulkReadIsNotRepeatedInItsGeneration) {
+    desktop_test::DesktopSession session;
+    const auto peer = desktop_test::startHostilePeer(session, {"hostile", "none", "silent"});
+    ASSERT_TRUE(peer);
+    AccessibilityThread thread(session.variable("DBUS_SESSION_BUS_ADDRESS"));
+    const auto pid = peer->pid();
+    const auto bulkReads = thread
+                               .submit([pid](AccessibilityBus& bus) {
+                                   ApplicationDirectory directory;
+                                   const auto busName = directory.busNameOf(bus, pid);
+                                   EXPECT_TRUE(busName);
+                                   const AccessibleRef root = applicationRoot(busName.value_or(""));
+                                   SnapshotTable table;
+                                   const auto start = SnapshotTable::Clock::now();
+                                   std::vector<std::uint64_t> sent;
+                                   const auto factsAt = [&](std::uint64_t generation,
+                                                            std::chrono::milliseconds after) {
+                                       // An answered call in between: no fail-fast pause
+                                       // hides a repeated bulk read.
+                                       EXPECT_EQ(name(bus, root).value, "hostile");
+                                       const auto before = bus.callsSent();
+                                       table.facts(bus, root, generation, start + after);
+                                       sent.push_back(bus.callsSent() - before);
+                                   };
+                                   factsAt(1, 0ms);
+                                   factsAt(1, 300ms);
+                                   factsAt(1, 5s);
+                                   factsAt(2, 5300ms);
+                                   factsAt(2, 5600ms);
+                                   factsAt(2, 5300ms + SnapshotTable::unansweredBulkPause);
+                                   return sent;
+                               })
+                               .get();
+    EXPECT_EQ(bulkReads, (std::vector<std::uint64_t>{1, 0, 0, 1, 0, 1}));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 namespace orvik::linux_desktop {
 
+using platform::AXError;
+
 bool readValue(DBusMessageIter& iter, TableItem& item) {
     if (dbus_message_iter_get_arg_type(&iter) != DBUS_TYPE_STRUCT) {
         return false;
@@ -32,6 +34,13 @@ ObjectFacts ObjectFacts::of(const TableItem& item) {
             std::nullopt};
 }
 
+bool SnapshotTable::asksBulk(const std::string& busName, std::uint64_t generation,
+                             Clock::time_point now) const {
+    auto it = unansweredBulk_.find(busName);
+    return it == unansweredBulk_.end() || it->second.generation != generation ||
+           now - it->second.at >= unansweredBulkPause;
+}
+
 std::shared_ptr<ObjectFacts> SnapshotTable::facts(AccessibilityBus& bus,
                                                   const AccessibleRef& object,
                                                   std::uint64_t generation, Clock::time_point now) {
@@ -50,9 +59,20 @@ std::shared_ptr<ObjectFacts> SnapshotTable::facts(AccessibilityBus& bus,
         Table table{generation, now, now, {}};
         // A bridge without the bulk call, or one that fails it, leaves an empty
         // table: its objects are read one call at a time until the table ages.
+        const bool asked = asksBulk(object.busName, generation, now);
         auto items =
-            callObject<std::vector<TableItem>>(bus, {object.busName, atspi_name::cachePath},
-                                               atspi_name::cacheInterface, atspi_name::getItems);
+            asked ? callObject<std::vector<TableItem>>(bus, {object.busName, atspi_name::cachePath},
+                                                       atspi_name::cacheInterface,
+                                                       atspi_name::getItems)
+                  : platform::AXResult<std::vector<TableItem>>::failed(AXError::cannotComplete);
+        std::erase_if(unansweredBulk_, [&](const auto& entry) {
+            return now - entry.second.at >= unansweredBulkPause;
+        });
+        if (asked && items.error == AXError::cannotComplete) {
+            unansweredBulk_[object.busName] = {generation, now};
+        } else if (asked) {
+            unansweredBulk_.erase(object.busName);
+        }
         if (items.succeeded()) {
             for (auto& entry : *items.value) {
                 if (entry.object.busName == object.busName) {

@@ -66,6 +66,10 @@ class SnapshotTable {
   public:
     using Clock = std::chrono::steady_clock;
     static constexpr std::chrono::milliseconds maximumAge{250};
+    // A bulk call the application left unanswered is not made again for this
+    // long within its generation (a snapshot's platform calls would each wait
+    // for it); its objects are read one call at a time meanwhile.
+    static constexpr std::chrono::seconds unansweredBulkPause{10};
 
     // The facts of `object` from a current table of its application, reading
     // the table when there is none: its item's, or else those read alone so far
@@ -85,7 +89,16 @@ class SnapshotTable {
         // application answered no table), then of objects it left out as asked.
         std::unordered_map<std::string, std::shared_ptr<ObjectFacts>> objects;
     };
+    struct UnansweredBulk {
+        std::uint64_t generation = 0;
+        Clock::time_point at;
+    };
+    // Whether `busName`'s bulk call is to be made now.
+    bool asksBulk(const std::string& busName, std::uint64_t generation,
+                  Clock::time_point now) const;
+
     std::map<std::string, Table> tables_;
+    std::map<std::string, UnansweredBulk> unansweredBulk_;
 };
 
 // A table as seen by one platform call: the generation and the time it was

@@ -2,7 +2,7 @@
 // bus the way a toolkit's bridge does and answers every call itself, as a
 // buggy or hostile application may.
 //
-//   orvik-hostile-peer NAME ENDPOINT
+//   orvik-hostile-peer NAME ENDPOINT [BULK]
 //
 // NAME is its accessible name. ENDPOINT is what it answers when asked for its
 // peer-to-peer address:
@@ -12,6 +12,7 @@
 //   silent         a socket of its own that accepts connections and never speaks
 //   never-accepts  a socket of its own whose queue is full and never drains
 //   command:FILE   a command address that would create FILE
+// BULK "silent" leaves the bulk read of its objects (GetItems) unanswered.
 // It prints "ready" once registered, then serves until killed.
 
 #include "desktop/hostile_peer/watch_loop.hpp"
@@ -46,6 +47,7 @@ constexpr std::chrono::milliseconds pollPatience{200};
 struct Answers {
     std::string name;
     std::string endpointAddress; // empty: no endpoint
+    bool silentBulk = false;
 };
 
 void reply(DBusConnection& connection, DBusMessage& call, const char* value, bool inVariant) {
@@ -89,6 +91,10 @@ DBusHandlerResult answer(DBusConnection* connection, DBusMessage* message, void*
     const auto& responder = *static_cast<Responder*>(data);
     if (dbus_message_get_type(message) != DBUS_MESSAGE_TYPE_METHOD_CALL) {
         return DBUS_HANDLER_RESULT_NOT_YET_HANDLED;
+    }
+    if (dbus_message_is_method_call(message, "org.a11y.atspi.Cache", "GetItems") &&
+        responder.answers->silentBulk) {
+        return DBUS_HANDLER_RESULT_HANDLED; // never answered
     }
     const char* path = dbus_message_get_path(message);
     if (path && std::strcmp(path, rootPath) == 0 && isNameRequest(*message)) {
@@ -246,8 +252,8 @@ std::string muteEndpoint(bool accepts) {
     return "unix:abstract=" + name;
 }
 
-int run(const std::string& name, const std::string& endpoint) {
-    Answers answers{name, ""};
+int run(const std::string& name, const std::string& endpoint, bool silentBulk) {
+    Answers answers{name, "", silentBulk};
     Responder onBus{&answers, ""};
     Responder onEndpoint{&answers, " via endpoint"};
     WatchLoop loop;
@@ -279,9 +285,9 @@ int run(const std::string& name, const std::string& endpoint) {
 } // namespace orvik::hostile_peer
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: orvik-hostile-peer NAME ENDPOINT\n");
+    if (argc != 3 && !(argc == 4 && std::string(argv[3]) == "silent")) {
+        std::fprintf(stderr, "usage: orvik-hostile-peer NAME ENDPOINT [silent]\n");
         return 2;
     }
-    return orvik::hostile_peer::run(argv[1], argv[2]);
+    return orvik::hostile_peer::run(argv[1], argv[2], argc == 4);
 }
