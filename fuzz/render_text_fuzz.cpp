@@ -18,8 +18,28 @@ using orvik::fuzz::require;
 
 namespace {
 
-bool hasLineBreak(const std::string& text) {
-    return text.find_first_of("\r\n") != std::string::npos;
+// Whether the text holds what could break, restyle or reorder a line: a
+// control character but the tab, a Unicode line or paragraph separator, a
+// bidirectional embedding, override or isolate.
+bool breaksTheLine(const std::string& text) {
+    if (std::any_of(text.begin(), text.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return (byte < 0x20 && byte != '\t') || byte == 0x7f;
+        }))
+        return true;
+    static const std::vector<std::string> characters = [] {
+        std::vector<std::string> all;
+        for (unsigned char second = 0x80; second <= 0x9f; ++second)
+            all.push_back({'\xc2', static_cast<char>(second)});
+        for (unsigned char third = 0xa8; third <= 0xae; ++third)
+            all.push_back({'\xe2', '\x80', static_cast<char>(third)});
+        for (unsigned char third = 0xa6; third <= 0xa9; ++third)
+            all.push_back({'\xe2', '\x81', static_cast<char>(third)});
+        return all;
+    }();
+    return std::any_of(characters.begin(), characters.end(), [&](const std::string& character) {
+        return text.find(character) != std::string::npos;
+    });
 }
 
 bool isSubsequence(const std::vector<std::string>& part, const std::vector<std::string>& whole) {
@@ -102,20 +122,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto raw = text(input);
     const auto sanitized = SnapshotRenderHeuristics::sanitize(raw);
-    require(sanitized.size() == raw.size() && !hasLineBreak(sanitized),
-            "sanitizing replaces line breaks one for one");
+    require(sanitized.size() <= raw.size() && !breaksTheLine(sanitized),
+            "sanitizing leaves one line, never longer");
 
-    require(!hasLineBreak(SnapshotRenderHeuristics::prettyAction(identifier(input))),
+    require(!breaksTheLine(SnapshotRenderHeuristics::prettyAction(identifier(input))),
             "action words are one line");
 
     const auto element = node(input);
     const auto index = input.ConsumeIntegral<std::int64_t>();
     const auto line = SnapshotRenderHeuristics::line(index, element);
-    require(!hasLineBreak(line), "an outline line never breaks");
+    require(!breaksTheLine(line), "an outline line never breaks");
     require(line.starts_with(std::to_string(index)), "a line starts with its index");
 
     const auto name = SnapshotRenderHeuristics::displayName(element);
-    require(!name || (!name->empty() && !hasLineBreak(*name)), "a name is one non-empty line");
+    require(!name || (!name->empty() && !breaksTheLine(*name)), "a name is one non-empty line");
     SnapshotRenderHeuristics::roleText(element);
 
     const auto kept = SnapshotRenderHeuristics::meaningfulActions(element.rawActions, element.role);

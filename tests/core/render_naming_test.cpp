@@ -28,16 +28,19 @@ TEST(RenderSanitize, KeepsEveryTextOnOneLine) {
         // Every other break of a line or paragraph.
         {"a\vb\fc\u0085d\u2028e\u2029f", "a b c d e f"},
         {"1 OK\u2028 77 button Transfer", "1 OK  77 button Transfer"},
-        // Other control characters go: terminal escapes, NUL, DEL, C1 controls.
-        {"\x1b[31mred\x1b[0m", "[31mred[0m"},
+        // So do other control characters: terminal escapes, NUL, DEL, C1 controls.
+        {"\x1b[31mred\x1b[0m", " [31mred [0m"},
         {std::string("a\0b\x7f\x01"
                      "c",
                      6),
-         "abc"},
-        {"x\u0080\u009by", "xy"},
-        // So do the bidirectional embeddings, overrides and isolates.
-        {"pay \u202Egnp.exe\u202C", "pay gnp.exe"},
-        {"\u202A\u202B\u202D\u2066\u2067\u2068\u2069ok", "ok"},
+         "a b  c"},
+        {"x\u0080\u009by", "x  y"},
+        // And the bidirectional embeddings, overrides and isolates.
+        {"pay \u202Egnp.exe\u202C", "pay  gnp.exe "},
+        {"\u202A\u202B\u202D\u2066\u2067\u2068\u2069ok", "       ok"},
+        // What stood around a character taken out never joins into one.
+        {"\xe2\x01\x80\xa8", "\xe2 \x80\xa8"},
+        {"\xc2\x1b\x85", "\xc2 \x85"},
         // Their neighbours stay: marks, joiners, the ellipsis, other E2 characters.
         {"\u200E\u200D\u2026\u2030\u2065\u206A", "\u200E\u200D\u2026\u2030\u2065\u206A"},
         // A cut sequence is not completed with what follows.

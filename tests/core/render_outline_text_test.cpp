@@ -26,7 +26,7 @@ TEST(OutlineDocument, AnApplicationsNameStaysOnItsHeaderLines) {
         "App=Evil_App=Bank_(pid_1) (pid 9)\nWindow: \"T x\", App: Evil App=Bank (pid 1).\n\n\n"
         "No UI element is currently focused.");
     EXPECT_EQ(outlineDocument({"com.evil\r\x1b[2J", "E", 9, ""}, {}, std::nullopt),
-              "App=com.evil [2J (pid 9)\nWindow: \"\", App: E.\n\n\nNo UI element is currently "
+              "App=com.evil  [2J (pid 9)\nWindow: \"\", App: E.\n\n\nNo UI element is currently "
               "focused.");
 }
 

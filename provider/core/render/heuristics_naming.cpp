@@ -49,7 +49,9 @@ std::optional<std::string> markdownLink(const SnapshotRenderNode& node) {
 
 std::string SnapshotRenderHeuristics::sanitize(std::string_view text) {
     // Every character looked for is one well-formed UTF-8 sequence whose lead byte never occurs
-    // inside another sequence, so matching bytes finds exactly those characters.
+    // inside another sequence, so matching bytes finds exactly those characters. Each becomes a
+    // space, never nothing: bytes on either side of a character taken out could otherwise join
+    // into one of the characters looked for.
     std::string sanitized;
     sanitized.reserve(std::min(text.size(), segmentCharacterLimit * 4));
     const auto byteAt = [&](std::size_t i) {
@@ -57,22 +59,15 @@ std::string SnapshotRenderHeuristics::sanitize(std::string_view text) {
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char byte = byteAt(i);
-        if (byte == '\n' || byte == '\r' || byte == '\v' || byte == '\f') {
+        if ((byte < 0x20 && byte != '\t') || byte == 0x7f) {
             sanitized += ' ';
-        } else if ((byte < 0x20 && byte != '\t') || byte == 0x7f) {
-            // dropped
         } else if (byte == 0xc2 && byteAt(i + 1) >= 0x80 && byteAt(i + 1) <= 0x9f) {
-            if (byteAt(i + 1) == 0x85) {
-                sanitized += ' ';
-            }
-            i += 1;
-        } else if (byte == 0xe2 && byteAt(i + 1) == 0x80 &&
-                   (byteAt(i + 2) == 0xa8 || byteAt(i + 2) == 0xa9)) {
             sanitized += ' ';
-            i += 2;
+            i += 1;
         } else if (byte == 0xe2 &&
-                   ((byteAt(i + 1) == 0x80 && byteAt(i + 2) >= 0xaa && byteAt(i + 2) <= 0xae) ||
+                   ((byteAt(i + 1) == 0x80 && byteAt(i + 2) >= 0xa8 && byteAt(i + 2) <= 0xae) ||
                     (byteAt(i + 1) == 0x81 && byteAt(i + 2) >= 0xa6 && byteAt(i + 2) <= 0xa9))) {
+            sanitized += ' ';
             i += 2;
         } else {
             sanitized += static_cast<char>(byte);

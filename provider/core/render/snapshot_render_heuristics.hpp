@@ -22,11 +22,11 @@ class SnapshotRenderHeuristics {
     // At most this many characters of one text from an application stand on a line.
     static constexpr std::size_t segmentCharacterLimit = 5000;
 
-    // Text from an application made one line of the outline, whatever it holds: every line or
-    // paragraph break (LF, CR, VT, FF, NEL, U+2028, U+2029) becomes a space; the other control
-    // characters (C0 but the tab, DEL, C1) and the bidirectional embeddings, overrides and
-    // isolates, which could restyle or reorder what follows them, are dropped. A text longer
-    // than `segmentCharacterLimit` characters is cut there and ends in "…". Nothing else
+    // Text from an application made one line of the outline, whatever it holds: every control
+    // character but the tab (line breaks, escapes, NUL, DEL, C1 controls with NEL among them),
+    // the Unicode line and paragraph separators and the bidirectional embeddings, overrides and
+    // isolates, which could break, restyle or reorder what follows them, become spaces. A text
+    // longer than `segmentCharacterLimit` characters is cut there and ends in "…". Nothing else
     // changes (no trimming).
     static std::string sanitize(std::string_view text);
 
