@@ -1,6 +1,7 @@
 #include "desktop/desktop_session.hpp"
 #include "desktop/hostile_peer_process.hpp"
 #include "linux/atspi/accessible_calls.hpp"
+#include "linux/atspi/application_directory.hpp"
 #include "linux/dbus/accessibility_thread.hpp"
 #include "support/child_process.hpp"
 #include "support/finishes_in_time.hpp"
@@ -33,14 +34,10 @@ class HostileEndpoint : public ::testing::TestWithParam<EndpointCase> {
     testing::TemporaryFolder folder;
 };
 
+// The root of `pid`'s application, as the registry lists it.
 std::optional<AccessibleRef> rootOf(AccessibilityBus& bus, pid_t pid) {
-    for (const auto& root :
-         children(bus, registryRoot()).value.value_or(std::vector<AccessibleRef>{})) {
-        if (processId(bus, root.busName).value == static_cast<std::uint32_t>(pid)) {
-            return root;
-        }
-    }
-    return std::nullopt;
+    const auto busName = ApplicationDirectory().busNameOf(bus, pid);
+    return busName ? std::optional(applicationRoot(*busName)) : std::nullopt;
 }
 
 TEST_P(HostileEndpoint, IsUsedOnlyWhenItIsTheApplicationsOwnAndAnswers) {

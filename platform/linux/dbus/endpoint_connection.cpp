@@ -2,11 +2,11 @@
 
 #include "linux/dbus/endpoint_address.hpp"
 
-#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sys/socket.h>
 #include <system_error>
 #include <thread>
