@@ -35,8 +35,9 @@ struct HandleRequestTest : ::testing::Test {
     };
 
     // The response; counts the outcomes that ask for termination.
-    nlohmann::json handle(const core::Request& r, bool authorizedPeer = true) {
-        auto outcome = handleRequest(provider, providerLock, r, agentToken, authorizedPeer);
+    nlohmann::json handle(const core::Request& r,
+                          core::PeerCheck peer = core::PeerCheck::authorized) {
+        auto outcome = handleRequest(provider, providerLock, r, agentToken, peer);
         if (outcome.requestsTermination)
             ++terminations;
         return std::move(outcome.response);
@@ -57,12 +58,17 @@ TEST_F(HandleRequestTest, EveryRequestNeedsTheExactToken) {
 }
 
 TEST_F(HandleRequestTest, TheTokenIsCheckedBeforeThePeer) {
-    EXPECT_EQ(handle(request("handshake", "wrong"), false),
-              errorEnvelope("permission_denied", "invalid computer-use agent token"));
-    EXPECT_EQ(handle(request("handshake"), false),
-              errorEnvelope("permission_denied", "computer-use agent peer is not authorized"));
-    EXPECT_EQ(handle(request("terminate"), false),
-              errorEnvelope("permission_denied", "computer-use agent peer is not authorized"));
+    const std::string unchecked = "computer-use agent peer could not be checked: the provider is "
+                                  "out of file descriptors or processes; retry";
+    for (const auto& [peer, message] : std::vector<std::pair<core::PeerCheck, std::string>>{
+             {core::PeerCheck::refused, "computer-use agent peer is not authorized"},
+             {core::PeerCheck::unavailable, unchecked}}) {
+        SCOPED_TRACE(message);
+        EXPECT_EQ(handle(request("handshake", "wrong"), peer),
+                  errorEnvelope("permission_denied", "invalid computer-use agent token"));
+        EXPECT_EQ(handle(request("handshake"), peer), errorEnvelope("permission_denied", message));
+        EXPECT_EQ(handle(request("terminate"), peer), errorEnvelope("permission_denied", message));
+    }
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(terminations, 0);
 }

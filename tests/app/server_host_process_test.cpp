@@ -8,9 +8,11 @@
 #include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 namespace orvik::app {
 namespace {
@@ -106,23 +108,95 @@ TEST_F(PeerAuthorizationTest, ProcessWithoutTheSidecarMarkerIsNeverAuthorized) {
     EXPECT_FALSE(isAuthorizedPeerProcess(workspace, ::getpid()));
 }
 
+// A listening socket in a folder of its own, and the server's ends of the
+// connections a sidecar helper makes to it.
+class SidecarConnections {
+  public:
+    SidecarConnections() {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strcpy(address.sun_path, path_.c_str());
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(listener_, 8) != 0)
+            ADD_FAILURE() << "cannot listen at " << path_;
+    }
+    ~SidecarConnections() {
+        for (int fd : accepted_)
+            ::close(fd);
+        ::close(listener_);
+    }
+    SidecarConnections(const SidecarConnections&) = delete;
+    SidecarConnections& operator=(const SidecarConnections&) = delete;
+
+    // The server's end of a new connection from `sidecar`; `clientEnd` keeps its end open.
+    int accept(SidecarHelper& sidecar, std::vector<orvik::testing::ClientSocket>& clientEnd) {
+        clientEnd = sidecar.connect(path_);
+        accepted_.push_back(::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC));
+        return accepted_.back();
+    }
+
+  private:
+    orvik::testing::TemporaryFolder folder_;
+    std::string path_ = folder_.file("peer.sock");
+    int listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    std::vector<int> accepted_;
+};
+
 TEST_F(PeerAuthorizationTest, PeerCredentialsNameTheConnectingProcess) {
-    orvik::testing::TemporaryFolder folder;
-    const auto path = folder.file("peer.sock");
-    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strcpy(address.sun_path, path.c_str());
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(listener, 8), 0);
+    SidecarConnections server;
     SidecarHelper sidecar;
-    auto connections = sidecar.connect(path);
-    const int accepted = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    std::vector<orvik::testing::ClientSocket> connections;
+    const int accepted = server.accept(sidecar, connections);
     ASSERT_GE(accepted, 0);
     EXPECT_EQ(peerProcessId(accepted), sidecar.pid());
     EXPECT_EQ(peerProcessId(connections[0].fd()), ::getpid());
-    ::close(accepted);
-    ::close(listener);
+}
+
+// Every descriptor this process may open taken (its limit lowered to a few
+// hundred first), for as long as it lives.
+class FullDescriptorTable {
+  public:
+    FullDescriptorTable() {
+        ::getrlimit(RLIMIT_NOFILE, &saved_);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = std::min<rlim_t>(saved_.rlim_cur, 256);
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+        for (int fd; (fd = ::dup(STDERR_FILENO)) >= 0;)
+            held_.push_back(fd);
+    }
+    ~FullDescriptorTable() {
+        for (int fd : held_)
+            ::close(fd);
+        ::setrlimit(RLIMIT_NOFILE, &saved_);
+    }
+    FullDescriptorTable(const FullDescriptorTable&) = delete;
+    FullDescriptorTable& operator=(const FullDescriptorTable&) = delete;
+
+  private:
+    rlimit saved_{};
+    std::vector<int> held_;
+};
+
+// With no descriptor left the check cannot run the status tool: the sidecar
+// and a stranger alike are "unavailable", never refused, and judged once
+// descriptors are back.
+TEST_F(PeerAuthorizationTest, ACheckWithoutDescriptorsIsUnavailableNotARefusal) {
+    desktop.addApplication(application(::getpid(), "app.orviktenzel.desktop"));
+    SidecarConnections server;
+    SidecarHelper sidecar;
+    SidecarHelper stranger(SidecarHelper::CommandLine::withoutSidecarMarker);
+    std::vector<orvik::testing::ClientSocket> sidecarEnd, strangerEnd;
+    const int fromSidecar = server.accept(sidecar, sidecarEnd);
+    const int fromStranger = server.accept(stranger, strangerEnd);
+    ASSERT_GE(fromSidecar, 0);
+    ASSERT_GE(fromStranger, 0);
+    {
+        const FullDescriptorTable full;
+        EXPECT_EQ(checkPeerProcess(workspace, fromSidecar), core::PeerCheck::unavailable);
+        EXPECT_EQ(checkPeerProcess(workspace, fromStranger), core::PeerCheck::unavailable);
+    }
+    EXPECT_EQ(checkPeerProcess(workspace, fromSidecar), core::PeerCheck::authorized);
+    EXPECT_EQ(checkPeerProcess(workspace, fromStranger), core::PeerCheck::refused);
 }
 
 } // namespace

@@ -87,7 +87,8 @@ struct ListenerTest : ::testing::Test {
     orvik::testing::TemporaryFolder folder;
     std::string socketPath = folder.file("agent.sock");
     std::shared_ptr<Observed> observed = std::make_shared<Observed>();
-    bool authorizePeers = true;
+    // What the peer checks answer, one after another; the last one repeats.
+    std::vector<core::PeerCheck> peerChecks{core::PeerCheck::authorized};
     std::chrono::milliseconds unauthorizedPeerPatience = std::chrono::seconds(5);
     std::shared_ptr<SocketListener> listener;
 
@@ -112,7 +113,13 @@ struct ListenerTest : ::testing::Test {
                                                      "unknown method '" + method + "'");
                 return {{"provider", "stand-in"}};
             },
-            .isAuthorizedPeer = [authorized = authorizePeers](int) { return authorized; },
+            .checkPeer =
+                [checks = std::make_shared<std::vector<core::PeerCheck>>(peerChecks)](int) {
+                    const auto check = checks->front();
+                    if (checks->size() > 1)
+                        checks->erase(checks->begin());
+                    return check;
+                },
             .unauthorizedPeerPatience = unauthorizedPeerPatience,
             .startThread =
                 [o = observed](std::function<void()> work) {
@@ -206,7 +213,7 @@ TEST_F(ListenerTest, AClosedSessionTurnsNewOwnersAwayWithoutAReply) {
 }
 
 TEST_F(ListenerTest, UnauthorizedPeerIsAnsweredButNeverOwnsTheSession) {
-    authorizePeers = false;
+    peerChecks = {core::PeerCheck::refused};
     startListener();
     auto stranger = connectTo(socketPath);
     EXPECT_EQ(exchange(stranger, requestLine(1, "handshake"))["error"]["message"],
@@ -225,13 +232,31 @@ TEST_F(ListenerTest, UnauthorizedPeerIsAnsweredButNeverOwnsTheSession) {
 // A peer that can never be served is not kept: its connection closes once its
 // time is up; an authorized peer's connection has no such limit.
 TEST_F(ListenerTest, AnUnauthorizedPeersConnectionClosesWhenItsTimeIsUp) {
-    authorizePeers = false;
+    peerChecks = {core::PeerCheck::refused};
     unauthorizedPeerPatience = std::chrono::milliseconds(0);
     startListener();
     auto stranger = connectTo(socketPath);
     std::string unexpected;
     EXPECT_TRUE(stranger.waitForEndOfInput(&unexpected));
     EXPECT_EQ(unexpected, "");
+}
+
+// A check that could not run (no descriptors left) is said as such, and made
+// again on the next request, which is served once the check passes.
+TEST_F(ListenerTest, APeerThatCouldNotBeCheckedIsCheckedAgainOnItsNextRequest) {
+    // Checked when accepted, and again for each request until the check runs.
+    peerChecks = {core::PeerCheck::unavailable, core::PeerCheck::unavailable,
+                  core::PeerCheck::authorized};
+    startListener();
+    auto client = connectTo(socketPath);
+    EXPECT_EQ(exchange(client, requestLine(1, "handshake"))["error"],
+              (nlohmann::json{{"code", "permission_denied"},
+                              {"message", "computer-use agent peer could not be checked: the "
+                                          "provider is out of file descriptors or processes; "
+                                          "retry"}}));
+    EXPECT_EQ(observed->get(&Observed::claimed), 0);
+    EXPECT_EQ(exchange(client, requestLine(2, "handshake"))["ok"], true);
+    EXPECT_EQ(observed->get(&Observed::claimed), 1);
 }
 
 TEST_F(ListenerTest, AnAuthorizedPeersConnectionHasNoTimeLimit) {

@@ -49,11 +49,8 @@ void AgentRuntime::didFinishLaunching() {
             [provider](const std::string& method, const core::Params& params) {
                 return provider->handle(method, params);
             },
-        .isAuthorizedPeer =
-            [&workspace](int connection) {
-                auto pid = peerProcessId(connection);
-                return pid && isAuthorizedPeerProcess(workspace, *pid);
-            },
+        .checkPeer =
+            [&workspace](int connection) { return checkPeerProcess(workspace, connection); },
     });
     try {
         listener->bindSocket();

@@ -11,13 +11,18 @@ namespace orvik::app {
 
 RequestOutcome handleRequest(const MethodHandler& provider, std::mutex& providerLock,
                              const core::Request& request, const std::string& expectedToken,
-                             bool authorizedPeer) {
+                             core::PeerCheck peer) {
     if (!request.token || !core::tokensMatch(expectedToken, *request.token))
         return {core::errorResponse(request.id, core::ErrorCode::permissionDenied,
                                     "invalid computer-use agent token")};
-    if (!authorizedPeer)
+    if (peer == core::PeerCheck::refused)
         return {core::errorResponse(request.id, core::ErrorCode::permissionDenied,
                                     "computer-use agent peer is not authorized")};
+    if (peer == core::PeerCheck::unavailable)
+        return {core::errorResponse(
+            request.id, core::ErrorCode::permissionDenied,
+            "computer-use agent peer could not be checked: the provider is out of file "
+            "descriptors or processes; retry")};
     if (request.method == "terminate")
         return {core::successResponse(request.id, {{"ok", true}}), true};
     nlohmann::json result;

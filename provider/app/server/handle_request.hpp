@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/session/peer_check.hpp"
 #include "core/wire/json_value.hpp"
 #include "core/wire/request.hpp"
 
@@ -24,7 +25,8 @@ struct RequestOutcome {
 };
 
 // Turns one decoded request into its response envelope. Every request must
-// carry the token, and its peer must be authorized (token checked first).
+// carry the token, and its peer must be authorized (token checked first); a
+// peer that could not be checked is told so, not that it is refused.
 // "terminate" is answered here without the provider lock; the caller asks for
 // termination only after writing the answer, so that the answer always
 // reaches the client before the process can end. Every other method runs
@@ -32,6 +34,6 @@ struct RequestOutcome {
 // its code and message, anything else as "accessibility_error".
 RequestOutcome handleRequest(const MethodHandler& provider, std::mutex& providerLock,
                              const core::Request& request, const std::string& expectedToken,
-                             bool authorizedPeer);
+                             core::PeerCheck peer);
 
 } // namespace orvik::app

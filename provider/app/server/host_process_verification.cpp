@@ -4,9 +4,26 @@
 #include "core/session/host_process_identity.hpp"
 #include "core/text/utf8_validation.hpp"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace orvik::app {
+
+namespace {
+
+// Whether this process can open two more descriptors (a pipe) at all.
+bool descriptorsAvailable() {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        return errno != EMFILE && errno != ENFILE;
+    ::close(ends[0]);
+    ::close(ends[1]);
+    return true;
+}
+
+} // namespace
 
 std::optional<std::string> processField(pid_t pid, const std::string& field) {
     // Nothing reads the tool's complaints, so they go nowhere. Without
@@ -44,6 +61,16 @@ bool isAuthorizedPeerProcess(platform::Workspace& workspace, pid_t pid) {
         return true;
     auto parent = parentProcessId(pid);
     return parent && isTrustedOrvikApplication(workspace, *parent);
+}
+
+core::PeerCheck checkPeerProcess(platform::Workspace& workspace, int connection) {
+    if (!descriptorsAvailable())
+        return core::PeerCheck::unavailable;
+    const auto pid = peerProcessId(connection);
+    if (pid && isAuthorizedPeerProcess(workspace, *pid))
+        return core::PeerCheck::authorized;
+    // Descriptors may have run out while the check ran.
+    return descriptorsAvailable() ? core::PeerCheck::refused : core::PeerCheck::unavailable;
 }
 
 std::optional<pid_t> peerProcessId(int socketDescriptor) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/session/peer_check.hpp"
 #include "platform/workspace.hpp"
 
 #include <cstdint>
@@ -24,6 +25,12 @@ bool isTrustedOrvikApplication(platform::Workspace& workspace, pid_t pid);
 // Whether a peer process is the host's sidecar script: its command line holds
 // the sidecar marker and either it or its parent is the host application.
 bool isAuthorizedPeerProcess(platform::Workspace& workspace, pid_t pid);
+
+// Whether the process at the other end of a connection is the host's sidecar.
+// A refusal made while no descriptor could be opened (the check runs a tool
+// through pipes and reads the workspace's files) is "unavailable", never a
+// refusal: the peer was not judged.
+core::PeerCheck checkPeerProcess(platform::Workspace& workspace, int connection);
 
 // The process identifier of a local socket's peer, from the kernel's peer
 // credentials; absent when they cannot be read or name no process.

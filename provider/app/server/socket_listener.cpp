@@ -166,12 +166,12 @@ void SocketListener::acceptLoop() {
 }
 
 void SocketListener::handleConnection(int descriptor, core::AgentSessionConnectionID id) {
-    const bool authorizedPeer = configuration_.isAuthorizedPeer(descriptor);
+    core::PeerCheck peer = configuration_.checkPeer(descriptor);
     const std::optional<std::string> expectedToken = configuration_.token;
     bool registered = false;
     std::shared_ptr<AuthenticatedConnectionHangupMonitor> monitor;
     std::optional<std::chrono::steady_clock::time_point> closesAt;
-    if (!authorizedPeer)
+    if (peer != core::PeerCheck::authorized)
         closesAt = std::chrono::steady_clock::now() + configuration_.unauthorizedPeerPatience;
 
     while (auto line = readRequestLine(descriptor, maximumRequestLineBytes, closesAt)) {
@@ -180,8 +180,13 @@ void SocketListener::handleConnection(int descriptor, core::AgentSessionConnecti
         const auto head = core::decodeRequestHead(*line);
         if (!head)
             continue;
-        const bool authenticated =
-            core::isAuthenticatedAgentSession(expectedToken, head->token, authorizedPeer);
+        if (peer == core::PeerCheck::unavailable) {
+            peer = configuration_.checkPeer(descriptor);
+            if (peer == core::PeerCheck::authorized)
+                closesAt.reset();
+        }
+        const bool authenticated = core::isAuthenticatedAgentSession(
+            expectedToken, head->token, peer == core::PeerCheck::authorized);
         // Parameters are built only for a request that passes the token and
         // peer checks; anyone else's line costs no more memory than its bytes.
         const auto request = authenticated
@@ -205,7 +210,7 @@ void SocketListener::handleConnection(int descriptor, core::AgentSessionConnecti
                 configuration_.onSessionClaimed();
         }
         const auto outcome = handleRequest(configuration_.provider, providerLock_, *request,
-                                           configuration_.token, authorizedPeer);
+                                           configuration_.token, peer);
         if (auto text = core::serializeResponse(outcome.response)) {
             // A failed write does not end the connection; the next read will.
             writeAll(*text, descriptor);

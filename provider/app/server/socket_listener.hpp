@@ -4,6 +4,7 @@
 #include "app/server/handle_request.hpp"
 #include "core/session/agent_session_connection_id.hpp"
 #include "core/session/agent_session_ownership.hpp"
+#include "core/session/peer_check.hpp"
 
 #include <atomic>
 #include <chrono>
@@ -33,9 +34,10 @@ class SocketListener : public std::enable_shared_from_this<SocketListener> {
         // once the answer to that request has been written.
         std::function<void()> requestTermination;
         MethodHandler provider;
-        // Decides once per connection, from its descriptor, whether the peer
-        // process is the host's sidecar.
-        std::function<bool(int connection)> isAuthorizedPeer;
+        // Checks, from its descriptor, whether the connection's peer process
+        // is the host's sidecar: once per connection, or again on each request
+        // while the check could not run.
+        std::function<core::PeerCheck(int connection)> checkPeer;
         // A connection whose peer is not authorized is closed this long after
         // it was accepted: no request of it can succeed, and each holds a
         // thread and a descriptor.
