@@ -9,6 +9,7 @@
 #include <csignal>
 #include <functional>
 #include <map>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -124,6 +125,26 @@ TEST_F(AccessibilityBusOnDesktop, ACallPastItsLimitFailsAtOnceAndPausesNoApplica
             bus.limitCallsUntil(std::nullopt);
             EXPECT_EQ(name(bus, root).value, "gtk3-widget-factory");
             EXPECT_EQ(bus.callsSent(), sent + 1);
+        })
+        .get();
+}
+
+// A lost connection (here its socket shut under the library, as when the bus
+// daemon drops it) fails calls only until the next platform call connects anew.
+TEST_F(AccessibilityBusOnDesktop, ALostConnectionIsMadeAgain) {
+    const auto pid = static_cast<std::uint32_t>(session.startedPid("widget-factory"));
+    thread
+        .submit([&](AccessibilityBus& bus) {
+            ASSERT_TRUE(name(bus, applicationsByPid(bus).at(pid)).succeeded());
+            ASSERT_EQ(shutdown(bus.descriptor(), SHUT_RDWR), 0);
+            bus.dispatchIncoming();
+            EXPECT_FALSE(bus.connected());
+            EXPECT_EQ(bus.descriptor(), -1);
+            EXPECT_FALSE(children(bus, registryRoot()).succeeded());
+
+            bus.reconnectIfLost();
+            ASSERT_TRUE(bus.connected()) << bus.connectionError();
+            EXPECT_EQ(name(bus, applicationsByPid(bus).at(pid)).value, "gtk3-widget-factory");
         })
         .get();
 }

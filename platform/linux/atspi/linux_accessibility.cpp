@@ -67,6 +67,7 @@ template <typename Work> auto LinuxAccessibility::onThread(Work work, Facts fact
     const bool useTable = snapshotTable_ && facts == Facts::snapshot;
     return thread_
         .submit([this, useTable, work = std::move(work)](AccessibilityBus& bus) {
+            bus.reconnectIfLost();
             // The generation is read on the thread, after every earlier job has run.
             const SnapshotView view{table_, generation_.current(), SnapshotTable::Clock::now()};
             // Answers sent ahead are as old as the table's facts may be, and

@@ -46,8 +46,14 @@ std::optional<std::string> accessibilityBusAddress(DBusConnection& sessionBus, s
 
 AccessibilityBus::AccessibilityBus(const std::string& sessionBusAddress)
     : sessionBusAddress_(sessionBusAddress) {
+    connect();
+}
+
+void AccessibilityBus::connect() {
+    connection_.reset();
+    peers_.clear();
     std::string error;
-    ConnectionPtr sessionBus = openBus(sessionBusAddress, error);
+    ConnectionPtr sessionBus = openBus(sessionBusAddress_, error);
     if (!sessionBus) {
         connectionError_ = "cannot reach the session bus: " + error;
         return;
@@ -58,14 +64,28 @@ AccessibilityBus::AccessibilityBus(const std::string& sessionBusAddress)
         return;
     }
     connection_ = openBus(*address, error);
-    if (!connection_) {
-        connectionError_ = "cannot reach the accessibility bus: " + error;
+    if (connection_) {
+        limitIncoming(*connection_);
     }
+    connectionError_ = connection_ ? "" : "cannot reach the accessibility bus: " + error;
+}
+
+void AccessibilityBus::reconnectIfLost() {
+    const auto now = std::chrono::steady_clock::now();
+    if (connected() || (failedAttemptAt_ && now - *failedAttemptAt_ < reconnectPause)) {
+        return;
+    }
+    connect();
+    failedAttemptAt_ = connected() ? std::nullopt : std::optional(now);
+}
+
+bool AccessibilityBus::connected() const {
+    return connection_ && dbus_connection_get_is_connected(connection_.get());
 }
 
 int AccessibilityBus::descriptor() const {
     int fd = -1;
-    if (!connection_ || !dbus_connection_get_unix_fd(connection_.get(), &fd)) {
+    if (!connected() || !dbus_connection_get_unix_fd(connection_.get(), &fd)) {
         return -1;
     }
     return fd;
@@ -81,7 +101,7 @@ int AccessibilityBus::timeoutMilliseconds() const {
 }
 
 CallResult AccessibilityBus::call(DBusMessage& message) {
-    if (!connection_) {
+    if (!connected()) {
         return {nullptr, DBUS_ERROR_NO_SERVER, connectionError_};
     }
     if (deadline_ && std::chrono::steady_clock::now() >= *deadline_) {
@@ -151,7 +171,7 @@ MessagePtr AccessibilityBus::answerSentAhead(DBusMessage& message, ScopedDBusErr
 
 void AccessibilityBus::sendAhead(DBusMessage& message) {
     const std::string application = destinationOf(message);
-    if (!connection_ || failFast_.failsAtOnce(application, FailFast::Clock::now())) {
+    if (!connected() || failFast_.failsAtOnce(application, FailFast::Clock::now())) {
         return;
     }
     std::string key = requestKey(message);
@@ -252,7 +272,7 @@ bool AccessibilityBus::enableToolkitAccessibility() {
 }
 
 void AccessibilityBus::dispatchIncoming() {
-    if (!connection_) {
+    if (!connected()) {
         return;
     }
     dispatchArrived(*connection_);

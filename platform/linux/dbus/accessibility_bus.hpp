@@ -40,7 +40,14 @@ class AccessibilityBus {
     // connects to it; when that fails, every call answers NoServer with the reason.
     explicit AccessibilityBus(const std::string& sessionBusAddress);
 
-    bool connected() const { return connection_ != nullptr; }
+    // Whether the connection is there and open.
+    bool connected() const;
+    // Connects anew when the connection was lost (the bus daemon closed it, or
+    // the library gave it up on a message it could not hold) or never made:
+    // otherwise every later call would fail. After an attempt that failed, the
+    // next waits `reconnectPause`. The endpoints go with the old connection.
+    void reconnectIfLost();
+    static constexpr std::chrono::seconds reconnectPause{1};
     // Why the bus could not be reached; empty when connected.
     const std::string& connectionError() const { return connectionError_; }
     // The connection's descriptor, to wait for incoming messages; -1 when not connected.
@@ -94,6 +101,7 @@ class AccessibilityBus {
     void dispatchIncoming();
 
   private:
+    void connect();
     // The application's endpoint, opened on first use; null when it offers none.
     DBusConnection* peerConnection(const std::string& busName);
     // One value answered by a call on the bus itself; nullopt when the call
@@ -119,6 +127,7 @@ class AccessibilityBus {
     ReadAhead readAhead_;
     static constexpr std::chrono::seconds endpointDrainInterval{1};
     std::chrono::steady_clock::time_point endpointsDrainedAt_;
+    std::optional<std::chrono::steady_clock::time_point> failedAttemptAt_;
     std::uint64_t callsSent_ = 0;
     std::optional<std::chrono::steady_clock::time_point> deadline_;
 };

@@ -17,4 +17,9 @@ ConnectionPtr openBus(const std::string& address, std::string& error) {
     return connection;
 }
 
+void limitIncoming(DBusConnection& connection) {
+    dbus_connection_set_max_message_size(&connection, longestIncomingMessage);
+    dbus_connection_set_max_received_size(&connection, mostIncomingBytes);
+}
+
 } // namespace orvik::linux_desktop

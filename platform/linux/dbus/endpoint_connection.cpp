@@ -1,5 +1,6 @@
 #include "linux/dbus/endpoint_connection.hpp"
 
+#include "linux/dbus/bus_connection.hpp"
 #include "linux/dbus/endpoint_address.hpp"
 
 #include <atomic>
@@ -111,6 +112,7 @@ EndpointOpening openEndpoint(const std::string& offeredAddress, pid_t servingPro
     }
     DBusConnection& connection = *opening.connection;
     dbus_connection_set_exit_on_disconnect(&connection, FALSE);
+    limitIncoming(connection);
     if (listeningProcess(connection) != servingProcess) {
         return refused("the endpoint is not the application's own socket");
     }
