@@ -87,9 +87,9 @@ MessagePtr attributesRequest(const AccessibleRef& object) {
     return objectRequest(object, atspi_name::accessibleInterface, atspi_name::getAttributes);
 }
 
-MessagePtr wholeTextRequest(const AccessibleRef& object) {
+MessagePtr textRequest(const AccessibleRef& object) {
     return objectRequest(object, atspi_name::textInterface, atspi_name::getText, std::int32_t{0},
-                         std::int32_t{-1});
+                         mostTextCharacters);
 }
 
 MessagePtr numberRangeRequest(const AccessibleRef& object) {

@@ -115,10 +115,13 @@ MessagePtr screenExtentsRequest(const AccessibleRef& object);
 // How many actions the object has, and the name of one of them.
 MessagePtr actionCountRequest(const AccessibleRef& object);
 MessagePtr actionNameRequest(const AccessibleRef& object, std::int32_t index);
-// The object's attributes (a{ss}), its whole text, and its Value interface's
+// The object's attributes (a{ss}), its text, and its Value interface's
 // properties in one answer.
 MessagePtr attributesRequest(const AccessibleRef& object);
-MessagePtr wholeTextRequest(const AccessibleRef& object);
+// The text up to `mostTextCharacters`: an editor holding a log of gigabytes
+// is not asked for all of it, since no reader of a value shows that much.
+inline constexpr std::int32_t mostTextCharacters = 1 << 20;
+MessagePtr textRequest(const AccessibleRef& object);
 MessagePtr numberRangeRequest(const AccessibleRef& object);
 
 platform::AXResult<std::vector<AccessibleRef>> children(AccessibilityBus& bus,

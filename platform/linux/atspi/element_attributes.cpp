@@ -337,6 +337,12 @@ AXResult<Value> treeChildren(ServiceContext& context, AccessibleObject& object) 
     std::vector<AccessibleRef> pages;
     for (const auto& child : *kids.value) {
         AccessibleObject childObject = context.object(child);
+        if (const auto& states = childObject.states();
+            !states.succeeded() && states.error == AXError::cannotComplete) {
+            // Unanswered (or out of time): a list without this child would
+            // read as complete.
+            return failed(AXError::cannotComplete);
+        }
         if (!childObject.hasState(ATSPI_STATE_SHOWING)) {
             continue;
         }

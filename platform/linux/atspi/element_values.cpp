@@ -21,8 +21,8 @@ AXResult<Value> failedValue(AXError error) {
     return AXResult<Value>::failed(error);
 }
 
-AXResult<std::string> wholeText(AccessibleObject& object) {
-    return ask<std::string>(object.bus(), wholeTextRequest(object.ref()));
+AXResult<std::string> leadingText(AccessibleObject& object) {
+    return ask<std::string>(object.bus(), textRequest(object.ref()));
 }
 
 AXResult<double> valueProperty(AccessibleObject& object, const char* name) {
@@ -178,7 +178,7 @@ ValueKind valueKindOf(AccessibleObject& object) {
 MessagePtr valueRequest(AccessibleObject& object) {
     switch (valueKindOf(object)) {
     case ValueKind::text:
-        return wholeTextRequest(object.ref());
+        return textRequest(object.ref());
     case ValueKind::number:
     case ValueKind::scrollFraction:
         return numberRangeRequest(object.ref());
@@ -196,7 +196,7 @@ MessagePtr valueRequest(AccessibleObject& object) {
 AXResult<Value> readElementValue(AccessibleObject& object) {
     switch (valueKindOf(object)) {
     case ValueKind::text: {
-        auto text = wholeText(object);
+        auto text = leadingText(object);
         return text.succeeded() ? AXResult<Value>::ok(Value(std::move(*text.value)))
                                 : failedValue(text.error);
     }
@@ -233,7 +233,7 @@ AXResult<Value> readElementValue(AccessibleObject& object) {
     case ValueKind::itemName: {
         if (const auto entry = object.editableTextChild()) {
             AccessibleObject field = object.related(*entry);
-            auto text = wholeText(field);
+            auto text = leadingText(field);
             return text.succeeded() ? AXResult<Value>::ok(Value(std::move(*text.value)))
                                     : failedValue(text.error);
         }
@@ -332,7 +332,7 @@ AXError writeElementValue(AccessibleObject& object, const Value& value) {
 }
 
 AXResult<Value> readSelectedTextRange(AccessibleObject& object) {
-    auto text = wholeText(object);
+    auto text = leadingText(object);
     if (!text.succeeded()) {
         return failedValue(text.error);
     }
@@ -356,7 +356,7 @@ AXError writeSelectedTextRange(AccessibleObject& object, const Value& value) {
     if (!range || range->location < 0 || range->length < 0) {
         return AXError::illegalArgument;
     }
-    auto text = wholeText(object);
+    auto text = leadingText(object);
     if (!text.succeeded()) {
         return text.error;
     }
