@@ -100,7 +100,7 @@ TEST(SnapshotTableOnDesktop, EachObjectsFactsAreAskedOncePerTable) {
 // generation, or once its pause is over.
 TEST(SnapshotTableOfASilentApplication, AnUnansweredBulkReadIsNotRepeatedInItsGeneration) {
     desktop_test::DesktopSession session;
-    const auto peer = desktop_test::startHostilePeer(session, {"hostile", "none", "silent"});
+    const auto peer = desktop_test::startHostilePeer(session, {"hostile", "none", "--bulk=silent"});
     ASSERT_TRUE(peer);
     AccessibilityThread thread(session.variable("DBUS_SESSION_BUS_ADDRESS"));
     const auto pid = peer->pid();

@@ -2,292 +2,110 @@
 // bus the way a toolkit's bridge does and answers every call itself, as a
 // buggy or hostile application may.
 //
-//   orvik-hostile-peer NAME ENDPOINT [BULK]
+//   orvik-hostile-peer NAME ENDPOINT [--shape=SHAPE] [--answers=BEHAVIOUR]
+//                      [--bulk=silent] [--application-id=ID] [--trace]
 //
-// NAME is its accessible name. ENDPOINT is what it answers when asked for its
-// peer-to-peer address:
+// NAME is its accessible name (its root's and its frame's) and its window's
+// title. ENDPOINT is what it answers when asked for its peer-to-peer address:
 //   none           an error (no endpoint)
-//   own            a D-Bus server of its own, answering names with " via endpoint"
+//   own            a D-Bus server of its own, answering its root's name with
+//                  " via endpoint" added
 //   foreign        a D-Bus server of another process, answering "forged"
 //   silent         a socket of its own that accepts connections and never speaks
 //   never-accepts  a socket of its own whose queue is full and never drains
 //   command:FILE   a command address that would create FILE
-// BULK "silent" leaves the bulk read of its objects (GetItems) unanswered.
-// It prints "ready" once registered, then serves until killed.
+//
+// Without --shape it has no window, and answers only its root's name and its
+// endpoint. With one, it opens a 400x300 X window on $DISPLAY (titled NAME,
+// _NET_WM_PID its pid, WM_CLASS "orvik-hostile"), and its root (role
+// application) holds one frame (role frame, named NAME, active) whose extents
+// are the window's frame on the screen, with the window manager's decorations
+// (_NET_FRAME_EXTENTS) as toolkits report it. Below the frame, SHAPE lays out:
+//   flat           push buttons "One", "Two", "Three" (action "click") and a
+//                  focused single-line entry holding "hello"
+//   cycle          a panel whose children are itself and a push button
+//                  "Inside", whose child is the frame again
+//   wide:N         N push buttons "Button 0" ... "Button N-1"
+//   chain:N        panels 1 ... N, each the only child of the one before,
+//                  and a push button "Bottom" in the last
+//   lattice:W:D    D layers of W panels; each panel holds every panel of the
+//                  next layer, the first layer is the frame's
+//   names:BYTES    five push buttons with names of BYTES bytes of UTF-8 and a
+//                  label with a description of BYTES bytes
+//   actions        a push button "Many" with 2147483647 actions, each named
+//                  and described in 1 MiB, that refuses to list them at once
+//   text:BYTES     a focused multi-line entry of BYTES bytes, in lines of 80
+// Controls lie on a grid of 80x30 cells in the client area; panels fill it.
+//
+// BEHAVIOUR is how calls on the objects below the frame are answered (the
+// root and the frame always answer, so that the window is found):
+//   normal         as a well-behaved bridge (the default)
+//   errors         with org.freedesktop.DBus.Error.Failed
+//   silent         never
+//   late:MS        each answer MS milliseconds after its call, in order
+//   wrong          with values of the wrong type
+//   exit:N         N answers, then the program exits without answering
+//   flood          normally, each answer with 200 signals: events broadcast
+//                  about the object, and signals to the caller alone that each
+//                  carry a descriptor of /dev/null
+// What the tree does not model is answered with
+// org.freedesktop.DBus.Error.UnknownMethod; so is the bulk read of its
+// objects (GetItems), unless --bulk=silent leaves it unanswered.
+// --application-id=ID sets the window's _GTK_APPLICATION_ID. --trace writes
+// each call received ("interface.member path") to standard error.
+//
+// It prints "ready" once registered and, with a window, once that is mapped,
+// then serves until killed. A bad command line prints the usage and exits 2.
 
-#include "desktop/hostile_peer/watch_loop.hpp"
+#include "desktop/hostile_peer/command_line.hpp"
+#include "desktop/hostile_peer/registry_join.hpp"
+#include "desktop/hostile_peer/responder.hpp"
+#include "desktop/hostile_peer/x_window.hpp"
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <signal.h>
-#include <string>
-#include <sys/prctl.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <thread>
-#include <unistd.h>
-#include <vector>
+#include <memory>
 
 namespace orvik::hostile_peer {
 namespace {
 
-constexpr const char* rootPath = "/org/a11y/atspi/accessible/root";
-constexpr const char* accessibleInterface = "org.a11y.atspi.Accessible";
-constexpr const char* applicationInterface = "org.a11y.atspi.Application";
-constexpr const char* propertiesInterface = "org.freedesktop.DBus.Properties";
-constexpr int blockingCallTimeoutMs = 5000;
-constexpr std::chrono::milliseconds pollPatience{200};
-
-[[noreturn]] void fail(const std::string& why) {
-    std::fprintf(stderr, "orvik-hostile-peer: %s\n", why.c_str());
-    std::exit(1);
-}
-
-struct Answers {
-    std::string name;
-    std::string endpointAddress; // empty: no endpoint
-    bool silentBulk = false;
-};
-
-void reply(DBusConnection& connection, DBusMessage& call, const char* value, bool inVariant) {
-    DBusMessage* answer = dbus_message_new_method_return(&call);
-    DBusMessageIter iter, variant;
-    dbus_message_iter_init_append(answer, &iter);
-    if (inVariant) {
-        dbus_message_iter_open_container(&iter, DBUS_TYPE_VARIANT, "s", &variant);
-        dbus_message_iter_append_basic(&variant, DBUS_TYPE_STRING, &value);
-        dbus_message_iter_close_container(&iter, &variant);
-    } else {
-        dbus_message_iter_append_basic(&iter, DBUS_TYPE_STRING, &value);
-    }
-    dbus_connection_send(&connection, answer, nullptr);
-    dbus_message_unref(answer);
-}
-
-void replyError(DBusConnection& connection, DBusMessage& call) {
-    DBusMessage* answer =
-        dbus_message_new_error(&call, DBUS_ERROR_UNKNOWN_METHOD, "not answered here");
-    dbus_connection_send(&connection, answer, nullptr);
-    dbus_message_unref(answer);
-}
-
-bool isNameRequest(DBusMessage& message) {
-    const char* interface = nullptr;
-    const char* property = nullptr;
-    return dbus_message_is_method_call(&message, propertiesInterface, "Get") &&
-           dbus_message_get_args(&message, nullptr, DBUS_TYPE_STRING, &interface, DBUS_TYPE_STRING,
-                                 &property, DBUS_TYPE_INVALID) &&
-           std::strcmp(interface, accessibleInterface) == 0 && std::strcmp(property, "Name") == 0;
-}
-
-// Answers on the bus or on an endpoint: `suffix` tells the caller which.
-struct Responder {
-    const Answers* answers;
-    std::string suffix;
-};
-
-DBusHandlerResult answer(DBusConnection* connection, DBusMessage* message, void* data) {
-    const auto& responder = *static_cast<Responder*>(data);
-    if (dbus_message_get_type(message) != DBUS_MESSAGE_TYPE_METHOD_CALL) {
-        return DBUS_HANDLER_RESULT_NOT_YET_HANDLED;
-    }
-    if (dbus_message_is_method_call(message, "org.a11y.atspi.Cache", "GetItems") &&
-        responder.answers->silentBulk) {
-        return DBUS_HANDLER_RESULT_HANDLED; // never answered
-    }
-    const char* path = dbus_message_get_path(message);
-    if (path && std::strcmp(path, rootPath) == 0 && isNameRequest(*message)) {
-        reply(*connection, *message, (responder.answers->name + responder.suffix).c_str(), true);
-    } else if (dbus_message_is_method_call(message, applicationInterface,
-                                           "GetApplicationBusAddress") &&
-               !responder.answers->endpointAddress.empty()) {
-        reply(*connection, *message, responder.answers->endpointAddress.c_str(), false);
-    } else {
-        replyError(*connection, *message);
-    }
-    return DBUS_HANDLER_RESULT_HANDLED;
-}
-
-DBusConnection* openBus(const char* address) {
-    DBusError error;
-    dbus_error_init(&error);
-    DBusConnection* connection = dbus_connection_open_private(address, &error);
-    if (!connection || !dbus_bus_register(connection, &error)) {
-        fail(std::string("cannot join the bus at ") + address + ": " +
-             (error.message ? error.message : ""));
-    }
-    dbus_connection_set_exit_on_disconnect(connection, FALSE);
-    return connection;
-}
-
-std::string accessibilityBusAddress() {
-    const char* session = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    if (!session) {
-        fail("DBUS_SESSION_BUS_ADDRESS is not set");
-    }
-    DBusConnection* sessionBus = openBus(session);
-    DBusMessage* request =
-        dbus_message_new_method_call("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress");
-    DBusMessage* answer = dbus_connection_send_with_reply_and_block(sessionBus, request,
-                                                                    blockingCallTimeoutMs, nullptr);
-    const char* address = nullptr;
-    if (!answer ||
-        !dbus_message_get_args(answer, nullptr, DBUS_TYPE_STRING, &address, DBUS_TYPE_INVALID)) {
-        fail("the session bus gave no accessibility bus");
-    }
-    std::string copy = address;
-    dbus_message_unref(answer);
-    dbus_message_unref(request);
-    dbus_connection_close(sessionBus);
-    dbus_connection_unref(sessionBus);
-    return copy;
-}
-
-// Tells the registry that this application is there, as a toolkit's bridge does.
-void embedInRegistry(DBusConnection& bus) {
-    DBusMessage* request = dbus_message_new_method_call("org.a11y.atspi.Registry", rootPath,
-                                                        "org.a11y.atspi.Socket", "Embed");
-    DBusMessageIter iter, structure;
-    const char* uniqueName = dbus_bus_get_unique_name(&bus);
-    dbus_message_iter_init_append(request, &iter);
-    dbus_message_iter_open_container(&iter, DBUS_TYPE_STRUCT, nullptr, &structure);
-    dbus_message_iter_append_basic(&structure, DBUS_TYPE_STRING, &uniqueName);
-    dbus_message_iter_append_basic(&structure, DBUS_TYPE_OBJECT_PATH, &rootPath);
-    dbus_message_iter_close_container(&iter, &structure);
-    DBusMessage* answer =
-        dbus_connection_send_with_reply_and_block(&bus, request, blockingCallTimeoutMs, nullptr);
-    if (!answer) {
-        fail("the registry did not take the application");
-    }
-    dbus_message_unref(answer);
-    dbus_message_unref(request);
-}
-
-// A D-Bus server whose connections are answered by `responder`, run by `loop`.
-std::string serveEndpoint(WatchLoop& loop, Responder& responder) {
-    DBusError error;
-    dbus_error_init(&error);
-    DBusServer* server = dbus_server_listen("unix:tmpdir=/tmp", &error);
-    if (!server) {
-        fail("cannot listen for peers");
-    }
-    struct Accepting {
-        WatchLoop* loop;
-        Responder* responder;
-    };
-    static Accepting accepting;
-    accepting = {&loop, &responder};
-    dbus_server_set_new_connection_function(
-        server,
-        [](DBusServer*, DBusConnection* connection, void* data) {
-            const auto& accept = *static_cast<Accepting*>(data);
-            dbus_connection_ref(connection);
-            dbus_connection_add_filter(connection, answer, accept.responder, nullptr);
-            accept.loop->attach(*connection);
-        },
-        &accepting, nullptr);
-    loop.attach(*server);
-    char* address = dbus_server_get_address(server);
-    std::string copy = address;
-    dbus_free(address);
-    return copy;
-}
-
-// Another process's D-Bus server: its address, and the process serving it
-// until this one ends.
-std::string foreignEndpoint() {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) {
-        fail("no pipe");
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        static const Answers forged{"forged", ""};
-        static Responder responder{&forged, ""};
-        WatchLoop loop;
-        const std::string address = serveEndpoint(loop, responder);
-        (void)!write(pipeEnds[1], address.c_str(), address.size() + 1);
-        for (;;) {
-            loop.runOnce(pollPatience);
-        }
-    }
-    close(pipeEnds[1]);
-    std::string address;
-    char c = 0;
-    while (read(pipeEnds[0], &c, 1) == 1 && c != '\0') {
-        address += c;
-    }
-    close(pipeEnds[0]);
-    return address;
-}
-
-// A listening socket in the abstract namespace that accepts and never speaks,
-// or never accepts with its queue full.
-std::string muteEndpoint(bool accepts) {
-    const std::string name = "orvik-hostile-" + std::to_string(getpid());
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    name.copy(address.sun_path + 1, name.size());
-    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
-    const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-        listen(listener, 0) != 0) {
-        fail("cannot listen on " + name);
-    }
-    if (accepts) {
-        std::thread([listener] {
-            static std::vector<int> held;
-            for (int connection; (connection = accept(listener, nullptr, nullptr)) >= 0;) {
-                held.push_back(connection);
-            }
-        }).detach();
-    } else {
-        const int filler = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        if (connect(filler, reinterpret_cast<sockaddr*>(&address), length) != 0) {
-            fail("cannot fill the queue of " + name);
-        }
-    }
-    return "unix:abstract=" + name;
-}
-
-int run(const std::string& name, const std::string& endpoint, bool silentBulk) {
-    Answers answers{name, "", silentBulk};
-    Responder onBus{&answers, ""};
-    Responder onEndpoint{&answers, " via endpoint"};
+[[noreturn]] void run(const Options& options) {
     WatchLoop loop;
-    const std::string commandPrefix = "command:";
-    if (endpoint == "own") {
-        answers.endpointAddress = serveEndpoint(loop, onEndpoint);
-    } else if (endpoint == "foreign") {
-        answers.endpointAddress = foreignEndpoint();
-    } else if (endpoint == "silent" || endpoint == "never-accepts") {
-        answers.endpointAddress = muteEndpoint(endpoint == "silent");
-    } else if (endpoint.rfind(commandPrefix, 0) == 0) {
-        answers.endpointAddress =
-            "unixexec:path=/usr/bin/touch,argv1=" + endpoint.substr(commandPrefix.size());
-    } else if (endpoint != "none") {
-        fail("unknown endpoint mode " + endpoint);
+    Peer peer(Tree(options.name, options.shape));
+    peer.answers = options.answers;
+    peer.silentBulk = options.silentBulk;
+    peer.trace = options.trace;
+    peer.loop = &loop;
+    Responder onBus{&peer, ""};
+    Responder onEndpoint{&peer, " via endpoint"};
+    // Before the window: another process's endpoint is forked off here.
+    peer.application.endpointAddress = openEndpoint(options.endpoint, loop, onEndpoint);
+    std::unique_ptr<XWindow> window;
+    if (peer.application.tree.hasWindow()) {
+        window =
+            std::make_unique<XWindow>(XWindow::Properties{options.name, options.applicationId});
+        peer.application.window = [&window] { return window->place(); };
+        loop.watchReadable(window->connectionFd(), [&window] { window->handleEvents(); });
     }
-    DBusConnection* bus = openBus(accessibilityBusAddress().c_str());
-    dbus_connection_add_filter(bus, answer, &onBus, nullptr);
-    embedInRegistry(*bus);
-    loop.attach(*bus);
+    DBusConnection& bus = joinAccessibilityBus();
+    peer.application.busName = dbus_bus_get_unique_name(&bus);
+    dbus_connection_add_filter(&bus, respond, &onBus, nullptr);
+    embedInRegistry(bus);
+    loop.attach(bus);
     std::printf("ready\n");
     std::fflush(stdout);
-    for (;;) {
-        loop.runOnce(pollPatience);
-    }
+    loop.runForever();
 }
 
 } // namespace
 } // namespace orvik::hostile_peer
 
 int main(int argc, char** argv) {
-    if (argc != 3 && !(argc == 4 && std::string(argv[3]) == "silent")) {
-        std::fprintf(stderr, "usage: orvik-hostile-peer NAME ENDPOINT [silent]\n");
+    using namespace orvik::hostile_peer;
+    const auto options = parseCommandLine(
+        std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
+    if (!options) {
+        std::fprintf(stderr, "%s\n", usage);
         return 2;
     }
-    return orvik::hostile_peer::run(argv[1], argv[2], argc == 4);
+    run(*options);
 }

@@ -24,7 +24,37 @@ void WatchLoop::attach(DBusServer& server) {
     dbus_server_set_watch_functions(&server, added, removed, toggled, this, nullptr);
 }
 
+void WatchLoop::watchReadable(int fd, std::function<void()> handle) {
+    readable_.push_back({fd, std::move(handle)});
+}
+
+void WatchLoop::after(std::chrono::milliseconds delay, std::function<void()> action) {
+    // A multimap inserts an equal key after those already there.
+    timers_.emplace(Clock::now() + delay, std::move(action));
+}
+
+std::chrono::milliseconds WatchLoop::untilNextTimer(std::chrono::milliseconds patience) const {
+    if (timers_.empty()) {
+        return patience;
+    }
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(timers_.begin()->first - Clock::now());
+    return std::clamp(left, std::chrono::milliseconds(0), patience);
+}
+
+void WatchLoop::runDueTimers() {
+    const auto now = Clock::now();
+    while (!timers_.empty() && timers_.begin()->first <= now) {
+        auto action = std::move(timers_.begin()->second);
+        timers_.erase(timers_.begin());
+        action();
+    }
+}
+
 void WatchLoop::runOnce(std::chrono::milliseconds patience) {
+    for (const auto& watch : readable_) {
+        watch.handle();
+    }
     std::vector<pollfd> polled;
     std::vector<DBusWatch*> watched;
     for (DBusWatch* watch : watches_) {
@@ -42,8 +72,11 @@ void WatchLoop::runOnce(std::chrono::milliseconds patience) {
         polled.push_back({dbus_watch_get_unix_fd(watch), events, 0});
         watched.push_back(watch);
     }
-    poll(polled.data(), polled.size(), static_cast<int>(patience.count()));
-    for (std::size_t i = 0; i < polled.size(); ++i) {
+    for (const auto& watch : readable_) {
+        polled.push_back({watch.fd, POLLIN, 0});
+    }
+    poll(polled.data(), polled.size(), static_cast<int>(untilNextTimer(patience).count()));
+    for (std::size_t i = 0; i < watched.size(); ++i) {
         unsigned condition = 0;
         if (polled[i].revents & POLLIN) {
             condition |= DBUS_WATCH_READABLE;
@@ -63,9 +96,30 @@ void WatchLoop::runOnce(std::chrono::milliseconds patience) {
             dbus_watch_handle(watched[i], condition);
         }
     }
+    for (std::size_t i = 0; i < readable_.size(); ++i) {
+        if (polled[watched.size() + i].revents) {
+            readable_[i].handle();
+        }
+    }
     for (DBusConnection* connection : connections_) {
         while (dbus_connection_dispatch(connection) == DBUS_DISPATCH_DATA_REMAINS) {
         }
+    }
+    runDueTimers();
+}
+
+void WatchLoop::runForever() {
+    // Short waits: messages a blocking call read into a connection's queue
+    // are dispatched no later than this.
+    constexpr std::chrono::milliseconds patience{200};
+    for (;;) {
+        runOnce(patience);
+    }
+}
+
+void WatchLoop::flush() {
+    for (DBusConnection* connection : connections_) {
+        dbus_connection_flush(connection);
     }
 }
 
