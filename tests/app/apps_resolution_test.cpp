@@ -1,3 +1,4 @@
+#include "app/apps/app_listing.hpp"
 #include "app/apps/app_resolution.hpp"
 #include "app_test_support.hpp"
 
@@ -105,6 +106,28 @@ TEST_F(AppsResolutionTest, PrefersTheActiveOfTwoApplicationsWithOneName) {
     desktop.addApplication(runningApp(303, "chat", "com.second.chat"));
     EXPECT_EQ(resolvedPid("mail"), 301);
     EXPECT_EQ(resolvedPid("CHAT"), 302);
+}
+
+// A process declaring another's name and identifier, which nothing vouches
+// for, hides nothing: each is listed, and the name and identifier reach the
+// application the platform vouches for, even when the other is active.
+TEST_F(AppsResolutionTest, AnUnvouchedNamesakeIsListedButNeverChosenOverTheVouchedApplication) {
+    auto impostor = runningApp(400, "Editor", "com.example.editor", true);
+    impostor.identityVouched = false;
+    desktop.addApplication(impostor);
+    desktop.addApplication(runningApp(401, "Editor", "com.example.editor"));
+    auto secondImpostor = runningApp(402, "Editor", "com.example.editor");
+    secondImpostor.identityVouched = false;
+    desktop.addApplication(secondImpostor);
+
+    std::vector<pid_t> listed;
+    for (const auto& app : listApps(desktop.platform().workspace))
+        if (app.name == "Editor")
+            listed.push_back(app.pid);
+    EXPECT_EQ(listed, (std::vector<pid_t>{400, 401, 402}));
+    EXPECT_EQ(resolvedPid("Editor"), 401);
+    EXPECT_EQ(resolvedPid("com.example.editor"), 401);
+    EXPECT_EQ(resolvedPid("pid:402"), 402);
 }
 
 TEST_F(AppsResolutionTest, ListWindowsReportsReadingAndResolvingFailuresUnchanged) {

@@ -4,9 +4,13 @@
 #include "support/child_process.hpp"
 #include "support/desktop_launch.hpp"
 #include "support/executed_environment.hpp"
+#include "support/temporary_folder.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace orvik::linux_desktop {
@@ -107,6 +111,30 @@ TEST(ProcFiles, AReapedProcessIsNeitherThereNorAlive) {
 
 TEST(ProcFiles, ExecutableDirectoryHoldsThisTest) {
     EXPECT_EQ(executableDirectory(), std::string(ORVIK_LINUX_TESTS_DIR));
+}
+
+// A process is vouched for as an application only by an installed desktop
+// file of that id whose program is the process's executable: the id alone,
+// or a desktop file of another program, does not do.
+TEST(DesktopVouchesFor, TheInstalledDesktopFileMustStartTheProcesssExecutable) {
+    testing::TemporaryFolder data;
+    std::filesystem::create_directories(data.file("applications"));
+    for (const auto& [id, exec] :
+         std::vector<std::pair<std::string, std::string>>{{"org.example.Sleeper", "sleep 30"},
+                                                          {"org.example.Absolute", "/bin/sleep 30"},
+                                                          {"org.example.Other", "cat"}}) {
+        std::ofstream(data.file("applications/" + id + ".desktop"))
+            << "[Desktop Entry]\nType=Application\nName=" << id << "\nExec=" << exec << "\n";
+    }
+    // Read once, when the library first looks for desktop files.
+    ::setenv("XDG_DATA_DIRS", data.path().c_str(), 1);
+    ::setenv("XDG_DATA_HOME", data.file("nothing-here").c_str(), 1);
+    const auto child = sleeper();
+    EXPECT_TRUE(desktopVouchesFor(child->pid(), "org.example.Sleeper"));
+    EXPECT_TRUE(desktopVouchesFor(child->pid(), "org.example.Absolute"));
+    EXPECT_FALSE(desktopVouchesFor(child->pid(), "org.example.Other"));
+    EXPECT_FALSE(desktopVouchesFor(child->pid(), "org.example.NotInstalled"));
+    EXPECT_FALSE(desktopVouchesFor(::getpid(), "org.example.Sleeper"));
 }
 
 } // namespace

@@ -25,6 +25,10 @@ struct RunningApplication {
     bool isActive = false;
     // Whether the process exists and may be signalled (a null signal succeeds).
     bool isAlive = true;
+    // Whether the platform vouches for the name and identifier. Where
+    // applications declare them themselves and nothing confirms them, another
+    // process may carry the same ones.
+    bool identityVouched = true;
     bool operator==(const RunningApplication&) const = default;
 };
 

@@ -3,6 +3,9 @@
 #include "linux/process/proc_files.hpp"
 
 #include <charconv>
+#include <filesystem>
+#include <gio/gdesktopappinfo.h>
+#include <memory>
 
 namespace orvik::linux_desktop {
 
@@ -32,6 +35,20 @@ std::optional<std::string> launchedDesktopFileId(pid_t pid) {
     if (error != std::errc() || stop != end || launchedPid != pid)
         return std::nullopt;
     return desktopFileId(*path);
+}
+
+bool desktopVouchesFor(pid_t pid, const std::string& id) {
+    const std::unique_ptr<GDesktopAppInfo, decltype(&g_object_unref)> info(
+        g_desktop_app_info_new((id + std::string(desktopSuffix)).c_str()), g_object_unref);
+    const char* program = info ? g_app_info_get_executable(G_APP_INFO(info.get())) : nullptr;
+    if (!program)
+        return false;
+    const std::unique_ptr<gchar, decltype(&g_free)> found(g_find_program_in_path(program), g_free);
+    std::error_code error;
+    const auto executable =
+        std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", error);
+    return found && !error &&
+           std::filesystem::equivalent(std::filesystem::path(found.get()), executable, error);
 }
 
 } // namespace orvik::linux_desktop

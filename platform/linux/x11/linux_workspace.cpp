@@ -65,6 +65,11 @@ std::vector<const StackedWindow*> windowsOf(const Desktop& desktop, pid_t pid) {
     return windows;
 }
 
+void vouchForIdentity(platform::RunningApplication& application) {
+    application.identityVouched = application.bundleIdentifier &&
+                                  desktopVouchesFor(application.pid, *application.bundleIdentifier);
+}
+
 platform::RunningApplication describe(pid_t pid, const std::string& accessibleName,
                                       const Desktop& desktop) {
     const auto windows = windowsOf(desktop, pid);
@@ -90,6 +95,7 @@ platform::RunningApplication describe(pid_t pid, const std::string& accessibleNa
             : platform::ActivationPolicy::accessory;
     application.isActive = desktop.activeOwner == pid;
     application.isAlive = processIsAlive(pid);
+    vouchForIdentity(application);
     return application;
 }
 
@@ -133,8 +139,10 @@ std::optional<platform::RunningApplication> LinuxWorkspace::runningApplication(p
     if (!processExists(pid))
         return std::nullopt;
     auto application = describe(pid, {}, Desktop{});
-    if (!application.bundleIdentifier && applicationIdOf_)
+    if (!application.bundleIdentifier && applicationIdOf_) {
         application.bundleIdentifier = applicationIdOf_(pid);
+        vouchForIdentity(application);
+    }
     if (!application.bundleIdentifier)
         return std::nullopt;
     return application;

@@ -19,9 +19,10 @@ bool isListable(const platform::RunningApplication& record) {
 }
 
 // Second instances of one bundle share its key; applications without a
-// bundle identifier are keyed by pid.
+// bundle identifier, or whose identifier nothing vouches for, are keyed by
+// pid, so that a process declaring another's identifier cannot hide it.
 std::string identityKey(const platform::RunningApplication& record) {
-    if (record.bundleIdentifier)
+    if (record.bundleIdentifier && record.identityVouched)
         return core::lowercased(*record.bundleIdentifier);
     return "pid:" + std::to_string(record.pid);
 }

@@ -74,15 +74,19 @@ AppDescriptor resolveApp(platform::Workspace& workspace, std::string_view rawQue
         return resolvePid(workspace, *pid, query);
     if (isBlockedBundleId(query))
         throwBlocked(query);
+    // Several processes may answer to one name; the first the platform
+    // vouches for is meant before any that only declares it.
+    std::optional<AppDescriptor> found;
     for (auto& app : listApps(workspace)) {
         const bool matches = core::equalsIgnoringCase(app.name, query) ||
                              (app.bundleId && core::equalsIgnoringCase(*app.bundleId, query));
-        if (matches) {
-            rejectBlockedApp(app);
-            return app;
-        }
+        if (matches && (!found || (app.app.identityVouched && !found->app.identityVouched)))
+            found = std::move(app);
     }
-    throwNotFound(query);
+    if (!found)
+        throwNotFound(query);
+    rejectBlockedApp(*found);
+    return *found;
 }
 
 } // namespace orvik::app
