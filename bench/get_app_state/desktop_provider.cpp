@@ -39,7 +39,7 @@ std::string DesktopProvider::answer(const std::string& requestLine) {
         [this](const std::string& method, const core::Params& params) {
             return provider_->handle(method, params);
         },
-        providerLock_, *request, std::string(sessionToken), true);
+        providerLock_, *request, std::string(sessionToken), core::PeerCheck::authorized);
     auto line = core::serializeResponse(outcome.response);
     if (!line)
         throw std::runtime_error("the response to " + request->method + " cannot be written");

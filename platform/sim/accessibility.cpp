@@ -53,6 +53,11 @@ bool SimAccessibility::isProcessTrustedWithPrompt(bool) {
     return isProcessTrusted();
 }
 
+void SimAccessibility::limitCallsUntil(std::optional<platform::Clock::Duration> deadline) {
+    std::lock_guard lock(desktop_.mutex_);
+    desktop_.state_->callsDeadline = deadline;
+}
+
 Element SimAccessibility::systemWideElement() {
     std::lock_guard lock(desktop_.mutex_);
     return desktop_.handleLocked(systemWideId);

@@ -18,7 +18,8 @@ class SimDesktop::CallScope {
     CallScope(const CallScope&) = delete;
     CallScope& operator=(const CallScope&) = delete;
 
-    // The element called on; null when the simulation has no such element.
+    // The element called on; null when the simulation has no such element or
+    // the call ran past the calls' deadline.
     SimElement* element() const { return element_; }
 
   private:

@@ -83,9 +83,17 @@ Value SimDesktop::readValueLocked(const SimAttribute& attribute) {
     return Value(std::move(list));
 }
 
-void SimDesktop::countLocked(const ElementId& id, CallKind kind, const std::string& name) {
+bool SimDesktop::countLocked(const ElementId& id, CallKind kind, const std::string& name) {
     ++state_->calls[CallKey{id, kind, name}];
+    const auto& deadline = state_->callsDeadline;
+    const auto now = clock_->now();
+    if (deadline && now + state_->accessibilityCallCost > *deadline) {
+        // The answer would come too late: the call waits until the deadline.
+        clock_->advance(std::max(*deadline - now, platform::Clock::Duration{}));
+        return false;
+    }
     clock_->advance(state_->accessibilityCallCost);
+    return true;
 }
 
 void SimDesktop::setAccessibilityCallCost(platform::Clock::Duration cost) {
@@ -96,7 +104,8 @@ void SimDesktop::setAccessibilityCallCost(platform::Clock::Duration cost) {
 SimElement* SimDesktop::countedElementLocked(const platform::Element& element, CallKind kind,
                                              const std::string& name) {
     auto id = elementIdOf(element);
-    countLocked(id, kind, name);
+    if (!countLocked(id, kind, name))
+        return nullptr;
     auto it = state_->elements.find(id);
     return it == state_->elements.end() ? nullptr : &it->second;
 }

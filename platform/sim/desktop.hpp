@@ -196,9 +196,13 @@ class SimDesktop {
     SimElement& elementLocked(const ElementId& id, pid_t pid);
     platform::Element handleLocked(const ElementId& id);
     platform::Value readValueLocked(const SimAttribute& attribute);
-    void countLocked(const ElementId& id, CallKind kind, const std::string& name);
+    // Counts a call and lets it take the accessibility call cost; false when
+    // its answer would come after the calls' deadline (the clock then stands
+    // at the deadline).
+    bool countLocked(const ElementId& id, CallKind kind, const std::string& name);
     // Counts a call on the element behind `element` and returns it; null when
-    // the simulation has no such element (the call is counted all the same).
+    // the simulation has no such element or the call ran past the calls'
+    // deadline (the call is counted all the same).
     SimElement* countedElementLocked(const platform::Element& element, CallKind kind,
                                      const std::string& name);
 

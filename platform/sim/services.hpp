@@ -28,6 +28,7 @@ class SimAccessibility final : public platform::Accessibility {
     platform::AXResult<pid_t> processIdentifier(const platform::Element&) override;
     platform::AXResult<platform::Element> elementAtPosition(const platform::Element& root,
                                                             Point point) override;
+    void limitCallsUntil(std::optional<platform::Clock::Duration> deadline) override;
 
   private:
     SimDesktop& desktop_;

@@ -34,6 +34,8 @@ struct SimDesktop::State {
 
     EventFailures eventFailures;
     platform::Clock::Duration accessibilityCallCost{};
+    // Set through Accessibility::limitCallsUntil.
+    std::optional<platform::Clock::Duration> callsDeadline;
     long mouseEventsCreated = 0;
     long keyboardEventsCreated = 0;
     long scrollEventsCreated = 0;

@@ -1,3 +1,4 @@
+#include "app/outline/calls_deadline.hpp"
 #include "app/outline/tree_renderer.hpp"
 #include "core/render/outline_document.hpp"
 #include "golden_text.hpp"
@@ -141,22 +142,25 @@ TEST_F(OutlineRendererTest, ElementsSharedByManyParentsAreVisitedOnce) {
     EXPECT_FALSE(renderer->truncated());
 }
 
-// An application that takes a second for every answer: the walk stops when
-// its time is spent and answers what it has, marked truncated.
+// An application that takes 1.5 s for every answer: the walk stops when its
+// time is spent, the read under way then ends with it (the calls' deadline a
+// snapshot sets), and the answer is what the walk has, marked truncated.
 TEST_F(OutlineRendererTest, ASlowApplicationIsReadForTheTimeBudgetOnly) {
     add("window", ax_role::window);
     for (int i = 0; i < 100; ++i)
         add("b" + std::to_string(i), ax_role::button, "window", "B" + std::to_string(i));
-    desktop.setAccessibilityCallCost(std::chrono::seconds(1));
+    desktop.setAccessibilityCallCost(std::chrono::milliseconds(1500));
     const auto start = desktop.clock().now();
-    auto renderer = render("window");
+    std::unique_ptr<TreeRenderer> renderer;
+    {
+        const CallsDeadline callsEnd(ax(), start + TreeRenderer::timeBudget);
+        renderer = render("window");
+    }
     const auto spent = desktop.clock().now() - start;
     EXPECT_TRUE(renderer->truncated());
     EXPECT_TRUE(renderer->outOfTime());
     EXPECT_FALSE(renderer->maxDepthReached());
-    // One read may be under way when the time is up.
-    EXPECT_GE(spent, TreeRenderer::timeBudget);
-    EXPECT_LE(spent, TreeRenderer::timeBudget + std::chrono::seconds(1));
+    EXPECT_EQ(spent, TreeRenderer::timeBudget);
     ASSERT_FALSE(renderer->lines().empty());
     EXPECT_EQ(renderer->lines().front(), "0 window");
     EXPECT_LT(renderer->lines().size(), 100u);
@@ -167,20 +171,23 @@ TEST_F(OutlineRendererTest, ASlowApplicationIsReadForTheTimeBudgetOnly) {
     EXPECT_EQ(unhurried->lines().size(), 101u);
 }
 
-// A fact the element lacks is normal; a read the application left unanswered
-// means the outline may lack something, and says so.
+// A fact the element lacks is normal; a read the application left unanswered,
+// or of an element gone since it was listed, means the outline may lack
+// something, and says so.
 TEST_F(OutlineRendererTest, UnansweredReadsMarkTheOutlineTruncated) {
     add("window", ax_role::window);
     add("ok", ax_role::button, "window", "OK");
     desktop.setAttributeReadError("ok", ax_attribute::description, platform::AXError::noValue);
     EXPECT_FALSE(render("window")->truncated());
 
-    for (const char* name : {ax_attribute::role, ax_attribute::title}) {
-        SCOPED_TRACE(name);
-        desktop.setAttributeReadError("ok", name, platform::AXError::cannotComplete);
-        EXPECT_TRUE(render("window")->truncated());
-        desktop.setAttributeReadError("ok", name, platform::AXError::success);
-    }
+    for (const auto error :
+         {platform::AXError::cannotComplete, platform::AXError::invalidUIElement})
+        for (const char* name : {ax_attribute::role, ax_attribute::title}) {
+            SCOPED_TRACE(name);
+            desktop.setAttributeReadError("ok", name, error);
+            EXPECT_TRUE(render("window")->truncated());
+            desktop.setAttributeReadError("ok", name, platform::AXError::success);
+        }
     desktop.setActionNamesError("ok", platform::AXError::cannotComplete);
     EXPECT_TRUE(render("window")->truncated());
     desktop.setActionNamesError("ok", platform::AXError::success);

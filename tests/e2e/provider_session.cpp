@@ -50,14 +50,18 @@ json ProviderSession::result(const std::string& method, const json& params) {
     return reply.contains("result") ? reply["result"] : json();
 }
 
+// Parsed by hand: the library's regular expressions recurse per character and
+// overflow the stack on the long lines a hostile application can cause.
 std::vector<OutlineLine> outlineLines(const std::string& treeText) {
-    static const std::regex numbered("^\\t*(\\d+) (.*)$");
     std::vector<OutlineLine> lines;
     std::istringstream stream(treeText);
     for (std::string line; std::getline(stream, line);) {
-        std::smatch match;
-        if (std::regex_match(line, match, numbered))
-            lines.push_back({std::stol(match[1]), match[2]});
+        const auto digits = line.find_first_not_of('\t');
+        const auto space = line.find(' ', digits);
+        if (digits == std::string::npos || space == std::string::npos || space == digits ||
+            line.find_first_not_of("0123456789", digits) != space)
+            continue;
+        lines.push_back({std::stol(line.substr(digits, space - digits)), line.substr(space + 1)});
     }
     return lines;
 }

@@ -37,6 +37,10 @@ TEST(DBusValues, ATextIsReadUpToTheBoundOnACharacterBoundary) {
         ASSERT_TRUE(readValue(iter, text));
         EXPECT_EQ(text.size(), c.read.size());
         EXPECT_EQ(text, c.read);
+        // The same cut of a text already read.
+        std::string kept = c.sent;
+        keepLeadingBytes(kept, longestText);
+        EXPECT_EQ(kept, c.read);
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/ax_error.hpp"
+#include "platform/clock.hpp"
 #include "platform/element.hpp"
 #include "platform/value.hpp"
 
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -38,6 +40,13 @@ class Accessibility {
     virtual AXResult<pid_t> processIdentifier(const Element& element) = 0;
     // The element at a global point, asked of `root` (an application or the system-wide element).
     virtual AXResult<Element> elementAtPosition(const Element& root, Point point) = 0;
+
+    // From now on, a call whose answer has not come when the platform clock
+    // reaches `deadline` fails with cannotComplete, and so does every call
+    // after it; nullopt lifts the limit. Lets a reader bound its reads as a
+    // whole however slowly an application answers. It applies to every
+    // caller while it is set.
+    virtual void limitCallsUntil(std::optional<Clock::Duration> deadline) = 0;
 };
 
 } // namespace orvik::platform

@@ -338,9 +338,10 @@ AXResult<Value> treeChildren(ServiceContext& context, AccessibleObject& object) 
     for (const auto& child : *kids.value) {
         AccessibleObject childObject = context.object(child);
         if (const auto& states = childObject.states();
-            !states.succeeded() && states.error == AXError::cannotComplete) {
-            // Unanswered (or out of time): a list without this child would
-            // read as complete.
+            !states.succeeded() && states.error != AXError::invalidUIElement) {
+            // Unanswered, out of time or answered with an error: whether the
+            // child shows cannot be told, and a list without it would read as
+            // complete. A child gone since the list was read is left out.
             return failed(AXError::cannotComplete);
         }
         if (!childObject.hasState(ATSPI_STATE_SHOWING)) {

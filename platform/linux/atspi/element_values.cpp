@@ -116,6 +116,7 @@ AXResult<std::vector<std::string>> toolkitNames(AccessibleObject& object) {
         if (!name.succeeded()) {
             return AXResult<std::vector<std::string>>::failed(name.error);
         }
+        keepLeadingBytes(*name.value, longestActionName);
         names.push_back(std::move(*name.value));
     }
     return AXResult<std::vector<std::string>>::ok(std::move(names));

@@ -78,10 +78,19 @@ template <typename Work> auto LinuxAccessibility::onThread(Work work, Facts fact
                 bus.beginLiveCall();
             }
             ServiceContext context{bus, directory_, windows_, useTable ? &view : nullptr};
-            const CallLimit limit(bus, std::chrono::steady_clock::now() + callBudget);
+            auto deadline = std::chrono::steady_clock::now() + callBudget;
+            if (const auto limit = callsDeadline_.load(); limit != noCallsDeadline) {
+                deadline = std::min(deadline, std::chrono::steady_clock::time_point(
+                                                  platform::Clock::Duration(limit)));
+            }
+            const CallLimit limit(bus, deadline);
             return work(context);
         })
         .get();
+}
+
+void LinuxAccessibility::limitCallsUntil(std::optional<platform::Clock::Duration> deadline) {
+    callsDeadline_ = deadline ? deadline->count() : noCallsDeadline;
 }
 
 bool LinuxAccessibility::isProcessTrusted() {

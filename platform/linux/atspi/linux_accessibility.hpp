@@ -7,6 +7,7 @@
 #include "linux/x11/desktop_windows.hpp"
 #include "platform/accessibility.hpp"
 
+#include <atomic>
 #include <chrono>
 
 namespace orvik::linux_desktop {
@@ -52,6 +53,8 @@ class LinuxAccessibility final : public platform::Accessibility {
     platform::AXResult<pid_t> processIdentifier(const platform::Element& element) override;
     platform::AXResult<platform::Element> elementAtPosition(const platform::Element& root,
                                                             Point point) override;
+    // The deadline is on the steady clock, which is this desktop's platform clock.
+    void limitCallsUntil(std::optional<platform::Clock::Duration> deadline) override;
 
     // The applications the accessibility registry lists, in its order.
     std::vector<AccessibleApplication> applications();
@@ -70,6 +73,10 @@ class LinuxAccessibility final : public platform::Accessibility {
     DesktopWindows& windows_;
     DesktopGeneration& generation_;
     const bool snapshotTable_;
+    // Set by limitCallsUntil from any thread: the steady clock's time since
+    // its epoch, or `noCallsDeadline`.
+    static constexpr platform::Clock::Duration::rep noCallsDeadline = -1;
+    std::atomic<platform::Clock::Duration::rep> callsDeadline_{noCallsDeadline};
     // Touched on the accessibility thread only.
     ApplicationDirectory directory_;
     SnapshotTable table_;

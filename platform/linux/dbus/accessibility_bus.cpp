@@ -14,11 +14,16 @@ std::string destinationOf(DBusMessage& message) {
     return destination ? destination : "";
 }
 
+// Hands the messages already read on `connection` to its handlers.
+void dispatchQueued(DBusConnection& connection) {
+    while (dbus_connection_dispatch(&connection) == DBUS_DISPATCH_DATA_REMAINS) {
+    }
+}
+
 // Hands what has arrived on `connection` to its handlers without waiting.
 void dispatchArrived(DBusConnection& connection) {
     dbus_connection_read_write(&connection, 0);
-    while (dbus_connection_dispatch(&connection) == DBUS_DISPATCH_DATA_REMAINS) {
-    }
+    dispatchQueued(connection);
 }
 
 std::optional<std::string> accessibilityBusAddress(DBusConnection& sessionBus, std::string& error) {
@@ -159,6 +164,7 @@ MessagePtr AccessibilityBus::answerSentAhead(DBusMessage& message, ScopedDBusErr
         return nullptr;
     }
     dbus_pending_call_block(taken.call.get());
+    dispatchQueued(*taken.connection);
     MessagePtr reply(dbus_pending_call_steal_reply(taken.call.get()));
     if (!dbus_connection_get_is_connected(taken.connection.get())) {
         return nullptr;
@@ -202,8 +208,13 @@ bool AccessibilityBus::endpointOpen(const std::string& busName) {
 MessagePtr AccessibilityBus::send(DBusConnection& connection, DBusMessage& message,
                                   ScopedDBusError& error) {
     ++callsSent_;
-    return MessagePtr(dbus_connection_send_with_reply_and_block(
-        &connection, &message, timeoutMilliseconds(), error.get()));
+    MessagePtr reply(dbus_connection_send_with_reply_and_block(&connection, &message,
+                                                               timeoutMilliseconds(), error.get()));
+    // What arrived unasked while waiting (signals, some carrying descriptors)
+    // is let go now: an application sending floods of them between answers
+    // would otherwise fill the descriptor table.
+    dispatchQueued(connection);
+    return reply;
 }
 
 template <typename T, typename... Args>

@@ -75,6 +75,23 @@ DBusMessageIter unwrapVariant(DBusMessageIter& iter) {
     return inner;
 }
 
+namespace {
+
+// How many of the first `length` bytes of `text` to keep so that at most
+// `limit` remain, ending before a character that would not fit whole.
+std::size_t wholeCharactersWithin(const char* text, std::size_t length, std::size_t limit) {
+    if (length <= limit) {
+        return length;
+    }
+    length = limit;
+    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xc0) == 0x80) {
+        --length;
+    }
+    return length;
+}
+
+} // namespace
+
 bool readValue(DBusMessageIter& iter, std::string& value) {
     DBusMessageIter inner = unwrapVariant(iter);
     const int type = dbus_message_iter_get_arg_type(&inner);
@@ -83,17 +100,13 @@ bool readValue(DBusMessageIter& iter, std::string& value) {
     }
     const char* text = nullptr;
     dbus_message_iter_get_basic(&inner, &text);
-    // Only the first bytes of a longer text are copied, ending before a
-    // character that would not fit whole.
-    std::size_t length = strnlen(text, longestText + 1);
-    if (length > longestText) {
-        length = longestText;
-        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xc0) == 0x80) {
-            --length;
-        }
-    }
-    value.assign(text, length);
+    // Only the first bytes of a longer text are copied.
+    value.assign(text, wholeCharactersWithin(text, strnlen(text, longestText + 1), longestText));
     return true;
+}
+
+void keepLeadingBytes(std::string& text, std::size_t limit) {
+    text.resize(wholeCharactersWithin(text.data(), text.size(), limit));
 }
 
 bool readValue(DBusMessageIter& iter, std::int32_t& value) {

@@ -46,6 +46,10 @@ DBusMessageIter unwrapVariant(DBusMessageIter& iter);
 // outline can show.
 inline constexpr std::size_t longestText = 1 << 20;
 
+// Cuts `text` to at most `limit` bytes, ending before a character that would
+// not fit whole.
+void keepLeadingBytes(std::string& text, std::size_t limit);
+
 bool readValue(DBusMessageIter& iter, std::string& value);
 bool readValue(DBusMessageIter& iter, std::int32_t& value);
 bool readValue(DBusMessageIter& iter, std::uint32_t& value);

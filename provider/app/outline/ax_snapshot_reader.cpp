@@ -41,7 +41,10 @@ bool AXSnapshotReader::outOfTime() {
 }
 
 void AXSnapshotReader::noteError(platform::AXError error) {
-    if (error == platform::AXError::cannotComplete)
+    // No answer, or an element gone between being listed and being read (its
+    // application may have ended): unlike a fact the element lacks, either
+    // may hide something the outline would show.
+    if (error == platform::AXError::cannotComplete || error == platform::AXError::invalidUIElement)
         ++unansweredReads_;
 }
 

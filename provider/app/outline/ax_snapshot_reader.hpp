@@ -24,8 +24,9 @@ namespace orvik::app {
 // typed readers and tree probes the outline walk needs. Every operation is
 // total: a failed request becomes an absent value, an empty list or false.
 // With a deadline, nothing more is asked once it has passed: every read not
-// yet known answers missing. Not safe for concurrent use; one reader lives
-// for one snapshot build.
+// yet known answers missing (a read still waiting then is ended by the
+// service under a CallsDeadline). Not safe for concurrent use; one reader
+// lives for one snapshot build.
 class AXSnapshotReader final : public AttributeSource {
   public:
     struct Deadline {

@@ -37,10 +37,11 @@ std::string joinedWithSpaces(const std::vector<std::string>& texts) {
 
 TreeRenderer::TreeRenderer(platform::Accessibility& ax, platform::Clock& clock,
                            const Rect& windowBounds, std::optional<platform::Element> focused,
-                           bool compactBrowserTabs)
+                           bool compactBrowserTabs,
+                           std::optional<platform::Clock::Duration> deadline)
     : windowBounds_(windowBounds), focused_(std::move(focused)),
       compactBrowserTabs_(compactBrowserTabs),
-      reader_(ax, AXSnapshotReader::Deadline{clock, clock.now() + timeBudget}) {}
+      reader_(ax, AXSnapshotReader::Deadline{clock, deadline.value_or(clock.now() + timeBudget)}) {}
 
 void TreeRenderer::render(const platform::Element& window) {
     stack_.push_back({Work::Kind::visit, window, 0, 0});

@@ -35,14 +35,16 @@ class TreeRenderer {
     static constexpr std::int64_t depthLimit = 64;
     // At most this many elements are read, elided wrappers included.
     static constexpr std::int64_t visitBudget = 20 * elementLimit;
-    // The time the walk may take, measured on the platform's clock.
+    // The time a snapshot may take reading, measured on the platform's clock.
     static constexpr std::chrono::seconds timeBudget{5};
 
     // `windowBounds` in global coordinates (records hold frames relative to
     // its origin); `focused` is the application's focused element; browser
-    // tab strips are compacted when `compactBrowserTabs` is on.
+    // tab strips are compacted when `compactBrowserTabs` is on. The walk ends
+    // at `deadline` on `clock`, by default `timeBudget` from now.
     TreeRenderer(platform::Accessibility& ax, platform::Clock& clock, const Rect& windowBounds,
-                 std::optional<platform::Element> focused, bool compactBrowserTabs);
+                 std::optional<platform::Element> focused, bool compactBrowserTabs,
+                 std::optional<platform::Clock::Duration> deadline = std::nullopt);
 
     // Renders the tree under the window element; call once.
     void render(const platform::Element& window);

@@ -3,6 +3,7 @@
 #include "common/ax_names.hpp"
 
 #include "app/capture/bounded_png.hpp"
+#include "app/outline/calls_deadline.hpp"
 #include "app/outline/tree_renderer.hpp"
 #include "app/permissions/settled_permission_checks.hpp"
 #include "app/windows/ax_attributes.hpp"
@@ -61,12 +62,16 @@ Snapshot buildSnapshot(platform::Platform& platform, BundleLauncher& launcher,
                        SnapshotIdSource& ids, const AppDescriptor& app,
                        const SnapshotRequest& request) {
     auto& ax = platform.accessibility;
+    // Every read of the snapshot, the window's and the focus's included,
+    // shares one time budget.
+    const auto deadline = platform.clock.now() + TreeRenderer::timeBudget;
     if (!accessibilityTrustedSettled(platform))
         throw ProviderError::coded(
             ErrorCode::permissionDenied,
             "Accessibility permission is required for OrvikTenzel Computer Use. Run `orvik "
             "computer permissions` or open Settings > Computer Use, grant Accessibility to "
             "OrvikTenzel Computer Use, then retry.");
+    const CallsDeadline callsEnd(ax, deadline);
     const auto appElement = ax.applicationElement(app.pid);
     if (app.needsManualAccessibilityMode()) {
         ax.setAttributeValue(appElement, ax_attribute::manualAccessibility, platform::Value(true));
@@ -94,8 +99,8 @@ Snapshot buildSnapshot(platform::Platform& platform, BundleLauncher& launcher,
         windowTitle = capture->title.value_or(app.name);
     const auto focusedElement = elementAttribute(ax, appElement, ax_attribute::focusedUIElement);
 
-    TreeRenderer renderer(ax, platform.clock, capture->bounds, focusedElement,
-                          app.isKnownBrowser());
+    TreeRenderer renderer(ax, platform.clock, capture->bounds, focusedElement, app.isKnownBrowser(),
+                          deadline);
     renderer.render(*target);
     auto screenshot = screenshotOutcome(request.includeScreenshot, screenAllowed, *capture);
 

@@ -1,0 +1,162 @@
+// Applications that answer their accessibility calls as a buggy or hostile one
+// may (the scripted application of tests/desktop/hostile_peer): each tree
+// shape and each way of answering gets an answer, an outline that says what
+// it lacks or a clear error, and the provider then serves another
+// application as before. ORVIK_HOSTILE_SCALE=large runs the large sizes and
+// prints each mode's time and the provider's peak memory
+// (scripts/hostile-applications.sh).
+
+#include "desktop/hostile_peer_process.hpp"
+#include "e2e/end_to_end_test.hpp"
+
+#include <cctype>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace orvik::e2e {
+namespace {
+
+struct HostileMode {
+    std::string shape;
+    std::string answers = "normal";
+    // Whether the whole tree can be read: otherwise the outline must say it
+    // is incomplete, or the request must fail.
+    bool readable = true;
+};
+
+void PrintTo(const HostileMode& mode, std::ostream* out) {
+    *out << mode.shape << " answering " << mode.answers;
+}
+
+bool largeScale() {
+    const char* scale = std::getenv("ORVIK_HOSTILE_SCALE");
+    return scale && std::string(scale) == "large";
+}
+
+std::vector<HostileMode> modes() {
+    const bool large = largeScale();
+    auto sized = [&](const std::string& kind, const std::string& small, const std::string& big) {
+        return kind + ":" + (large ? big : small);
+    };
+    return {
+        {"flat"},
+        {"cycle"},
+        {sized("wide", "3000", "100000")},
+        {sized("chain", "300", "10000")},
+        {sized("lattice", "20:20", "100:100")},
+        {sized("names", "200000", "10000000")},
+        {"actions"},
+        {sized("text", "3000000", "50000000")},
+        {"flat", "errors", false},
+        {"flat", "silent", false},
+        {"flat", "wrong", false},
+        {sized("chain", "40", "10000"), sized("late", "300", "500"), false},
+        {sized("chain", "40", "10000"), "exit:25", false},
+        {"flat", "flood"},
+    };
+}
+
+// A value from /proc/PID/status in kB ("VmHWM", the peak resident memory).
+long statusKilobytes(pid_t pid, const std::string& field) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field + ":", 0) == 0)
+            return std::stol(line.substr(field.size() + 1));
+    return -1;
+}
+
+std::size_t openDescriptors(pid_t pid) {
+    const std::filesystem::directory_iterator entries("/proc/" + std::to_string(pid) + "/fd");
+    return static_cast<std::size_t>(std::distance(entries, std::filesystem::directory_iterator{}));
+}
+
+// Whether the text holds a character that would start a new line or rewrite
+// one on a reader's screen.
+bool breaksLines(const std::string& text) {
+    for (const char* breaking :
+         {"\r", "\v", "\f", "\x1b", "\xc2\x85", "\xe2\x80\xa8", "\xe2\x80\xa9"})
+        if (text.find(breaking) != std::string::npos)
+            return true;
+    return false;
+}
+
+class HostileApplicationTest : public EndToEndTest,
+                               public ::testing::WithParamInterface<HostileMode> {};
+
+TEST_P(HostileApplicationTest, IsAnsweredWithinBoundsAndTheNextApplicationIsServedAsBefore) {
+    const auto& mode = GetParam();
+    const auto peer = desktop_test::startHostilePeer(
+        desktop, {"hostile", "own", "--shape=" + mode.shape, "--answers=" + mode.answers});
+    ASSERT_TRUE(peer);
+    const pid_t providerPid = provider.process().pid();
+
+    const auto started = std::chrono::steady_clock::now();
+    const auto reply =
+        provider.call("getAppState", {{"app", pidQuery(peer->pid())}, {"noScreenshot", true}});
+    const auto spent = std::chrono::steady_clock::now() - started;
+    ASSERT_NE(reply, json("no reply"));
+    const auto peak = statusKilobytes(providerPid, "VmHWM");
+    std::cout << "hostile mode " << mode.shape << " " << mode.answers << ": "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(spent).count() << " ms, "
+              << (reply["ok"] == true ? "outline" : "error") << ", peak " << peak / 1024 << " MB\n";
+
+    if (reply["ok"] == true) {
+        const auto& snapshot = reply["result"]["snapshot"];
+        const auto tree = snapshot["treeText"].get<std::string>();
+        EXPECT_FALSE(breaksLines(tree)) << tree.substr(0, 2000);
+        EXPECT_LE(outlineLines(tree).size(), 1200u);
+        if (!mode.readable) {
+            EXPECT_EQ(snapshot["truncation"]["truncated"], true) << tree.substr(0, 2000);
+        }
+    } else {
+        EXPECT_TRUE(reply["error"]["message"].is_string()) << reply.dump();
+        EXPECT_NE(reply["error"]["code"], "permission_denied") << reply.dump();
+    }
+    EXPECT_LT(openDescriptors(providerPid), 200u);
+
+    const pid_t factory = desktop.startedPid("widget-factory");
+    const auto next = observe(pidQuery(factory));
+    EXPECT_TRUE(findLine(treeOf(next), "^checkbox \\([^)]*\\) checkbutton,")) << next.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, HostileApplicationTest, ::testing::ValuesIn(modes()),
+                         [](const auto& info) {
+                             std::string name = info.param.shape + "_" + info.param.answers;
+                             for (auto& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+// The modes a reading cannot defeat show what they hold: the cycle's button
+// once, the first of a wide list's buttons, the text cut with an ellipsis.
+using HostileTreeTest = EndToEndTest;
+
+TEST_F(HostileTreeTest, ShowsWhatItHolds) {
+    struct Expected {
+        std::string shape;
+        std::string line;
+        std::size_t count;
+    };
+    for (const auto& expected : std::vector<Expected>{
+             {"cycle", "^button Inside", 1},
+             {"wide:1500", "^button Button 0$", 1},
+             {"text:3000000", "…", 1},
+             {"actions", "^button Many", 1},
+         }) {
+        SCOPED_TRACE(expected.shape);
+        const auto peer = desktop_test::startHostilePeer(
+            desktop, {"hostile", "none", "--shape=" + expected.shape});
+        ASSERT_TRUE(peer);
+        const auto tree = treeOf(observe(pidQuery(peer->pid())));
+        EXPECT_EQ(countLines(tree, expected.line), expected.count) << tree.substr(0, 3000);
+    }
+}
+
+} // namespace
+} // namespace orvik::e2e
