@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,26 @@ TEST_F(HostileTreeTest, ShowsWhatItHolds) {
         ASSERT_TRUE(peer);
         const auto tree = treeOf(observe(pidQuery(peer->pid())));
         EXPECT_EQ(countLines(tree, expected.line), expected.count) << tree.substr(0, 3000);
+    }
+}
+
+// An application that names itself as another and declares its identifier
+// hides nothing: both are listed, and the name and the identifier reach the
+// one the desktop vouches for (an installed desktop file starts its program).
+TEST_F(HostileTreeTest, AnImpostorHidesNoApplicationAndIsNeverChosenForItsName) {
+    const pid_t mousepad = desktop.startedPid("mousepad");
+    const auto impostor = desktop_test::startHostilePeer(
+        desktop, {"mousepad", "none", "--shape=flat", "--application-id=org.xfce.mousepad"});
+    ASSERT_TRUE(impostor);
+    std::set<pid_t> named;
+    const auto apps = provider.result("listApps")["apps"];
+    for (const auto& app : apps)
+        if (app["name"] == "mousepad")
+            named.insert(app["pid"].get<pid_t>());
+    EXPECT_EQ(named, (std::set<pid_t>{mousepad, impostor->pid()}));
+    for (const char* query : {"mousepad", "org.xfce.mousepad"}) {
+        SCOPED_TRACE(query);
+        EXPECT_EQ(observe(query)["snapshot"]["app"]["pid"], mousepad);
     }
 }
 
