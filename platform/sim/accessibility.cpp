@@ -139,6 +139,20 @@ AXError SimAccessibility::setAttributeValue(const Element& element, const std::s
     return AXError::success;
 }
 
+// The whole list read as attributeValue reads it (and counted as such), then sliced.
+AXResult<std::vector<Element>> SimAccessibility::attributeValues(const Element& element,
+                                                                 const std::string& name,
+                                                                 std::size_t index,
+                                                                 std::size_t maxCount) {
+    auto value = attributeValue(element, name);
+    if (!value.succeeded())
+        return AXResult<std::vector<Element>>::failed(value.error);
+    const auto* list = value.value->elements();
+    if (!list)
+        return AXResult<std::vector<Element>>::failed(AXError::illegalArgument);
+    return AXResult<std::vector<Element>>::ok(platform::listSlice(*list, index, maxCount));
+}
+
 AXResult<std::vector<std::string>> SimAccessibility::actionNames(const Element& element) {
     SimDesktop::CallScope call(desktop_, element, CallKind::actionNames, {});
     SimElement* sim = call.element();

@@ -19,6 +19,9 @@ class SimAccessibility final : public platform::Accessibility {
     platform::AXResult<std::vector<std::string>> attributeNames(const platform::Element&) override;
     platform::AXResult<platform::Value> attributeValue(const platform::Element&,
                                                        const std::string& name) override;
+    platform::AXResult<std::vector<platform::Element>>
+    attributeValues(const platform::Element& element, const std::string& name, std::size_t index,
+                    std::size_t maxCount) override;
     platform::AXResult<bool> isAttributeSettable(const platform::Element&,
                                                  const std::string& name) override;
     platform::AXError setAttributeValue(const platform::Element&, const std::string& name,

@@ -2,6 +2,7 @@
 
 #include "common/ax_names.hpp"
 #include "desktop/desktop_session.hpp"
+#include "desktop/hostile_peer_process.hpp"
 #include "linux/atspi/atspi_element.hpp"
 #include "linux/atspi/linux_accessibility.hpp"
 #include "linux/fake_desktop_windows.hpp"
@@ -503,6 +504,46 @@ TEST_F(LinuxAccessibilityOnDesktop, StoppedApplicationFailsInBoundedTimeAndAnExi
     EXPECT_EQ(ax.performAction(field, "activate"), AXError::invalidUIElement);
     EXPECT_EQ(ax.attributeValue(ax.applicationElement(pid), ax_attribute::role).error,
               AXError::invalidUIElement);
+}
+
+// A list of children is read no further than its reader asks: of a window's
+// thousands of buttons, a few are answered for a fraction of the calls the
+// whole list costs; a list of another kind is cut, and a value that is not a
+// list is refused.
+TEST_F(LinuxAccessibilityOnDesktop, ChildrenAreReadNoFurtherThanAsked) {
+    const auto peer =
+        desktop_test::startHostilePeer(session, {"wide", "none", "--shape=wide:3000"});
+    ASSERT_TRUE(peer);
+    const auto application = ax.applicationElement(peer->pid());
+    const auto windows = ax.attributeValues(application, ax_attribute::windows, 0, 1);
+    ASSERT_TRUE(windows.succeeded());
+    ASSERT_EQ(windows.value->size(), 1u);
+    const auto window = windows.value->front();
+    const auto callsSent = [this] {
+        return thread.submit([](AccessibilityBus& bus) { return bus.callsSent(); }).get();
+    };
+    const auto titles = [this](const std::vector<Element>& elements) {
+        std::vector<std::string> names;
+        for (const auto& element : elements)
+            names.push_back(text(element, ax_attribute::title));
+        return names;
+    };
+
+    const auto beforeFew = callsSent();
+    const auto few = ax.attributeValues(window, ax_attribute::children, 2, 3);
+    const auto forFew = callsSent() - beforeFew;
+    ASSERT_TRUE(few.succeeded());
+    EXPECT_EQ(titles(*few.value), (std::vector<std::string>{"Button 2", "Button 3", "Button 4"}));
+    const auto last = ax.attributeValues(window, ax_attribute::children, 2998, 100);
+    ASSERT_TRUE(last.succeeded());
+    EXPECT_EQ(titles(*last.value), (std::vector<std::string>{"Button 2998", "Button 2999"}));
+    generation.advance(); // read afresh, not from the table
+    const auto beforeAll = callsSent();
+    EXPECT_EQ(children(window).size(), 3000u);
+    EXPECT_LT(forFew * 10, callsSent() - beforeAll);
+
+    EXPECT_EQ(ax.attributeValues(window, ax_attribute::title, 0, 1).error,
+              AXError::illegalArgument);
 }
 
 } // namespace

@@ -100,11 +100,17 @@ TEST_P(HostileApplicationTest, IsAnsweredWithinBoundsAndTheNextApplicationIsServ
     const auto reply =
         provider.call("getAppState", {{"app", pidQuery(peer->pid())}, {"noScreenshot", true}});
     const auto spent = std::chrono::steady_clock::now() - started;
-    ASSERT_NE(reply, json("no reply"));
     const auto peak = statusKilobytes(providerPid, "VmHWM");
+    std::string outcome = reply.dump().substr(0, 200);
+    if (reply.is_object() && reply["ok"] == true) {
+        const auto& snapshot = reply["result"]["snapshot"];
+        outcome = std::to_string(snapshot["elementCount"].get<std::size_t>()) + " elements" +
+                  (snapshot["truncation"]["truncated"] == true ? ", truncated" : "");
+    }
     std::cout << "hostile mode " << mode.shape << " " << mode.answers << ": "
               << std::chrono::duration_cast<std::chrono::milliseconds>(spent).count() << " ms, "
-              << (reply["ok"] == true ? "outline" : "error") << ", peak " << peak / 1024 << " MB\n";
+              << outcome << ", peak " << peak / 1024 << " MB\n";
+    ASSERT_NE(reply, json("no reply"));
 
     if (reply["ok"] == true) {
         const auto& snapshot = reply["result"]["snapshot"];

@@ -5,12 +5,24 @@
 #include "platform/element.hpp"
 #include "platform/value.hpp"
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
 
 namespace orvik::platform {
+
+// The part of `list` that Accessibility::attributeValues answers for `index`
+// and `maxCount`: from `index` on, at most `maxCount` of them.
+template <typename T>
+std::vector<T> listSlice(const std::vector<T>& list, std::size_t index, std::size_t maxCount) {
+    const auto from = std::min(index, list.size());
+    const auto to = from + std::min(maxCount, list.size() - from);
+    return {list.begin() + static_cast<std::ptrdiff_t>(from),
+            list.begin() + static_cast<std::ptrdiff_t>(to)};
+}
 
 // The accessibility service: element handles, their attributes and actions,
 // hit testing, and whether this process is trusted to use the service.
@@ -30,6 +42,14 @@ class Accessibility {
 
     virtual AXResult<std::vector<std::string>> attributeNames(const Element& element) = 0;
     virtual AXResult<Value> attributeValue(const Element& element, const std::string& name) = 0;
+    // At most `maxCount` elements of a list-valued attribute (children,
+    // rows), from `index` on: a reader that can use only so many spares the
+    // service reading the rest. illegalArgument for an attribute that is not
+    // a list of elements.
+    virtual AXResult<std::vector<Element>> attributeValues(const Element& element,
+                                                           const std::string& name,
+                                                           std::size_t index,
+                                                           std::size_t maxCount) = 0;
     virtual AXResult<bool> isAttributeSettable(const Element& element, const std::string& name) = 0;
     virtual AXError setAttributeValue(const Element& element, const std::string& name,
                                       const Value& value) = 0;

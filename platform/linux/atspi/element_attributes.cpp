@@ -3,10 +3,12 @@
 #include "common/ax_names.hpp"
 #include "linux/atspi/element_values.hpp"
 #include "linux/atspi/read_ahead_requests.hpp"
+#include "platform/accessibility.hpp"
 
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <set>
 #include <string_view>
 
@@ -74,22 +76,41 @@ AXResult<Value> keptElements(ServiceContext& context, const std::vector<Accessib
     return AXResult<Value>::ok(Value(std::move(elements)));
 }
 
-// The children of the object that pass `keep`, as elements.
+// Which elements of a list are wanted: at most `count` from the `first` on.
+struct ListWindow {
+    std::size_t first = 0;
+    std::size_t count = std::numeric_limits<std::size_t>::max();
+
+    // How many leading elements of a list hold the window.
+    std::size_t end() const {
+        return count > std::numeric_limits<std::size_t>::max() - first ? count : first + count;
+    }
+    std::vector<AccessibleRef> of(const std::vector<AccessibleRef>& list) const {
+        return platform::listSlice(list, first, count);
+    }
+};
+
+// The children of the object that pass `keep`, as elements; children past
+// the window are not read.
 AXResult<Value> childElements(ServiceContext& context, AccessibleObject& object,
-                              const std::function<bool(AccessibleObject&)>& keep) {
+                              const std::function<bool(AccessibleObject&)>& keep,
+                              ListWindow window = {}) {
     const auto& kids = object.children();
     if (!kids.succeeded()) {
         return failed(kids.error);
     }
-    readFilterFactsAheadOf(context, *kids.value);
+    readFilterFactsAheadOf(context, ListWindow{0, window.end()}.of(*kids.value));
     std::vector<AccessibleRef> kept;
     for (const auto& child : *kids.value) {
+        if (kept.size() >= window.end()) {
+            break;
+        }
         AccessibleObject childObject = context.object(child);
         if (keep(childObject)) {
             kept.push_back(child);
         }
     }
-    return keptElements(context, kept);
+    return keptElements(context, window.of(kept));
 }
 
 AXResult<Value> title(ServiceContext& context, AccessibleObject& object) {
@@ -316,9 +337,11 @@ bool hasRole(AccessibleObject& object, AtspiRole role) {
 // popover, a page of a notebook that is not selected) are left out, and a tab
 // group holds its tabs and then the selected page's content, which the
 // toolkit puts inside the tab. An application's windows are all kept.
-AXResult<Value> treeChildren(ServiceContext& context, AccessibleObject& object) {
+// Children past the window are not read.
+AXResult<Value> treeChildren(ServiceContext& context, AccessibleObject& object,
+                             ListWindow window = {}) {
     if (object.isApplicationRoot()) {
-        return childElements(context, object, always);
+        return childElements(context, object, always, window);
     }
     if (hasRole(object, ATSPI_ROLE_PAGE_TAB)) {
         return AXResult<Value>::ok(Value(std::vector<Element>{}));
@@ -327,15 +350,19 @@ AXResult<Value> treeChildren(ServiceContext& context, AccessibleObject& object) 
     if (!kids.succeeded()) {
         return failed(kids.error);
     }
-    readFilterFactsAheadOf(context, *kids.value);
+    const auto asked = ListWindow{0, window.end()}.of(*kids.value);
+    readFilterFactsAheadOf(context, asked);
     const bool tabGroup = hasRole(object, ATSPI_ROLE_PAGE_TAB_LIST);
     if (tabGroup) {
         // Each tab holds its page.
-        readChildrenAheadOf(context, *kids.value);
+        readChildrenAheadOf(context, asked);
     }
     std::vector<AccessibleRef> kept;
     std::vector<AccessibleRef> pages;
     for (const auto& child : *kids.value) {
+        if (kept.size() + pages.size() >= window.end()) {
+            break;
+        }
         AccessibleObject childObject = context.object(child);
         if (const auto& states = childObject.states();
             !states.succeeded() && states.error != AXError::invalidUIElement) {
@@ -360,7 +387,7 @@ AXResult<Value> treeChildren(ServiceContext& context, AccessibleObject& object) 
         }
     }
     kept.insert(kept.end(), pages.begin(), pages.end());
-    return keptElements(context, kept);
+    return keptElements(context, window.of(kept));
 }
 
 // The parent as the platform's tree has it: a notebook page's is the tab
@@ -460,7 +487,8 @@ const std::vector<Attribute>& attributes() {
          },
          [](ServiceContext&, AccessibleObject& o) { return framePart(o, false); }},
         {ax_attribute::parent, isObject, treeParent},
-        {ax_attribute::children, always, treeChildren},
+        {ax_attribute::children, always,
+         [](ServiceContext& c, AccessibleObject& o) { return treeChildren(c, o); }},
         {ax_attribute::rows,
          [](AccessibleObject& o) {
              return roleIsOneOf(o, {ax_role::list, ax_role::table, ax_role::outline});
@@ -569,6 +597,30 @@ AXResult<Value> attributeValueOf(ServiceContext& context, AccessibleObject& obje
         return failed(attribute.error);
     }
     return (*attribute.value)->read(context, object);
+}
+
+AXResult<std::vector<Element>> attributeValuesOf(ServiceContext& context, AccessibleObject& object,
+                                                 const std::string& name, std::size_t index,
+                                                 std::size_t maxCount) {
+    const auto attribute = find(object, name);
+    if (!attribute.succeeded()) {
+        return AXResult<std::vector<Element>>::failed(attribute.error);
+    }
+    const ListWindow window{index, maxCount};
+    // Only the children are read no further than the window; other lists are
+    // read whole and cut.
+    auto list = name == ax_attribute::children ? treeChildren(context, object, window)
+                                               : (*attribute.value)->read(context, object);
+    if (!list.succeeded()) {
+        return AXResult<std::vector<Element>>::failed(list.error);
+    }
+    const auto* elements = list.value->elements();
+    if (!elements) {
+        return AXResult<std::vector<Element>>::failed(AXError::illegalArgument);
+    }
+    return AXResult<std::vector<Element>>::ok(
+        name == ax_attribute::children ? *elements
+                                       : platform::listSlice(*elements, index, maxCount));
 }
 
 AXResult<bool> attributeSettable(ServiceContext&, AccessibleObject& object,

@@ -15,6 +15,10 @@ platform::AXResult<std::vector<std::string>> attributeNamesOf(ServiceContext& co
                                                               AccessibleObject& object);
 platform::AXResult<platform::Value>
 attributeValueOf(ServiceContext& context, AccessibleObject& object, const std::string& name);
+// At most `maxCount` elements of a list-valued attribute from `index` on.
+platform::AXResult<std::vector<platform::Element>>
+attributeValuesOf(ServiceContext& context, AccessibleObject& object, const std::string& name,
+                  std::size_t index, std::size_t maxCount);
 platform::AXResult<bool> attributeSettable(ServiceContext& context, AccessibleObject& object,
                                            const std::string& name);
 platform::AXError setAttribute(ServiceContext& context, AccessibleObject& object,

@@ -166,6 +166,23 @@ AXResult<Value> LinuxAccessibility::attributeValue(const Element& element,
     });
 }
 
+AXResult<std::vector<Element>> LinuxAccessibility::attributeValues(const Element& element,
+                                                                   const std::string& name,
+                                                                   std::size_t index,
+                                                                   std::size_t maxCount) {
+    if (isSystemWide(element)) {
+        return AXResult<std::vector<Element>>::failed(AXError::illegalArgument);
+    }
+    const auto ref = objectOf(element);
+    if (!ref.succeeded()) {
+        return AXResult<std::vector<Element>>::failed(ref.error);
+    }
+    return onThread([&](ServiceContext& context) {
+        AccessibleObject object = context.object(*ref.value);
+        return attributeValuesOf(context, object, name, index, maxCount);
+    });
+}
+
 AXResult<bool> LinuxAccessibility::isAttributeSettable(const Element& element,
                                                        const std::string& name) {
     if (isSystemWide(element)) {

@@ -40,6 +40,9 @@ class LinuxAccessibility final : public platform::Accessibility {
     attributeNames(const platform::Element& element) override;
     platform::AXResult<platform::Value> attributeValue(const platform::Element& element,
                                                        const std::string& name) override;
+    platform::AXResult<std::vector<platform::Element>>
+    attributeValues(const platform::Element& element, const std::string& name, std::size_t index,
+                    std::size_t maxCount) override;
     platform::AXResult<bool> isAttributeSettable(const platform::Element& element,
                                                  const std::string& name) override;
     platform::AXError setAttributeValue(const platform::Element& element, const std::string& name,

@@ -63,9 +63,19 @@ SharedValue AXSnapshotReader::attribute(const platform::Element& element, const 
     if (!core::SnapshotRenderHeuristics::supportsAttribute(name, cache.advertisedAttributes))
         return cache.attributes[name] = nullptr;
     platform::AXError error = platform::AXError::success;
-    auto value = readAttribute(ax_, element, name, &error);
+    auto value = name == ax_attribute::children ? readChildren(element, &error)
+                                                : readAttribute(ax_, element, name, &error);
     noteError(error);
     return cache.attributes[name] = std::move(value);
+}
+
+SharedValue AXSnapshotReader::readChildren(const platform::Element& element,
+                                           platform::AXError* error) {
+    auto result = ax_.attributeValues(element, ax_attribute::children, 0, mostChildren);
+    *error = result.error;
+    if (!result.succeeded())
+        return nullptr;
+    return std::make_shared<const platform::Value>(platform::Value(std::move(*result.value)));
 }
 
 std::vector<std::string> AXSnapshotReader::actionNames(const platform::Element& element) {

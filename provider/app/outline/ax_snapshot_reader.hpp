@@ -34,6 +34,11 @@ class AXSnapshotReader final : public AttributeSource {
         platform::Clock::Duration at;
     };
 
+    // At most this many children of one element are asked for: an outline
+    // shows no more elements than this (TreeRenderer::elementLimit), and an
+    // application may list millions.
+    static constexpr std::size_t mostChildren = 1200;
+
     explicit AXSnapshotReader(platform::Accessibility& ax,
                               std::optional<Deadline> deadline = std::nullopt);
     ~AXSnapshotReader() override;
@@ -89,6 +94,7 @@ class AXSnapshotReader final : public AttributeSource {
     struct ElementCache;
     ElementCache& cacheFor(const platform::Element& element);
     void noteError(platform::AXError error);
+    SharedValue readChildren(const platform::Element& element, platform::AXError* error);
     bool isValueSettable(const platform::Element& element);
 
     platform::Accessibility& ax_;

@@ -31,6 +31,8 @@ class TreeRenderer {
   public:
     // At most this many numbered elements (indexes 0 to 1199).
     static constexpr std::int64_t elementLimit = 1200;
+    static_assert(static_cast<std::int64_t>(AXSnapshotReader::mostChildren) >= elementLimit,
+                  "the children read must fill an outline");
     // At most this many levels (0 to 63 tabs).
     static constexpr std::int64_t depthLimit = 64;
     // At most this many elements are read, elided wrappers included.
