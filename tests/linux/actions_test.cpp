@@ -33,9 +33,22 @@ INSTANTIATE_TEST_SUITE_P(
                       ActionCase{"Open", "open", false, ax_action::open},
                       ActionCase{"ShowMenu", "showmenu", false, ax_action::showMenu},
                       ActionCase{"Popup", "popup", false, ax_action::showMenu},
+                      // Qt's names, capitalised.
+                      ActionCase{"QtPress", "Press", false, ax_action::press},
+                      ActionCase{"QtToggle", "Toggle", false, ax_action::press},
+                      ActionCase{"QtShowMenu", "ShowMenu", false, ax_action::showMenu},
+                      ActionCase{"QtIncrease", "Increase", false, ax_action::increment},
+                      ActionCase{"QtDecrease", "Decrease", false, ax_action::decrement},
+                      ActionCase{"QtSetFocusKeepsItsName", "SetFocus", false, "SetFocus"},
+                      // Gecko's and Chromium's.
+                      ActionCase{"Check", "check", false, ax_action::press},
+                      ActionCase{"Uncheck", "uncheck", false, ax_action::press},
+                      ActionCase{"Select", "select", false, ax_action::press},
+                      ActionCase{"Switch", "switch", false, ax_action::press},
+                      ActionCase{"ContextMenu", "showContextMenu", false, ax_action::showMenu},
+                      ActionCase{"ActivateTextFieldInAnyCase", "Activate", true, "Activate"},
                       ActionCase{"CustomActionKeepsItsName", "expand or contract", false,
-                                 "expand or contract"},
-                      ActionCase{"NamesAreCaseSensitive", "Click", false, "Click"}),
+                                 "expand or contract"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ActionNames, KeepTheToolkitOrderAndOfferEachNameOnce) {

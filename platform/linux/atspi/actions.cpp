@@ -4,26 +4,47 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <utility>
 
 namespace orvik::linux_desktop {
 
 namespace {
 
-// GTK's action names (never localised) and what they stand for.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 9> actionsByToolkitName{{
+// The toolkits' action names (never localised), compared without case, and
+// what they stand for. Who names them so: GTK 3 and 4 (click, press, toggle,
+// activate, menu, popup), Qt 5 and 6 (Press, Toggle, ShowMenu, Increase,
+// Decrease), Gecko (press, click, jump, activate, check, uncheck, select,
+// switch, cycle, open) and Chromium (click, press, jump, activate, check,
+// uncheck, select, open, showContextMenu).
+constexpr std::array<std::pair<std::string_view, std::string_view>, 17> actionsByToolkitName{{
     {"click", ax_action::press},
     {"press", ax_action::press},
     {"toggle", ax_action::press},
     {"jump", ax_action::press},
     {"activate", ax_action::press},
+    {"check", ax_action::press},
+    {"uncheck", ax_action::press},
+    {"select", ax_action::press},
+    {"switch", ax_action::press},
+    {"cycle", ax_action::press},
     {"open", ax_action::open},
     {"showmenu", ax_action::showMenu},
     {"menu", ax_action::showMenu},
     {"popup", ax_action::showMenu},
+    {"showcontextmenu", ax_action::showMenu},
+    {"increase", ax_action::increment},
+    {"decrease", ax_action::decrement},
 }};
 
 constexpr std::string_view activate = "activate";
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
 
 } // namespace
 
@@ -31,11 +52,11 @@ std::string axActionName(std::string_view toolkitName, bool onTextField) {
     // A text field's activation is the Enter key: it stays a custom action,
     // so that clicking the field by element (which tries pressing, confirming,
     // opening) focuses it instead of submitting its window.
-    if (onTextField && toolkitName == activate) {
+    if (onTextField && sameIgnoringCase(toolkitName, activate)) {
         return std::string(toolkitName);
     }
     for (const auto& [name, action] : actionsByToolkitName) {
-        if (name == toolkitName) {
+        if (sameIgnoringCase(name, toolkitName)) {
             return std::string(action);
         }
     }
