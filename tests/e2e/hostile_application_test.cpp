@@ -185,5 +185,18 @@ TEST_F(HostileTreeTest, AnImpostorHidesNoApplicationAndIsNeverChosenForItsName) 
     }
 }
 
+// A window whose object is not a frame (Qt gives a window made of a plain
+// widget the role "filler") is found and read like any other.
+TEST_F(HostileTreeTest, AWindowWhoseObjectIsAFillerIsFoundAndRead) {
+    const auto peer = desktop_test::startHostilePeer(
+        desktop, {"Plain", "none", "--shape=flat", "--window-role=filler"});
+    ASSERT_TRUE(peer);
+    const auto windows = provider.result("listWindows", {{"app", pidQuery(peer->pid())}});
+    ASSERT_EQ(windows["windows"].size(), 1u) << windows.dump();
+    const auto tree = treeOf(observe(pidQuery(peer->pid())));
+    EXPECT_TRUE(findLine(tree, "^standard window Plain$")) << tree;
+    EXPECT_TRUE(findLine(tree, "^button One$")) << tree;
+}
+
 } // namespace
 } // namespace orvik::e2e

@@ -40,6 +40,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {ax_role::window, ax_subrole::dialog, "dialog"}},
         RoleCase{
             "EmbeddedFileChooser", role(ATSPI_ROLE_FILE_CHOOSER), {ax_role::group, "", "group"}},
+        // An application's child is a window whatever its role (Qt: a plain
+        // widget's window is a filler), unless it pops up over one.
+        RoleCase{"TopLevelFiller",
+                 topLevel(ATSPI_ROLE_FILLER),
+                 {ax_role::window, ax_subrole::standardWindow, "standard window"}},
+        RoleCase{"TopLevelPanel",
+                 topLevel(ATSPI_ROLE_PANEL),
+                 {ax_role::window, ax_subrole::standardWindow, "standard window"}},
+        RoleCase{"NestedFiller", role(ATSPI_ROLE_FILLER), {ax_role::group, "", "group"}},
+        RoleCase{"TopLevelPopupMenu", topLevel(ATSPI_ROLE_POPUP_MENU), {ax_role::menu, "", "menu"}},
+        RoleCase{
+            "TopLevelToolTip", topLevel(ATSPI_ROLE_TOOL_TIP), {ax_role::helpTag, "", "help tag"}},
         RoleCase{"NestedFrame", role(ATSPI_ROLE_FRAME), {ax_role::group, "", "group"}},
         RoleCase{"PushButtonMenu",
                  role(ATSPI_ROLE_PUSH_BUTTON_MENU),

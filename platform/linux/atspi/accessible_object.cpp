@@ -141,11 +141,16 @@ const AXResult<RoleNames>& AccessibleObject::roleNames() {
         facts.editable = hasState(ATSPI_STATE_EDITABLE);
         facts.multiLine = hasState(ATSPI_STATE_MULTI_LINE);
         switch (facts.atspiRole) {
+        // The window roles, and the container roles a toolkit gives a window
+        // made of a plain widget (Qt: filler): only these are asked for their
+        // parent, which costs a call where the bulk read does not answer it.
         case ATSPI_ROLE_FRAME:
         case ATSPI_ROLE_WINDOW:
         case ATSPI_ROLE_DIALOG:
         case ATSPI_ROLE_ALERT:
         case ATSPI_ROLE_FILE_CHOOSER:
+        case ATSPI_ROLE_FILLER:
+        case ATSPI_ROLE_PANEL:
             facts.topLevel = isTopLevel();
             break;
         case ATSPI_ROLE_MENU:

@@ -30,7 +30,32 @@ RoleNames text(const RoleFacts& facts) {
 
 } // namespace
 
+namespace {
+
+// Roles an application's child keeps: what pops up over a window, and the
+// dialogs, which are windows of their own kind.
+bool keepsItsRoleAtTopLevel(std::uint32_t atspiRole) {
+    switch (atspiRole) {
+    case ATSPI_ROLE_POPUP_MENU:
+    case ATSPI_ROLE_MENU:
+    case ATSPI_ROLE_TOOL_TIP:
+    case ATSPI_ROLE_DIALOG:
+    case ATSPI_ROLE_ALERT:
+    case ATSPI_ROLE_FILE_CHOOSER:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 RoleNames roleNames(const RoleFacts& facts) {
+    // An application's children stand for its windows whatever role the
+    // toolkit gives them (Qt gives a window made of a plain widget "filler").
+    if (facts.topLevel && !keepsItsRoleAtTopLevel(facts.atspiRole)) {
+        return window(facts, ax_subrole::standardWindow, "standard window");
+    }
     switch (facts.atspiRole) {
     case ATSPI_ROLE_APPLICATION:
         return plain(ax_role::application, "application");

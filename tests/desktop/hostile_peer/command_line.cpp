@@ -30,6 +30,10 @@ bool readOption(std::string_view argument, Options& options) {
         options.applicationId = *value;
         return !value->empty();
     }
+    if (const auto value = valueOf(argument, "--window-role")) {
+        options.windowRole = *value == "filler" ? ATSPI_ROLE_FILLER : ATSPI_ROLE_FRAME;
+        return *value == "filler" || *value == "frame";
+    }
     if (const auto value = valueOf(argument, "--shape")) {
         const auto shape = Shape::parse(*value);
         options.shape = shape.value_or(Shape{});

@@ -12,7 +12,7 @@ namespace orvik::hostile_peer {
 
 inline constexpr const char* usage =
     "usage: orvik-hostile-peer NAME ENDPOINT [--shape=SHAPE] [--answers=BEHAVIOUR] "
-    "[--bulk=silent] [--application-id=ID] [--trace]";
+    "[--bulk=silent] [--application-id=ID] [--window-role=frame|filler] [--trace]";
 
 struct Options {
     std::string name;
@@ -21,6 +21,7 @@ struct Options {
     AnswerMode answers;
     bool silentBulk = false;
     std::string applicationId;
+    AtspiRole windowRole = ATSPI_ROLE_FRAME;
     bool trace = false;
 };
 

@@ -12,9 +12,9 @@ std::optional<Options> parse(std::vector<const char*> arguments) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-    const auto options =
-        parse({"Name", "command:/tmp/x", "--shape=lattice:3:4", "--answers=late:250",
-               "--bulk=silent", "--application-id=org.example.App", "--trace"});
+    const auto options = parse(
+        {"Name", "command:/tmp/x", "--shape=lattice:3:4", "--answers=late:250", "--bulk=silent",
+         "--application-id=org.example.App", "--window-role=filler", "--trace"});
     ASSERT_TRUE(options);
     EXPECT_EQ(options->name, "Name");
     EXPECT_EQ(options->endpoint.kind, EndpointMode::Kind::command);
@@ -26,6 +26,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(options->answers.delay, std::chrono::milliseconds(250));
     EXPECT_TRUE(options->silentBulk);
     EXPECT_EQ(options->applicationId, "org.example.App");
+    EXPECT_EQ(options->windowRole, ATSPI_ROLE_FILLER);
     EXPECT_TRUE(options->trace);
 }
 
@@ -105,6 +106,7 @@ TEST(CommandLine, RefusesWhatUsageDoesNotAllow) {
         {"n", "none", "--answers=rude"},
         {"n", "none", "--bulk=loud"},
         {"n", "none", "--application-id="},
+        {"n", "none", "--window-role=panel"},
         {"n", "none", "--tracer"},
     };
     for (const auto& arguments : refused) {

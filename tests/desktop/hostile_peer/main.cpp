@@ -3,7 +3,8 @@
 // buggy or hostile application may.
 //
 //   orvik-hostile-peer NAME ENDPOINT [--shape=SHAPE] [--answers=BEHAVIOUR]
-//                      [--bulk=silent] [--application-id=ID] [--trace]
+//                      [--bulk=silent] [--application-id=ID]
+//                      [--window-role=frame|filler] [--trace]
 //
 // NAME is its accessible name (its root's and its frame's) and its window's
 // title. ENDPOINT is what it answers when asked for its peer-to-peer address:
@@ -51,7 +52,9 @@
 // What the tree does not model is answered with
 // org.freedesktop.DBus.Error.UnknownMethod; so is the bulk read of its
 // objects (GetItems), unless --bulk=silent leaves it unanswered.
-// --application-id=ID sets the window's _GTK_APPLICATION_ID. --trace writes
+// --application-id=ID sets the window's _GTK_APPLICATION_ID. --window-role=filler
+// gives the object that stands for the window the role a toolkit gives a
+// window made of a plain widget (Qt) instead of a frame. --trace writes
 // each call received ("interface.member path") to standard error.
 //
 // It prints "ready" once registered and, with a window, once that is mapped,
@@ -70,7 +73,7 @@ namespace {
 
 [[noreturn]] void run(const Options& options) {
     WatchLoop loop;
-    Peer peer(Tree(options.name, options.shape));
+    Peer peer(Tree(options.name, options.shape, options.windowRole));
     peer.answers = options.answers;
     peer.silentBulk = options.silentBulk;
     peer.trace = options.trace;

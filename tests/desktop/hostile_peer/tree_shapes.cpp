@@ -81,8 +81,8 @@ std::optional<Shape> Shape::parse(std::string_view text) {
     return std::nullopt;
 }
 
-Tree::Tree(std::string applicationName, Shape shape)
-    : applicationName_(std::move(applicationName)), shape_(shape) {}
+Tree::Tree(std::string applicationName, Shape shape, AtspiRole windowRole)
+    : applicationName_(std::move(applicationName)), shape_(shape), windowRole_(windowRole) {}
 
 std::uint64_t Tree::innerCount() const {
     switch (shape_.kind) {
@@ -196,7 +196,7 @@ AtspiRole Tree::role(NodeId node) const {
         return ATSPI_ROLE_APPLICATION;
     }
     if (node == frameNode) {
-        return ATSPI_ROLE_FRAME;
+        return windowRole_;
     }
     const std::uint64_t inner = node - firstInnerNode;
     switch (shape_.kind) {
@@ -258,12 +258,13 @@ std::string Tree::description(NodeId node) const {
 }
 
 StateWords Tree::states(NodeId node) const {
+    if (node == frameNode) {
+        return stateWords({ATSPI_STATE_ACTIVE, ATSPI_STATE_SHOWING, ATSPI_STATE_VISIBLE,
+                           ATSPI_STATE_ENABLED, ATSPI_STATE_SENSITIVE});
+    }
     switch (role(node)) {
     case ATSPI_ROLE_APPLICATION:
         return {};
-    case ATSPI_ROLE_FRAME:
-        return stateWords({ATSPI_STATE_ACTIVE, ATSPI_STATE_SHOWING, ATSPI_STATE_VISIBLE,
-                           ATSPI_STATE_ENABLED, ATSPI_STATE_SENSITIVE});
     case ATSPI_ROLE_PUSH_BUTTON:
         return stateWords({ATSPI_STATE_SHOWING, ATSPI_STATE_VISIBLE, ATSPI_STATE_ENABLED,
                            ATSPI_STATE_SENSITIVE, ATSPI_STATE_FOCUSABLE});
@@ -301,10 +302,10 @@ std::map<std::string, std::string> Tree::attributes(NodeId node) const {
 }
 
 ScreenRect Tree::extents(NodeId node, const WindowPlace& place) const {
-    const AtspiRole kind = role(node);
-    if (kind == ATSPI_ROLE_FRAME) {
+    if (node == frameNode) {
         return place.frame;
     }
+    const AtspiRole kind = role(node);
     const ScreenRect& window = place.client;
     if (kind == ATSPI_ROLE_PANEL) {
         return window;

@@ -40,7 +40,9 @@ using StateWords = std::array<std::uint32_t, 2>;
 // costs nothing per child.
 class Tree {
   public:
-    Tree(std::string applicationName, Shape shape);
+    // `windowRole` is the role of the object that stands for the window: a
+    // frame, or a filler as Qt gives a window made of a plain widget.
+    Tree(std::string applicationName, Shape shape, AtspiRole windowRole = ATSPI_ROLE_FRAME);
 
     bool hasWindow() const { return shape_.kind != Shape::Kind::windowless; }
     const std::string& applicationName() const { return applicationName_; }
@@ -84,6 +86,7 @@ class Tree {
 
     std::string applicationName_;
     Shape shape_;
+    AtspiRole windowRole_;
 };
 
 } // namespace orvik::hostile_peer
