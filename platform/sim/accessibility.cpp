@@ -58,6 +58,20 @@ void SimAccessibility::limitCallsUntil(std::optional<platform::Clock::Duration> 
     desktop_.state_->callsDeadline = deadline;
 }
 
+// The simulated desktop is the one the program was first written for, and
+// gives that desktop's advice.
+std::string SimAccessibility::adviceFor(platform::AccessibilityTrouble trouble) {
+    switch (trouble) {
+    case platform::AccessibilityTrouble::untrusted:
+        return "Run `orvik computer permissions` or open Settings > Computer Use, grant "
+               "Accessibility to OrvikTenzel Computer Use, then retry.";
+    case platform::AccessibilityTrouble::readsBlocked:
+        return "macOS Accessibility may need OrvikTenzel Computer Use toggled off and on again "
+               "in System Settings.";
+    }
+    return {};
+}
+
 Element SimAccessibility::systemWideElement() {
     std::lock_guard lock(desktop_.mutex_);
     return desktop_.handleLocked(systemWideId);

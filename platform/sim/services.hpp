@@ -32,6 +32,7 @@ class SimAccessibility final : public platform::Accessibility {
     platform::AXResult<platform::Element> elementAtPosition(const platform::Element& root,
                                                             Point point) override;
     void limitCallsUntil(std::optional<platform::Clock::Duration> deadline) override;
+    std::string adviceFor(platform::AccessibilityTrouble trouble) override;
 
   private:
     SimDesktop& desktop_;

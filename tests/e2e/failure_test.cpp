@@ -1,3 +1,4 @@
+#include "desktop/x_tools.hpp"
 #include "e2e/end_to_end_test.hpp"
 
 #include <chrono>
@@ -56,6 +57,29 @@ TEST_F(FailureTest, AnApplicationThatExitedGivesErrorsNotItsLastState) {
               gone);
     EXPECT_EQ(provider.call("getAppState", {{"app", query}, {"noScreenshot", true}})["error"],
               gone);
+}
+
+// A GTK application started without its accessibility bridge shows a window
+// and no accessible one: the error says what to check on this desktop, not
+// on another.
+TEST_F(FailureTest, AnApplicationWithoutAccessibilityGetsThisDesktopsAdvice) {
+    auto options = insideSession(desktop);
+    options.environment["NO_AT_BRIDGE"] = "1";
+    testing::ChildProcess zenity("zenity", {"--info", "--title=Unbridged"}, options);
+    ASSERT_TRUE(desktop_test::eventually([&] {
+        try {
+            return desktop_test::clientWindowOf(desktop, zenity.pid()) != 0;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }));
+    const auto reply =
+        provider.call("getAppState", {{"app", pidQuery(zenity.pid())}, {"noScreenshot", true}});
+    ASSERT_EQ(reply["ok"], false) << reply.dump();
+    EXPECT_EQ(reply["error"]["code"], "permission_denied");
+    const auto message = reply["error"]["message"].get<std::string>();
+    EXPECT_NE(message.find("accessibility bus"), std::string::npos) << message;
+    EXPECT_EQ(message.find("macOS"), std::string::npos) << message;
 }
 
 // A sidecar whose parent is a child of the trusted host, not the host itself:

@@ -24,6 +24,13 @@ std::vector<T> listSlice(const std::vector<T>& list, std::size_t index, std::siz
             list.begin() + static_cast<std::ptrdiff_t>(to)};
 }
 
+// Failures of the accessibility service that the program cannot mend and the
+// user may: what to check differs from one desktop to another.
+enum class AccessibilityTrouble {
+    untrusted,    // isProcessTrusted stays false
+    readsBlocked, // an application with windows on screen shows no accessible window
+};
+
 // The accessibility service: element handles, their attributes and actions,
 // hit testing, and whether this process is trusted to use the service.
 // Every call may be made from any thread.
@@ -67,6 +74,10 @@ class Accessibility {
     // whole however slowly an application answers. It applies to every
     // caller while it is set.
     virtual void limitCallsUntil(std::optional<Clock::Duration> deadline) = 0;
+
+    // What the user can do about `trouble` on this desktop, in a sentence or
+    // two that end an error message.
+    virtual std::string adviceFor(AccessibilityTrouble trouble) = 0;
 };
 
 } // namespace orvik::platform

@@ -93,6 +93,21 @@ void LinuxAccessibility::limitCallsUntil(std::optional<platform::Clock::Duration
     callsDeadline_ = deadline ? deadline->count() : noCallsDeadline;
 }
 
+std::string LinuxAccessibility::adviceFor(platform::AccessibilityTrouble trouble) {
+    switch (trouble) {
+    case platform::AccessibilityTrouble::untrusted:
+        return "On this Linux desktop that means the accessibility bus does not answer: check "
+               "that at-spi2-core runs in the session (org.a11y.Bus on the session bus) and "
+               "that accessibility is on (gsettings set org.gnome.desktop.interface "
+               "toolkit-accessibility true), then retry.";
+    case platform::AccessibilityTrouble::readsBlocked:
+        return "Check that the application's toolkit exposes it on the accessibility bus (GTK: "
+               "NO_AT_BRIDGE unset; Qt: QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1), or restart it "
+               "after accessibility was turned on.";
+    }
+    return {};
+}
+
 bool LinuxAccessibility::isProcessTrusted() {
     return onThread([](ServiceContext& context) { return registryAnswers(context.bus); });
 }

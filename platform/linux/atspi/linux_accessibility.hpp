@@ -58,6 +58,7 @@ class LinuxAccessibility final : public platform::Accessibility {
                                                             Point point) override;
     // The deadline is on the steady clock, which is this desktop's platform clock.
     void limitCallsUntil(std::optional<platform::Clock::Duration> deadline) override;
+    std::string adviceFor(platform::AccessibilityTrouble trouble) override;
 
     // The applications the accessibility registry lists, in its order.
     std::vector<AccessibleApplication> applications();

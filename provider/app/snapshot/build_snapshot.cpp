@@ -68,9 +68,8 @@ Snapshot buildSnapshot(platform::Platform& platform, BundleLauncher& launcher,
     if (!accessibilityTrustedSettled(platform))
         throw ProviderError::coded(
             ErrorCode::permissionDenied,
-            "Accessibility permission is required for OrvikTenzel Computer Use. Run `orvik "
-            "computer permissions` or open Settings > Computer Use, grant Accessibility to "
-            "OrvikTenzel Computer Use, then retry.");
+            "Accessibility permission is required for OrvikTenzel Computer Use. " +
+                ax.adviceFor(platform::AccessibilityTrouble::untrusted));
     const CallsDeadline callsEnd(ax, deadline);
     const auto appElement = ax.applicationElement(app.pid);
     if (app.needsManualAccessibilityMode()) {

@@ -52,9 +52,8 @@ platform::Element focusedWindow(const platform::Platform& platform, BundleLaunch
         "app '" + app.name +
             "' has visible windows but no accessibility window (AX reads stayed "
             "blocked for " +
-            std::to_string(outcome.waited.count()) +
-            "ms after retries). macOS Accessibility may need OrvikTenzel Computer Use toggled "
-            "off and on again in System Settings.");
+            std::to_string(outcome.waited.count()) + "ms after retries). " +
+            platform.accessibility.adviceFor(platform::AccessibilityTrouble::readsBlocked));
 }
 
 } // namespace orvik::app
