@@ -1,6 +1,7 @@
 #include "app/server/host_process_verification.hpp"
 
 #include "sim/desktop.hpp"
+#include "support/sanitizer_runtime.hpp"
 #include "support/sidecar_helper.hpp"
 #include "support/temporary_folder.hpp"
 
@@ -181,6 +182,8 @@ class FullDescriptorTable {
 // and a stranger alike are "unavailable", never refused, and judged once
 // descriptors are back.
 TEST_F(PeerAuthorizationTest, ACheckWithoutDescriptorsIsUnavailableNotARefusal) {
+    if (orvik::testing::sanitizerRuntimeNeedsDescriptors)
+        GTEST_SKIP() << "the sanitizer runtime cannot run at the descriptor limit";
     desktop.addApplication(application(::getpid(), "app.orviktenzel.desktop"));
     SidecarConnections server;
     SidecarHelper sidecar;

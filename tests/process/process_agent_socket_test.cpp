@@ -1,4 +1,5 @@
 #include "process/process_support.hpp"
+#include "support/sanitizer_runtime.hpp"
 
 #include <csignal>
 #include <fcntl.h>
@@ -139,12 +140,8 @@ std::size_t countOf(const std::string& text, const std::string& part) {
 }
 
 TEST_F(AgentSocketTest, AtTheDescriptorLimitAcceptPausesAndKeepsServingOnceFreed) {
-#if defined(__SANITIZE_ADDRESS__)
-    // The sanitizer runtime needs descriptors of its own (its type checks read the memory map
-    // when a thread starts), so a provider held at the descriptor limit fails inside the
-    // sanitizer rather than in accept. The normal build runs this test.
-    GTEST_SKIP() << "the sanitizer runtime cannot run at the descriptor limit";
-#endif
+    if (orvik::testing::sanitizerRuntimeNeedsDescriptors)
+        GTEST_SKIP() << "the sanitizer runtime cannot run at the descriptor limit";
     const auto path = folder.file("agent.sock");
     ChildProcess provider(executable("orvik-computer-use-macos"), agent(path));
     ASSERT_TRUE(waitForSocketFile(path));
