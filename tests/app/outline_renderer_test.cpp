@@ -194,6 +194,18 @@ TEST_F(OutlineRendererTest, UnansweredReadsMarkTheOutlineTruncated) {
     EXPECT_FALSE(render("window")->truncated());
 }
 
+// A text stands for its text children, not for a control inside it: a check
+// box wrapped in its label gets a line of its own under the label.
+TEST_F(OutlineRendererTest, ATextHidesItsTextChildrenButNotAControlInside) {
+    add("window", ax_role::window);
+    add("label", ax_role::staticText, "window", "Remember me");
+    add("words", ax_role::staticText, "label", "Remember me");
+    add("box", ax_role::checkBox, "label", "Remember me");
+    add("inside", ax_role::staticText, "box", "Remember me");
+    EXPECT_THAT(render("window")->lines(), ElementsAre("0 window", "\t1 static text Remember me",
+                                                       "\t\t2 check box Remember me"));
+}
+
 TEST_F(OutlineRendererTest, AnonymousWrappersVanishExceptAroundSeveralChildrenInWebContent) {
     add("window", ax_role::window);
     add("outer", ax_role::group, "window");

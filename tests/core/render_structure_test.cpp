@@ -124,7 +124,8 @@ TEST(RenderShouldSuppressChildren, SkipsChildrenOfElementsThatSayEnough) {
         {"checkbox ignores row summary",
          {.role = ax_role::checkBox, .rowSummary = "Remember"},
          false},
-        {"static text with value", {.role = ax_role::staticText, .value = "Hello"}, true},
+        // A text hides its text children only (hidesTextChildren), not the rest.
+        {"static text with value", {.role = ax_role::staticText, .value = "Hello"}, false},
         {"titled group", {.role = ax_role::group, .title = "Toolbar", .summary = "s"}, false},
         {"titled text field", {.role = ax_role::textField, .title = "Name", .value = "v"}, false},
         {"cell with row summary", {.role = ax_role::cell, .rowSummary = "42"}, false},
@@ -133,13 +134,32 @@ TEST(RenderShouldSuppressChildren, SkipsChildrenOfElementsThatSayEnough) {
         SCOPED_TRACE(c.label);
         EXPECT_EQ(H::shouldSuppressChildren(c.node), c.suppressed);
     }
-    for (const std::string role :
-         {ax_role::button, ax_role::checkBox, ax_role::comboBox, ax_role::disclosureTriangle,
-          ax_role::heading, ax_role::menuItem, ax_role::popUpButton, ax_role::radioButton,
-          ax_role::staticText, ax_role::tab}) {
+    for (const std::string role : {ax_role::button, ax_role::checkBox, ax_role::comboBox,
+                                   ax_role::disclosureTriangle, ax_role::heading, ax_role::menuItem,
+                                   ax_role::popUpButton, ax_role::radioButton, ax_role::tab}) {
         SCOPED_TRACE(role);
         EXPECT_TRUE(H::shouldSuppressChildren({.role = role, .label = "named"}));
         EXPECT_FALSE(H::shouldSuppressChildren({.role = role, .childCount = 4}));
+    }
+}
+
+TEST(RenderHidesTextChildren, OnlyATextThatSaysSomething) {
+    struct Case {
+        std::string label;
+        SnapshotRenderNode node;
+        bool hides;
+    };
+    const std::vector<Case> cases = {
+        {"named text", {.role = ax_role::staticText, .label = "Remember me"}, true},
+        {"text with value", {.role = ax_role::staticText, .value = "Hello"}, true},
+        {"text with summary", {.role = ax_role::staticText, .summary = "Hi there"}, true},
+        {"empty text", {.role = ax_role::staticText, .value = ""}, false},
+        {"named button", {.role = ax_role::button, .title = "OK"}, false},
+        {"named group", {.role = ax_role::group, .title = "Box"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(H::hidesTextChildren(c.node), c.hides);
     }
 }
 

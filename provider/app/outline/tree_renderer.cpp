@@ -50,7 +50,7 @@ void TreeRenderer::render(const platform::Element& window) {
         stack_.pop_back();
         switch (work.kind) {
         case Work::Kind::visit:
-            visit(work.element, work.depth);
+            visit(work.element, work.depth, work.underText);
             break;
         case Work::Kind::leave:
             ancestors_.pop();
@@ -124,7 +124,7 @@ TreeRenderer::lightNodes(const std::vector<platform::Element>& children) {
     return nodes;
 }
 
-void TreeRenderer::visit(const platform::Element& element, std::int64_t depth) {
+void TreeRenderer::visit(const platform::Element& element, std::int64_t depth, bool underText) {
     if (nextIndex_ >= elementLimit) {
         truncated_ = true;
         return;
@@ -144,6 +144,8 @@ void TreeRenderer::visit(const platform::Element& element, std::int64_t depth) {
     ++visits_;
 
     const auto role = roleOf(element);
+    if (underText && role == ax_role::staticText)
+        return;
     const auto children = reader_.primaryChildren(element, role, windowBounds_);
     core::SnapshotRenderNode node{
         .role = role,
@@ -196,6 +198,11 @@ void TreeRenderer::visit(const platform::Element& element, std::int64_t depth) {
 
     if (node.summary || SnapshotRenderHeuristics::shouldSuppressChildren(node))
         return;
+    if (SnapshotRenderHeuristics::hidesTextChildren(node)) {
+        enter(role);
+        pushChildren(children, depth + 1, nullptr, true);
+        return;
+    }
     enter(role);
     if (!compactBrowserTabs_) {
         pushChildren(children, depth + 1);
@@ -223,10 +230,10 @@ void TreeRenderer::enter(const std::string& role) {
 }
 
 void TreeRenderer::pushChildren(const std::vector<platform::Element>& children, std::int64_t depth,
-                                const std::vector<bool>* retained) {
+                                const std::vector<bool>* retained, bool underText) {
     for (auto i = children.size(); i-- > 0;)
         if (!retained || (*retained)[i])
-            stack_.push_back({Work::Kind::visit, children[i], depth, 0});
+            stack_.push_back({Work::Kind::visit, children[i], depth, 0, underText});
 }
 
 void TreeRenderer::compactRenderedTabs(std::size_t startLine, std::int64_t depth) {

@@ -75,15 +75,18 @@ class TreeRenderer {
         platform::Element element{};
         std::int64_t depth = 0;
         std::int64_t amount = 0;
+        // A visit to a child of a text that says what its text children would.
+        bool underText = false;
     };
 
-    void visit(const platform::Element& element, std::int64_t depth);
+    void visit(const platform::Element& element, std::int64_t depth, bool underText);
     // Puts the element (of `role`) on the ancestor path until the work pushed
     // after this (its children, then what follows them) is done.
     void enter(const std::string& role);
-    // Schedules the children (those marked in `retained`, or all) in order.
+    // Schedules the children (those marked in `retained`, or all) in order;
+    // `underText` when their text ones are said by their parent's line.
     void pushChildren(const std::vector<platform::Element>& children, std::int64_t depth,
-                      const std::vector<bool>* retained = nullptr);
+                      const std::vector<bool>* retained = nullptr, bool underText = false);
     std::optional<std::string> valueText(const platform::Element& element, const std::string& role);
     std::string roleOf(const platform::Element& element);
     std::vector<core::SnapshotRenderNode>

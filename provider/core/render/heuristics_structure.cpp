@@ -12,15 +12,20 @@ namespace orvik::core {
 namespace {
 
 // Controls whose children only repeat what the control itself says.
-constexpr std::array<std::string_view, 10> compactControlRoles{
-    ax_role::button,     ax_role::checkBox, ax_role::comboBox,    ax_role::disclosureTriangle,
-    ax_role::heading,    ax_role::menuItem, ax_role::popUpButton, ax_role::radioButton,
-    ax_role::staticText, ax_role::tab,
+constexpr std::array<std::string_view, 9> compactControlRoles{
+    ax_role::button,  ax_role::checkBox, ax_role::comboBox,    ax_role::disclosureTriangle,
+    ax_role::heading, ax_role::menuItem, ax_role::popUpButton, ax_role::radioButton,
+    ax_role::tab,
 };
 
 constexpr std::array<std::string_view, 5> secureTextRoleWords{
     "text", "field", "password", "search", "combo",
 };
+
+// Whether the line of a node already shows what its children would say.
+bool showsItsContent(const SnapshotRenderNode& node, const std::optional<std::string>& name) {
+    return name || nonEmptySanitized(node.value) || nonEmptySanitized(node.summary);
+}
 
 } // namespace
 
@@ -42,7 +47,11 @@ bool SnapshotRenderHeuristics::shouldSuppressChildren(const SnapshotRenderNode& 
         return name && name->starts_with('[');
     }
     return std::ranges::find(compactControlRoles, node.role) != compactControlRoles.end() &&
-           (name || nonEmptySanitized(node.value) || nonEmptySanitized(node.summary));
+           showsItsContent(node, name);
+}
+
+bool SnapshotRenderHeuristics::hidesTextChildren(const SnapshotRenderNode& node) {
+    return node.role == ax_role::staticText && showsItsContent(node, displayName(node));
 }
 
 bool SnapshotRenderHeuristics::shouldSuppressChildren(std::string_view role,

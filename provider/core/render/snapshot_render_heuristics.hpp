@@ -55,6 +55,10 @@ class SnapshotRenderHeuristics {
 
     // Whether the element's children are not walked because the element already says enough.
     static bool shouldSuppressChildren(const SnapshotRenderNode& node);
+    // Whether the element is a text whose line says what its text children
+    // would: those take no line, any other child (a check box inside its
+    // label) does.
+    static bool hidesTextChildren(const SnapshotRenderNode& node);
     // The same decision for an element known only by its role and title.
     static bool shouldSuppressChildren(std::string_view role,
                                        const std::optional<std::string>& name);
