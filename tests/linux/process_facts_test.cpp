@@ -4,6 +4,7 @@
 #include "support/child_process.hpp"
 #include "support/desktop_launch.hpp"
 #include "support/executed_environment.hpp"
+#include "support/scoped_variable.hpp"
 #include "support/temporary_folder.hpp"
 
 #include <gtest/gtest.h>
@@ -126,9 +127,8 @@ TEST(DesktopVouchesFor, TheInstalledDesktopFileMustStartTheProcesssExecutable) {
         std::ofstream(data.file("applications/" + id + ".desktop"))
             << "[Desktop Entry]\nType=Application\nName=" << id << "\nExec=" << exec << "\n";
     }
-    // Read once, when the library first looks for desktop files.
-    ::setenv("XDG_DATA_DIRS", data.path().c_str(), 1);
-    ::setenv("XDG_DATA_HOME", data.file("nothing-here").c_str(), 1);
+    const testing::ScopedVariable dataDirs("XDG_DATA_DIRS", data.path().string());
+    const testing::ScopedVariable dataHome("XDG_DATA_HOME", data.file("nothing-here"));
     const auto child = sleeper();
     EXPECT_TRUE(desktopVouchesFor(child->pid(), "org.example.Sleeper"));
     EXPECT_TRUE(desktopVouchesFor(child->pid(), "org.example.Absolute"));

@@ -118,9 +118,9 @@ std::optional<EndpointAddress> parseEndpointAddress(std::string_view offered) {
             }
             located = true;
             address.abstract = key == "abstract";
-            address.location = std::move(*value);
+            address.location.assign(*value);
         } else if (key == "guid" && address.guid.empty() && isGuid(*value)) {
-            address.guid = std::move(*value);
+            address.guid.assign(*value);
         } else {
             return std::nullopt;
         }

@@ -2,10 +2,13 @@
 
 #include "linux/process/proc_files.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
-#include <gio/gdesktopappinfo.h>
+#include <glib.h>
 #include <memory>
+#include <vector>
 
 namespace orvik::linux_desktop {
 
@@ -37,18 +40,62 @@ std::optional<std::string> launchedDesktopFileId(pid_t pid) {
     return desktopFileId(*path);
 }
 
+namespace {
+
+template <typename T> using GlibPtr = std::unique_ptr<T, decltype(&g_free)>;
+
+// The folders desktop files are installed in, the one that wins first: the
+// XDG data folders, read from the environment on each call.
+std::vector<std::string> applicationFolders() {
+    std::vector<std::string> folders;
+    if (const char* home = std::getenv("XDG_DATA_HOME"); home && *home)
+        folders.push_back(std::string(home) + "/applications");
+    else if (const char* user = std::getenv("HOME"); user && *user)
+        folders.push_back(std::string(user) + "/.local/share/applications");
+    const char* listed = std::getenv("XDG_DATA_DIRS");
+    const std::string dirs = listed && *listed ? listed : "/usr/local/share:/usr/share";
+    for (std::size_t start = 0; start <= dirs.size();) {
+        const auto end = std::min(dirs.find(':', start), dirs.size());
+        if (end > start)
+            folders.push_back(dirs.substr(start, end - start) + "/applications");
+        start = end + 1;
+    }
+    return folders;
+}
+
+// The program the installed desktop file of `id` starts (its Exec line's
+// first word, found on the search path); absent when there is none.
+std::optional<std::string> programOfDesktopFile(const std::string& id) {
+    for (const auto& folder : applicationFolders()) {
+        const std::unique_ptr<GKeyFile, decltype(&g_key_file_free)> file(g_key_file_new(),
+                                                                         g_key_file_free);
+        const std::string path = folder + "/" + id + std::string(desktopSuffix);
+        if (!g_key_file_load_from_file(file.get(), path.c_str(), G_KEY_FILE_NONE, nullptr))
+            continue;
+        const GlibPtr<gchar> exec(g_key_file_get_string(file.get(), G_KEY_FILE_DESKTOP_GROUP,
+                                                        G_KEY_FILE_DESKTOP_KEY_EXEC, nullptr),
+                                  g_free);
+        gchar** words = nullptr;
+        if (!exec || !g_shell_parse_argv(exec.get(), nullptr, &words, nullptr))
+            return std::nullopt;
+        const std::unique_ptr<gchar*, decltype(&g_strfreev)> argv(words, g_strfreev);
+        const GlibPtr<gchar> found(g_find_program_in_path(argv.get()[0]), g_free);
+        return found ? std::optional<std::string>(found.get()) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 bool desktopVouchesFor(pid_t pid, const std::string& id) {
-    const std::unique_ptr<GDesktopAppInfo, decltype(&g_object_unref)> info(
-        g_desktop_app_info_new((id + std::string(desktopSuffix)).c_str()), g_object_unref);
-    const char* program = info ? g_app_info_get_executable(G_APP_INFO(info.get())) : nullptr;
+    const auto program = programOfDesktopFile(id);
     if (!program)
         return false;
-    const std::unique_ptr<gchar, decltype(&g_free)> found(g_find_program_in_path(program), g_free);
     std::error_code error;
     const auto executable =
         std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", error);
-    return found && !error &&
-           std::filesystem::equivalent(std::filesystem::path(found.get()), executable, error);
+    return !error &&
+           std::filesystem::equivalent(std::filesystem::path(*program), executable, error);
 }
 
 } // namespace orvik::linux_desktop

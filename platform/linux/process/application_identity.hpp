@@ -17,8 +17,9 @@ std::optional<std::string> desktopFileId(const std::string& launchedDesktopFile)
 std::optional<std::string> launchedDesktopFileId(pid_t pid);
 
 // Whether the desktop vouches for a process being the application `id`
-// names: a desktop file of that id is installed (in the XDG data folders)
-// and the program its Exec line starts is the process's own executable.
+// names: a desktop file of that id is installed (applications/ID.desktop in
+// the XDG data folders, the first found) and the program its Exec line starts
+// is the process's own executable.
 // Names and identifiers on this desktop are declared by the processes
 // themselves, so anything else may be an impostor.
 bool desktopVouchesFor(pid_t pid, const std::string& id);
