@@ -83,7 +83,8 @@ struct ListWindow {
 
     // How many leading elements of a list hold the window.
     std::size_t end() const {
-        return count > std::numeric_limits<std::size_t>::max() - first ? count : first + count;
+        const auto most = std::numeric_limits<std::size_t>::max();
+        return count > most - first ? most : first + count;
     }
     std::vector<AccessibleRef> of(const std::vector<AccessibleRef>& list) const {
         return platform::listSlice(list, first, count);

@@ -28,10 +28,6 @@ RoleNames text(const RoleFacts& facts) {
                            : plain(ax_role::textField, "text field");
 }
 
-} // namespace
-
-namespace {
-
 // Roles an application's child keeps: what pops up over a window, and the
 // dialogs, which are windows of their own kind.
 bool keepsItsRoleAtTopLevel(std::uint32_t atspiRole) {
