@@ -18,7 +18,8 @@ class SimEventSource final : public platform::EventSource {
     platform::EventSourceState state_;
 };
 
-// Counts a creation and says whether it may succeed under the configured limit.
+// Counts one more creation or post and says whether it may succeed under the
+// configured limit.
 bool countCreation(long& created, const std::optional<long>& limit) {
     if (limit && created >= *limit)
         return false;
@@ -81,8 +82,15 @@ void SimEventSynthesis::post(platform::EventTap tap, const Event& event) {
     record({tap, std::nullopt, event});
 }
 
-void SimEventSynthesis::postToPid(pid_t pid, const Event& event) {
+bool SimEventSynthesis::postToPid(pid_t pid, const Event& event) {
+    {
+        std::lock_guard lock(desktop_.mutex_);
+        auto& state = *desktop_.state_;
+        if (!countCreation(state.postsToProcesses, state.eventFailures.postsToProcessesAfter))
+            return false;
+    }
     record({std::nullopt, pid, event});
+    return true;
 }
 
 // A posted event goes into the journal, then the desktop reacts to it.

@@ -112,6 +112,9 @@ struct EventFailures {
     std::optional<long> mouseAfter;
     std::optional<long> keyboardAfter;
     std::optional<long> scrollAfter;
+    // Number of events posted to processes that reach them before the rest
+    // are dropped, as when another process's window comes in front.
+    std::optional<long> postsToProcessesAfter;
 };
 
 struct PostedEvent {

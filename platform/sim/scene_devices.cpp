@@ -94,7 +94,8 @@ std::vector<platform::PasteboardItem> scenePasteboard(const SceneNode& node) {
 }
 
 EventFailures sceneEventFailures(const SceneNode& node) {
-    node.requireObject({"source", "mouseAfter", "keyboardAfter", "scrollAfter"});
+    node.requireObject(
+        {"source", "mouseAfter", "keyboardAfter", "scrollAfter", "postsToProcessesAfter"});
     EventFailures failures;
     if (node.has("source"))
         failures.source = node["source"].boolean();
@@ -107,6 +108,7 @@ EventFailures sceneEventFailures(const SceneNode& node) {
         target = static_cast<long>(n);
     };
     count("mouseAfter", failures.mouseAfter);
+    count("postsToProcessesAfter", failures.postsToProcessesAfter);
     count("keyboardAfter", failures.keyboardAfter);
     count("scrollAfter", failures.scrollAfter);
     return failures;

@@ -68,7 +68,7 @@ class SimEventSynthesis final : public platform::EventSynthesis {
                                                           std::int32_t wheel1, std::int32_t wheel2,
                                                           std::int32_t wheel3) override;
     void post(platform::EventTap tap, const platform::Event& event) override;
-    void postToPid(pid_t pid, const platform::Event& event) override;
+    bool postToPid(pid_t pid, const platform::Event& event) override;
 
   private:
     bool mayCreate(platform::EventKind kind);

@@ -39,6 +39,7 @@ struct SimDesktop::State {
     long mouseEventsCreated = 0;
     long keyboardEventsCreated = 0;
     long scrollEventsCreated = 0;
+    long postsToProcesses = 0;
 
     std::map<CallKey, long> calls;
     std::vector<JournalEntry> journal;

@@ -36,6 +36,15 @@ TEST_F(ActionsTest, ClickPressesAnElementThroughAccessibility) {
     EXPECT_TRUE(desktop.postedEvents().empty());
 }
 
+// Its toolkit would answer the press as done and change nothing.
+TEST_F(ActionsTest, ClickRefusesAnElementMarkedDisabled) {
+    desktop.setAttribute("ok", ax_attribute::enabled, false);
+    expectActionError("click", R"({"app": "Notes", "elementIndex": 1})", "element_not_clickable",
+                      "element 1 is disabled");
+    EXPECT_TRUE(desktop.performedActions().empty());
+    EXPECT_TRUE(desktop.postedEvents().empty());
+}
+
 TEST_F(ActionsTest, ClickTriesTheNextPressActionWhenOneFails) {
     const auto result = act("click", R"({"app": "Notes", "elementIndex": 2})");
     EXPECT_EQ(result["action"]["actionName"], "AXOpen");

@@ -81,6 +81,12 @@ class ActionsTest : public ::testing::Test {
         failures.keyboardAfter = count;
         desktop.setEventFailures(failures);
     }
+    // Posting more than `count` events to processes drops the rest from now on.
+    void dropPostsToProcessesAfter(long count) {
+        sim::EventFailures failures;
+        failures.postsToProcessesAfter = count;
+        desktop.setEventFailures(failures);
+    }
     void failEventSources() {
         sim::EventFailures failures;
         failures.source = true;

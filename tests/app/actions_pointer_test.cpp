@@ -131,6 +131,33 @@ TEST_F(ActionsTest, DragPostsMovePressTenStepsAndRelease) {
     }
 }
 
+// Input the system drops (another application's window is in front) is an
+// error, never answered as done; a drag cut short leaves no button down.
+TEST_F(ActionsTest, InputTheSystemDropsIsAnError) {
+    const auto dropped = [](const char* what, const char* point) {
+        return std::string(what) +
+               " did not reach the application: another application's window is at " + point +
+               "; bring the application's window to the front, or act on an element by its index";
+    };
+    dropPostsToProcessesAfter(0);
+    expectActionError("scroll", R"({"app": "Notes", "x": 5, "y": 6, "direction": "up"})",
+                      "window_not_focused", dropped("the scroll", "(105, 206)"));
+    expectActionError("drag", R"({"app": "Notes", "fromX": 0, "fromY": 0, "toX": 100, "toY": 50})",
+                      "window_not_focused", dropped("the drag", "(100, 200)"));
+    EXPECT_TRUE(desktop.postedEvents().empty());
+
+    // Dropped after the press and one step: the release still goes out.
+    dropPostsToProcessesAfter(3);
+    expectActionError("drag", R"({"app": "Notes", "fromX": 0, "fromY": 0, "toX": 100, "toY": 50})",
+                      "window_not_focused", dropped("the drag", "(120, 210)"));
+    const auto entries = desktop.postedEvents();
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[1].event.mouseType, MouseEventType::leftMouseDown);
+    EXPECT_EQ(entries[3].event.mouseType, MouseEventType::leftMouseUp);
+    EXPECT_EQ(entries[3].tap, platform::EventTap::hid);
+    EXPECT_EQ(entries[3].event.location, (Point{200, 250}));
+}
+
 TEST_F(ActionsTest, DragBetweenElementsAndItsFailures) {
     act("drag", R"({"app": "Notes", "fromElementIndex": 1, "toElementIndex": 2})");
     const auto entries = desktop.postedEvents();

@@ -202,8 +202,14 @@ TEST_F(OutlineRendererTest, ATextHidesItsTextChildrenButNotAControlInside) {
     add("words", ax_role::staticText, "label", "Remember me");
     add("box", ax_role::checkBox, "label", "Remember me");
     add("inside", ax_role::staticText, "box", "Remember me");
-    EXPECT_THAT(render("window")->lines(), ElementsAre("0 window", "\t1 static text Remember me",
-                                                       "\t\t2 check box Remember me"));
+    // Nor for a text that holds one: a paragraph with a label around its check box.
+    add("paragraph", ax_role::staticText, "window", "Terms");
+    add("wrapper", ax_role::staticText, "paragraph", "Agree");
+    add("agree", ax_role::checkBox, "wrapper", "Agree");
+    EXPECT_THAT(render("window")->lines(),
+                ElementsAre("0 window", "\t1 static text Remember me",
+                            "\t\t2 check box Remember me", "\t3 static text Terms",
+                            "\t\t4 static text Agree", "\t\t\t5 check box Agree"));
 }
 
 TEST_F(OutlineRendererTest, AnonymousWrappersVanishExceptAroundSeveralChildrenInWebContent) {

@@ -38,6 +38,10 @@ TEST(RenderSanitize, KeepsEveryTextOnOneLine) {
         // And the bidirectional embeddings, overrides and isolates.
         {"pay \u202Egnp.exe\u202C", "pay  gnp.exe "},
         {"\u202A\u202B\u202D\u2066\u2067\u2068\u2069ok", "       ok"},
+        // The object replacement character, which stands for an embedded
+        // object in a toolkit's text and reads as nothing.
+        {"news \uFFFC Send", "news   Send"},
+        {"\uFFFD\uFFFB", "\uFFFD\uFFFB"},
         // What stood around a character taken out never joins into one.
         {"\xe2\x01\x80\xa8", "\xe2 \x80\xa8"},
         {"\xc2\x1b\x85", "\xc2 \x85"},

@@ -65,6 +65,12 @@ TEST(ActionNames, ATextFieldOffersItsActivationNeitherAsPressingNorAsConfirming)
     EXPECT_EQ(toolkitActionIndex(toolkit, "activate", true), 0u);
 }
 
+TEST(ActionNames, AnActionOnAnAncestorIsNeitherOfferedNorDone) {
+    const std::vector<std::string> toolkit{"clickAncestor", "ClickAncestor"};
+    EXPECT_THAT(axActionNames(toolkit, false), ::testing::IsEmpty());
+    EXPECT_EQ(toolkitActionIndex(toolkit, "clickAncestor", false), std::nullopt);
+}
+
 TEST(ActionIndex, IsTheFirstToolkitActionStandingForTheName) {
     const std::vector<std::string> toolkit{"showmenu", "activate", "click"};
     EXPECT_EQ(toolkitActionIndex(toolkit, ax_action::press, false), 1u);

@@ -216,7 +216,7 @@ TEST_F(EventSynthesisTest, WheelEventsClickTheWheelButtonsAtTheirPoint) {
 
 // Events for one process go through XTest only when that process owns the
 // window at the event's point; wheel events for a covered window go to the
-// fallback, others are dropped with a line on standard error.
+// fallback; others are dropped, and the caller is told so.
 TEST_F(EventSynthesisTest, EventsForAProcessAreDeliveredOnlyWhereItsWindowIsOnTop) {
     static constexpr pid_t front = 4242;
     std::vector<pid_t> coveredWheels;
@@ -224,27 +224,30 @@ TEST_F(EventSynthesisTest, EventsForAProcessAreDeliveredOnlyWhereItsWindowIsOnTo
                                {[](Point) { return std::optional<pid_t>(front); },
                                 [&](pid_t pid, const Event&) {
                                     coveredWheels.push_back(pid);
-                                    return true;
+                                    return pid != front + 8;
                                 }},
                                server_.display());
     const auto click = [&](pid_t pid, MouseButton button, MouseEventType down, MouseEventType up) {
-        routed.postToPid(pid, *routed.createMouseEvent(nullptr, down, {100, 100}, button));
-        routed.postToPid(pid, *routed.createMouseEvent(nullptr, up, {100, 100}, button));
+        return std::vector<bool>{
+            routed.postToPid(pid, *routed.createMouseEvent(nullptr, down, {100, 100}, button)),
+            routed.postToPid(pid, *routed.createMouseEvent(nullptr, up, {100, 100}, button))};
     };
-    ::testing::internal::CaptureStderr();
-    click(front + 1, MouseButton::right, MouseEventType::rightMouseDown,
-          MouseEventType::rightMouseUp);
-    const std::string dropped = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(dropped.find("input for process 4243 dropped"), std::string::npos) << dropped;
-    click(front, MouseButton::left, MouseEventType::leftMouseDown, MouseEventType::leftMouseUp);
+    EXPECT_EQ(click(front + 1, MouseButton::right, MouseEventType::rightMouseDown,
+                    MouseEventType::rightMouseUp),
+              (std::vector<bool>{false, false}));
+    EXPECT_EQ(
+        click(front, MouseButton::left, MouseEventType::leftMouseDown, MouseEventType::leftMouseUp),
+        (std::vector<bool>{true, true}));
     // The first click never arrived: the first press is the second click's.
     const XEvent pressed = nextInput();
     EXPECT_EQ(pressed.type, ButtonPress);
     EXPECT_EQ(pressed.xbutton.button, 1u);
 
     auto wheel = *routed.createScrollWheelEvent(nullptr, platform::ScrollUnit::line, 1, 3, 0, 0);
-    routed.postToPid(front + 7, wheel);
-    EXPECT_EQ(coveredWheels, std::vector<pid_t>{front + 7});
+    EXPECT_TRUE(routed.postToPid(front + 7, wheel));
+    // A covered wheel that the fallback could not deliver either.
+    EXPECT_FALSE(routed.postToPid(front + 8, wheel));
+    EXPECT_EQ(coveredWheels, (std::vector<pid_t>{front + 7, front + 8}));
 }
 
 TEST(EventSynthesisWithoutDisplayTest, CreatesNothingWithoutXTest) {

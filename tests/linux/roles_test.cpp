@@ -52,6 +52,15 @@ INSTANTIATE_TEST_SUITE_P(
         RoleCase{"TopLevelPopupMenu", topLevel(ATSPI_ROLE_POPUP_MENU), {ax_role::menu, "", "menu"}},
         RoleCase{
             "TopLevelToolTip", topLevel(ATSPI_ROLE_TOOL_TIP), {ax_role::helpTag, "", "help tag"}},
+        // Prose shows its text; without a Text interface it only groups.
+        RoleCase{"WebParagraph",
+                 {.atspiRole = ATSPI_ROLE_PARAGRAPH, .hasText = true},
+                 {ax_role::staticText, "", "text"}},
+        RoleCase{"EditableParagraph",
+                 {.atspiRole = ATSPI_ROLE_PARAGRAPH, .editable = true, .hasText = true},
+                 {ax_role::textField, "", "text field"}},
+        RoleCase{
+            "StatusBarWithoutText", role(ATSPI_ROLE_STATUS_BAR), {ax_role::group, "", "group"}},
         RoleCase{"NestedFrame", role(ATSPI_ROLE_FRAME), {ax_role::group, "", "group"}},
         RoleCase{"PushButtonMenu",
                  role(ATSPI_ROLE_PUSH_BUTTON_MENU),

@@ -110,7 +110,10 @@ class EventSynthesis {
                                                         std::int32_t wheel3) = 0;
 
     virtual void post(EventTap tap, const Event& event) = 0;
-    virtual void postToPid(pid_t pid, const Event& event) = 0;
+    // Answers whether the event reached the process: false when the system
+    // dropped it (another process's window is where it happens and it
+    // cannot reach the process another way).
+    virtual bool postToPid(pid_t pid, const Event& event) = 0;
 };
 
 } // namespace orvik::platform

@@ -1,5 +1,7 @@
 #include "linux/atspi/accessible_calls.hpp"
 
+#include <algorithm>
+
 namespace orvik::linux_desktop {
 
 using platform::AXError;
@@ -87,9 +89,9 @@ MessagePtr attributesRequest(const AccessibleRef& object) {
     return objectRequest(object, atspi_name::accessibleInterface, atspi_name::getAttributes);
 }
 
-MessagePtr textRequest(const AccessibleRef& object) {
+MessagePtr textRequest(const AccessibleRef& object, std::int32_t end) {
     return objectRequest(object, atspi_name::textInterface, atspi_name::getText, std::int32_t{0},
-                         mostTextCharacters);
+                         std::min(end, mostTextCharacters));
 }
 
 MessagePtr numberRangeRequest(const AccessibleRef& object) {

@@ -121,7 +121,8 @@ MessagePtr attributesRequest(const AccessibleRef& object);
 // The text up to `mostTextCharacters`: an editor holding a log of gigabytes
 // is not asked for all of it, since no reader of a value shows that much.
 inline constexpr std::int32_t mostTextCharacters = 1 << 20;
-MessagePtr textRequest(const AccessibleRef& object);
+// Up to `end` characters (fewer than `mostTextCharacters`) when given.
+MessagePtr textRequest(const AccessibleRef& object, std::int32_t end = mostTextCharacters);
 MessagePtr numberRangeRequest(const AccessibleRef& object);
 
 platform::AXResult<std::vector<AccessibleRef>> children(AccessibilityBus& bus,

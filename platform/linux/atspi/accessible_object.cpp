@@ -164,6 +164,11 @@ const AXResult<RoleNames>& AccessibleObject::roleNames() {
         case ATSPI_ROLE_COMBO_BOX:
             facts.hasEditableTextChild = editableTextChild().has_value();
             break;
+        case ATSPI_ROLE_PARAGRAPH:
+        case ATSPI_ROLE_BLOCK_QUOTE:
+        case ATSPI_ROLE_STATUS_BAR:
+            facts.hasText = hasInterface(atspi_name::textInterface);
+            break;
         default:
             break;
         }

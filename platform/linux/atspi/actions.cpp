@@ -39,6 +39,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 17> actionsB
 
 constexpr std::string_view activate = "activate";
 
+// Gecko offers it on every object inside an element with a click handler; it
+// acts on that element, which offers an action of its own, so it is left out.
+constexpr std::string_view clickAncestor = "clickAncestor";
+
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) ==
@@ -68,6 +72,9 @@ std::vector<std::string> axActionNames(std::span<const std::string> toolkitNames
                                        bool onTextField) {
     std::vector<std::string> names;
     for (const auto& toolkitName : toolkitNames) {
+        if (sameIgnoringCase(toolkitName, clickAncestor)) {
+            continue;
+        }
         std::string name = axActionName(toolkitName, onTextField);
         if (std::find(names.begin(), names.end(), name) == names.end()) {
             names.push_back(std::move(name));
@@ -79,7 +86,8 @@ std::vector<std::string> axActionNames(std::span<const std::string> toolkitNames
 std::optional<std::size_t> toolkitActionIndex(std::span<const std::string> toolkitNames,
                                               std::string_view axAction, bool onTextField) {
     for (std::size_t i = 0; i < toolkitNames.size(); ++i) {
-        if (axActionName(toolkitNames[i], onTextField) == axAction) {
+        if (!sameIgnoringCase(toolkitNames[i], clickAncestor) &&
+            axActionName(toolkitNames[i], onTextField) == axAction) {
             return i;
         }
     }

@@ -45,6 +45,20 @@ std::vector<AccessibleApplication> ApplicationDirectory::applications(Accessibil
     return listed;
 }
 
+const Toolkit& ApplicationDirectory::toolkitOf(AccessibilityBus& bus, const std::string& busName) {
+    if (auto known = toolkits_.find(busName); known != toolkits_.end()) {
+        return known->second;
+    }
+    const auto root = applicationRoot(busName);
+    const auto ask = [&](const char* name) {
+        auto answer = property<std::string>(bus, root, atspi_name::applicationInterface, name);
+        return answer.succeeded() ? std::move(*answer.value) : std::string();
+    };
+    Toolkit toolkit{.name = ask(atspi_name::toolkitNameProperty),
+                    .version = ask(atspi_name::versionProperty)};
+    return toolkits_.emplace(busName, std::move(toolkit)).first->second;
+}
+
 std::vector<std::string> ApplicationDirectory::refresh(AccessibilityBus& bus) {
     const auto applications = children(bus, registryRoot());
     if (!applications.succeeded()) {
@@ -64,6 +78,7 @@ std::vector<std::string> ApplicationDirectory::refresh(AccessibilityBus& bus) {
     busNames_ = std::move(busNames);
     pids_ = std::move(pids);
     std::erase_if(names_, [&](const auto& entry) { return !pids_.contains(entry.first); });
+    std::erase_if(toolkits_, [&](const auto& entry) { return !pids_.contains(entry.first); });
     return order;
 }
 

@@ -2,6 +2,7 @@
 
 #include "linux/accessible_applications.hpp"
 #include "linux/atspi/accessible_calls.hpp"
+#include "linux/atspi/toolkit.hpp"
 
 #include <map>
 #include <optional>
@@ -25,6 +26,9 @@ class ApplicationDirectory {
     // accessible name (asked once per bus name). Empty when the registry does
     // not answer.
     std::vector<AccessibleApplication> applications(AccessibilityBus& bus);
+    // The toolkit the application on `busName` names, asked once per bus name
+    // (empty when it does not answer).
+    const Toolkit& toolkitOf(AccessibilityBus& bus, const std::string& busName);
 
   private:
     // Asks the registry for its applications and rebuilds the maps from them;
@@ -34,6 +38,7 @@ class ApplicationDirectory {
     std::map<pid_t, std::string> busNames_;
     std::map<std::string, pid_t> pids_;
     std::map<std::string, std::string> names_;
+    std::map<std::string, Toolkit> toolkits_;
 };
 
 } // namespace orvik::linux_desktop

@@ -23,6 +23,9 @@ inline constexpr const char* nullPath = "/org/a11y/atspi/null";
 // An application's own peer-to-peer endpoint.
 inline constexpr const char* applicationInterface = "org.a11y.atspi.Application";
 inline constexpr const char* getApplicationBusAddress = "GetApplicationBusAddress";
+// The toolkit an application says it is built with.
+inline constexpr const char* toolkitNameProperty = "ToolkitName";
+inline constexpr const char* versionProperty = "Version";
 // The bulk read of every object an application's bridge tracks.
 inline constexpr const char* cachePath = "/org/a11y/atspi/cache";
 inline constexpr const char* cacheInterface = "org.a11y.atspi.Cache";
@@ -58,6 +61,7 @@ inline constexpr const char* setSelection = "SetSelection";
 inline constexpr const char* addSelection = "AddSelection";
 inline constexpr const char* setCaretOffset = "SetCaretOffset";
 inline constexpr const char* caretOffsetProperty = "CaretOffset";
+inline constexpr const char* characterCountProperty = "CharacterCount";
 
 inline constexpr const char* editableTextInterface = "org.a11y.atspi.EditableText";
 inline constexpr const char* setTextContents = "SetTextContents";

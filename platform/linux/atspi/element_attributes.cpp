@@ -35,12 +35,13 @@ bool roleIsOneOf(AccessibleObject& object, std::initializer_list<std::string_vie
     return std::find(roles.begin(), roles.end(), role) != roles.end();
 }
 
-// Roles whose name is their title; the others' name describes them.
+// Roles whose name is their title; the others' name describes them (a
+// link's description is its text, shown with its address).
 bool isTitled(AccessibleObject& object) {
     return roleIsOneOf(object,
                        {ax_role::window, ax_role::button, ax_role::menuButton, ax_role::checkBox,
                         ax_role::radioButton, ax_role::popUpButton, ax_role::menu,
-                        ax_role::menuItem, ax_role::menuBarItem, ax_role::link, ax_role::heading,
+                        ax_role::menuItem, ax_role::menuBarItem, ax_role::heading,
                         ax_role::staticText, ax_role::cell, ax_role::row, ax_role::outlineRow});
 }
 
@@ -235,7 +236,7 @@ AXResult<Value> focusedElement(ServiceContext& context, AccessibleObject& applic
         if (current.hasState(ATSPI_STATE_FOCUSED)) {
             return elementValue(context, current.ref());
         }
-        if (!current.hasState(ATSPI_STATE_SHOWING) && current.ref() != *window) {
+        if (!context.shows(current) && current.ref() != *window) {
             continue;
         }
         const auto& kids = current.children();
@@ -372,7 +373,7 @@ AXResult<Value> treeChildren(ServiceContext& context, AccessibleObject& object,
             // complete. A child gone since the list was read is left out.
             return failed(AXError::cannotComplete);
         }
-        if (!childObject.hasState(ATSPI_STATE_SHOWING)) {
+        if (!context.shows(childObject)) {
             continue;
         }
         kept.push_back(child);
@@ -381,7 +382,7 @@ AXResult<Value> treeChildren(ServiceContext& context, AccessibleObject& object,
         }
         if (const auto& content = childObject.children(); content.succeeded()) {
             for (const auto& page : *content.value) {
-                if (context.object(page).hasState(ATSPI_STATE_SHOWING)) {
+                if (AccessibleObject pageObject = context.object(page); context.shows(pageObject)) {
                     pages.push_back(page);
                 }
             }
@@ -450,11 +451,13 @@ const std::vector<Attribute>& attributes() {
              return axRole(o) == ax_role::link && o.hasInterface(atspi_name::hyperlinkInterface);
          },
          [](ServiceContext&, AccessibleObject& o) { return url(o); }},
+        // GTK 3, Qt and the browsers mark an enabled object both ENABLED and
+        // SENSITIVE; GTK 4 marks it SENSITIVE only.
         {ax_attribute::enabled, isObject,
          [](ServiceContext&, AccessibleObject& o) -> AXResult<Value> {
              const auto& states = o.states();
              return states.succeeded()
-                        ? AXResult<Value>::ok(Value(states.value->has(ATSPI_STATE_ENABLED) &&
+                        ? AXResult<Value>::ok(Value(states.value->has(ATSPI_STATE_ENABLED) ||
                                                     states.value->has(ATSPI_STATE_SENSITIVE)))
                         : failed(states.error);
          }},

@@ -2,6 +2,7 @@
 
 #include "common/ax_names.hpp"
 #include "linux/atspi/actions.hpp"
+#include "linux/atspi/embedded_objects.hpp"
 #include "linux/atspi/text_offsets.hpp"
 
 #include <algorithm>
@@ -22,7 +23,44 @@ AXResult<Value> failedValue(AXError error) {
 }
 
 AXResult<std::string> leadingText(AccessibleObject& object) {
-    return ask<std::string>(object.bus(), textRequest(object.ref()));
+    auto text = ask<std::string>(object.bus(), textRequest(object.ref()));
+    if (!text.succeeded() || !text.value->empty()) {
+        return text;
+    }
+    // Gecko answers nothing when asked past the end of its text: it is asked
+    // again up to its length.
+    const auto count = property<std::int32_t>(object.bus(), object.ref(), atspi_name::textInterface,
+                                              atspi_name::characterCountProperty);
+    if (!count.succeeded() || *count.value <= 0) {
+        return text;
+    }
+    return ask<std::string>(object.bus(), textRequest(object.ref(), *count.value));
+}
+
+// Static text as it reads, the links embedded in it (inside a web
+// paragraph, where they stay children of their own) by name. A field's text is
+// kept as the toolkit has it: its offsets must stay those of the toolkit.
+AXResult<std::string> readingText(AccessibleObject& object) {
+    auto text = leadingText(object);
+    if (!text.succeeded() || text.value->find(embeddedObjectCharacter) == std::string::npos) {
+        return text;
+    }
+    const auto& names = object.roleNames();
+    const auto& kids = object.children();
+    if (!names.succeeded() || names.value->role != ax_role::staticText || !kids.succeeded()) {
+        return text;
+    }
+    // Only a link reads as words of the text; other embedded objects (a
+    // label holding a check box, a field) have lines of their own.
+    std::vector<std::string> kidNames;
+    for (const auto& kid : *kids.value) {
+        AccessibleObject kidObject = object.related(kid);
+        const auto& kidRole = kidObject.roleNames();
+        const auto& name = kidObject.name();
+        const bool reads = kidRole.succeeded() && kidRole.value->role == ax_role::link;
+        kidNames.push_back(reads && name.succeeded() ? *name.value : std::string());
+    }
+    return AXResult<std::string>::ok(withEmbeddedObjectNames(*text.value, kidNames));
 }
 
 AXResult<double> valueProperty(AccessibleObject& object, const char* name) {
@@ -197,7 +235,7 @@ MessagePtr valueRequest(AccessibleObject& object) {
 AXResult<Value> readElementValue(AccessibleObject& object) {
     switch (valueKindOf(object)) {
     case ValueKind::text: {
-        auto text = leadingText(object);
+        auto text = readingText(object);
         return text.succeeded() ? AXResult<Value>::ok(Value(std::move(*text.value)))
                                 : failedValue(text.error);
     }

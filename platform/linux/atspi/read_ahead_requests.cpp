@@ -72,7 +72,7 @@ void readChildrenAheadOf(ServiceContext& context, std::span<const AccessibleRef>
     }
     for (const auto& ref : objects) {
         AccessibleObject object = context.object(ref);
-        if (!object.knownFacts().children && object.hasState(ATSPI_STATE_SHOWING)) {
+        if (!object.knownFacts().children && context.shows(object)) {
             sendAhead(context, childrenRequest(ref));
         }
     }

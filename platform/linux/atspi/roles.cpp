@@ -87,6 +87,12 @@ RoleNames roleNames(const RoleFacts& facts) {
         return {ax_role::textField, ax_subrole::secureTextField, "secure text field"};
     case ATSPI_ROLE_TERMINAL:
         return plain(ax_role::textArea, "text entry area");
+    // Prose whose words are in its text, not its name (a web page's
+    // paragraph): text, or a group when it has no text to show.
+    case ATSPI_ROLE_PARAGRAPH:
+    case ATSPI_ROLE_BLOCK_QUOTE:
+    case ATSPI_ROLE_STATUS_BAR:
+        return facts.hasText ? text(facts) : plain(ax_role::group, "group");
     case ATSPI_ROLE_LABEL:
     case ATSPI_ROLE_STATIC:
     case ATSPI_ROLE_CAPTION:

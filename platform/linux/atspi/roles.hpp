@@ -18,6 +18,8 @@ struct RoleFacts {
     bool inMenuBar = false;
     // A combo box with an editable text child (an entry, not a plain pop-up).
     bool hasEditableTextChild = false;
+    // The object implements the Text interface (asked only of prose roles).
+    bool hasText = false;
 };
 
 // The accessibility role, subrole (empty when none) and English role description.

@@ -3,6 +3,7 @@
 #include "linux/atspi/accessible_object.hpp"
 #include "linux/atspi/application_directory.hpp"
 #include "linux/atspi/atspi_element.hpp"
+#include "linux/atspi/toolkit.hpp"
 #include "linux/x11/desktop_windows.hpp"
 
 #include <optional>
@@ -20,6 +21,16 @@ struct ServiceContext {
 
     AccessibleObject object(const AccessibleRef& ref) const {
         return AccessibleObject(bus, ref, snapshot);
+    }
+
+    // Whether the object is on show; its application's toolkit is asked only
+    // for an object VISIBLE without SHOWING.
+    bool shows(AccessibleObject& object) const {
+        if (object.hasState(ATSPI_STATE_SHOWING)) {
+            return true;
+        }
+        return object.hasState(ATSPI_STATE_VISIBLE) &&
+               isShown(false, true, directory.toolkitOf(bus, object.ref().busName));
     }
 
     platform::Element elementFor(const AccessibleRef& ref) const {

@@ -132,10 +132,10 @@ void LinuxEventSynthesis::post(platform::EventTap, const platform::Event& event)
     generation_.advance();
 }
 
-void LinuxEventSynthesis::postToPid(pid_t pid, const platform::Event& event) {
+bool LinuxEventSynthesis::postToPid(pid_t pid, const platform::Event& event) {
     if (!routing_.ownerAt) {
         post(platform::EventTap::hid, event);
-        return;
+        return true;
     }
     Point point = event.location;
     if (event.kind == platform::EventKind::keyboard && hasXTest_) {
@@ -144,17 +144,14 @@ void LinuxEventSynthesis::postToPid(pid_t pid, const platform::Event& event) {
     }
     if (routing_.ownerAt(point) == pid) {
         post(platform::EventTap::hid, event);
-        return;
+        return true;
     }
     if (event.kind == platform::EventKind::scrollWheel && routing_.coveredWheel &&
         routing_.coveredWheel(pid, event)) {
         generation_.advance();
-        return;
+        return true;
     }
-    std::fprintf(stderr,
-                 "input for process %d dropped: the window at (%.0f, %.0f) belongs to another "
-                 "process\n",
-                 int(pid), point.x, point.y);
+    return false;
 }
 
 void LinuxEventSynthesis::postLocked(const platform::Event& event) {

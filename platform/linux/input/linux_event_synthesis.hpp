@@ -62,7 +62,7 @@ class LinuxEventSynthesis final : public platform::EventSynthesis {
                                                           std::int32_t wheel3) override;
 
     void post(platform::EventTap tap, const platform::Event& event) override;
-    void postToPid(pid_t pid, const platform::Event& event) override;
+    bool postToPid(pid_t pid, const platform::Event& event) override;
 
   private:
     void postLocked(const platform::Event& event);

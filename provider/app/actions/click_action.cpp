@@ -4,6 +4,7 @@
 #include "app/actions/synthetic_click.hpp"
 #include "app/windows/attribute_source.hpp"
 #include "app/windows/window_recovery.hpp"
+#include "common/ax_names.hpp"
 #include "core/actions/action_metadata.hpp"
 #include "core/actions/action_names.hpp"
 #include "core/actions/click_rules.hpp"
@@ -59,6 +60,13 @@ nlohmann::json clickAction(const ActionContext& context, const Snapshot& snapsho
         return synthetic(core::screenPointInWindow(snapshot.windowBounds, x, y), std::nullopt);
     }
     const ElementRecord& record = element(snapshot, *index);
+    // A disabled element is not pressed: its toolkit would answer the press
+    // as done and change nothing.
+    if (const auto enabled =
+            readAttribute(context.platform.accessibility, record.element, ax_attribute::enabled);
+        enabled && enabled->boolean() && !*enabled->boolean())
+        throw core::ProviderError::coded(core::ErrorCode::elementNotClickable,
+                                         "element " + std::to_string(*index) + " is disabled");
     if (core::clickMayUseAccessibilityAction(!modifiers.empty(), count, button)) {
         if (auto action = performClickAction(context.platform.accessibility, record, button))
             return core::actionMetadata("accessibility", std::move(action), std::nullopt);

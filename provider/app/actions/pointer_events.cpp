@@ -4,6 +4,7 @@
 #include "core/actions/drag_path.hpp"
 #include "core/actions/scroll_rules.hpp"
 
+#include <string>
 #include <vector>
 
 namespace orvik::app {
@@ -25,6 +26,16 @@ platform::MouseEventType dragEventType(core::DragEvent::Kind kind) {
     return platform::MouseEventType::leftMouseUp;
 }
 
+// Input the system dropped: another process's window is where it happens.
+core::ProviderError inputDropped(std::string_view what, Point point) {
+    return core::ProviderError::coded(
+        core::ErrorCode::windowNotFocused,
+        std::string(what) + " did not reach the application: another application's window is at (" +
+            std::to_string(static_cast<long>(point.x)) + ", " +
+            std::to_string(static_cast<long>(point.y)) +
+            "); bring the application's window to the front, or act on an element by its index");
+}
+
 } // namespace
 
 void scrollWheel(platform::EventSynthesis& events, pid_t pid, Point point,
@@ -36,7 +47,8 @@ void scrollWheel(platform::EventSynthesis& events, pid_t pid, Point point,
     if (!event)
         throw eventCreationError("failed to create scroll event");
     event->location = point;
-    events.postToPid(pid, *event);
+    if (!events.postToPid(pid, *event))
+        throw inputDropped("the scroll", point);
 }
 
 void dragPointer(platform::EventSynthesis& events, pid_t pid, Point from, Point to) {
@@ -52,8 +64,16 @@ void dragPointer(platform::EventSynthesis& events, pid_t pid, Point from, Point 
         event->flags = 0;
         planned.push_back(std::move(*event));
     }
-    for (const auto& event : planned)
-        events.postToPid(pid, event);
+    if (!events.postToPid(pid, planned.front()))
+        throw inputDropped("the drag", planned.front().location);
+    for (std::size_t i = 1; i < planned.size(); ++i) {
+        if (!events.postToPid(pid, planned[i])) {
+            // The button must not stay down: the release goes to the system's
+            // stream, wherever the pointer is.
+            events.post(platform::EventTap::hid, planned.back());
+            throw inputDropped("the drag", planned[i].location);
+        }
+    }
 }
 
 } // namespace orvik::app

@@ -144,9 +144,10 @@ void TreeRenderer::visit(const platform::Element& element, std::int64_t depth, b
     ++visits_;
 
     const auto role = roleOf(element);
-    if (underText && role == ax_role::staticText)
-        return;
     const auto children = reader_.primaryChildren(element, role, windowBounds_);
+    // Text under text repeats it, unless it holds more (a label around its check box).
+    if (underText && role == ax_role::staticText && children.empty())
+        return;
     core::SnapshotRenderNode node{
         .role = role,
         .roleDescription = reader_.stringAttribute(element, ax_attribute::roleDescription),

@@ -69,6 +69,10 @@ std::string SnapshotRenderHeuristics::sanitize(std::string_view text) {
                     (byteAt(i + 1) == 0x81 && byteAt(i + 2) >= 0xa6 && byteAt(i + 2) <= 0xa9))) {
             sanitized += ' ';
             i += 2;
+        } else if (byte == 0xef && byteAt(i + 1) == 0xbf && byteAt(i + 2) == 0xbc) {
+            // U+FFFC, where a toolkit's text holds an embedded object.
+            sanitized += ' ';
+            i += 2;
         } else {
             sanitized += static_cast<char>(byte);
         }

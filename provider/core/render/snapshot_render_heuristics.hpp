@@ -25,7 +25,9 @@ class SnapshotRenderHeuristics {
     // Text from an application made one line of the outline, whatever it holds: every control
     // character but the tab (line breaks, escapes, NUL, DEL, C1 controls with NEL among them),
     // the Unicode line and paragraph separators and the bidirectional embeddings, overrides and
-    // isolates, which could break, restyle or reorder what follows them, become spaces. A text
+    // isolates, which could break, restyle or reorder what follows them, and the object
+    // replacement character, which stands for an embedded object and reads as nothing, become
+    // spaces. A text
     // longer than `segmentCharacterLimit` characters is cut there and ends in "…". Nothing else
     // changes (no trimming).
     static std::string sanitize(std::string_view text);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace orvik::linux_desktop {
+
+// The toolkit an application names on the accessibility bus (its
+// application object's ToolkitName and Version); empty when it does not say.
+struct Toolkit {
+    std::string name;
+    std::string version;
+};
+
+// Whether an object marked so is on show. SHOWING says it: closed menus,
+// unselected pages and popovers that are put away are VISIBLE without it.
+// GTK 4 marks only its windows SHOWING and leaves hidden widgets out of its
+// tree, so below a window VISIBLE says it there. Nothing marked neither is.
+bool isShown(bool showing, bool visible, const Toolkit& toolkit);
+
+} // namespace orvik::linux_desktop

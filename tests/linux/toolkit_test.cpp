@@ -1,0 +1,45 @@
+#include "linux/atspi/toolkit.hpp"
+
+#include <gtest/gtest.h>
+
+namespace orvik::linux_desktop {
+namespace {
+
+struct ShowCase {
+    const char* name;
+    bool showing;
+    bool visible;
+    Toolkit toolkit;
+    bool shown;
+};
+
+class ShownObjects : public ::testing::TestWithParam<ShowCase> {};
+
+TEST_P(ShownObjects, FollowWhatTheToolkitMarks) {
+    const auto& c = GetParam();
+    EXPECT_EQ(isShown(c.showing, c.visible, c.toolkit), c.shown);
+}
+
+const Toolkit gtk3{"GTK", "3.24.38"};
+const Toolkit gtk4{"GTK", "4.8.3"};
+const Toolkit qt5{"Qt", "5.15.8"};
+const Toolkit gecko{"Gecko", "115.0"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShownObjects,
+    ::testing::Values(ShowCase{"Gtk3OnScreen", true, true, gtk3, true},
+                      // A closed menu's item, an unselected page.
+                      ShowCase{"Gtk3ClosedMenuItem", false, true, gtk3, false},
+                      ShowCase{"Gtk3Hidden", false, false, gtk3, false},
+                      // GTK 4 marks only windows SHOWING.
+                      ShowCase{"Gtk4Widget", false, true, gtk4, true},
+                      ShowCase{"Gtk4Hidden", false, false, gtk4, false},
+                      ShowCase{"Gtk4NameInAnyCase", false, true, {"gtk", "4.12.0"}, true},
+                      ShowCase{"QtHidden", false, false, qt5, false},
+                      ShowCase{"GeckoScrolledAway", false, true, gecko, false},
+                      ShowCase{"SilentToolkit", false, true, {}, false},
+                      ShowCase{"Gtk40IsNotGtk4Point", false, true, {"GTK", "40.1"}, false}),
+    [](const auto& info) { return info.param.name; });
+
+} // namespace
+} // namespace orvik::linux_desktop
