@@ -16,6 +16,9 @@ packages=(
   libxcomposite-dev libxres-dev libxrandr-dev libxfixes-dev
   # The private desktop of scripts/desktop-session.sh and the tests that use it.
   dbus-daemon dbus-bin at-spi2-core openbox x11-utils gtk-3-examples mousepad zenity lxterminal
+  # The toolkit matrix of the end-to-end tests: GTK 4's widget factory, our Qt 5
+  # test program, and our test pages in two browsers.
+  gtk-4-examples qtbase5-dev firefox-esr chromium
   # Independent checks of the end-to-end tests and the reference walk of the benchmark.
   python3-pyatspi
 )

@@ -54,7 +54,8 @@ def describe(node):
         pass
     try:
         text = node.queryText()
-        facts["text"] = text.getText(0, -1)
+        # Up to the character count: GTK 4.8 answers "" for the end -1.
+        facts["text"] = text.getText(0, text.characterCount)
         facts["caret"] = text.caretOffset
         if text.getNSelections() > 0:
             facts["selection"] = list(text.getSelection(0))

@@ -2,6 +2,8 @@
 
 #include "desktop/x_tools.hpp"
 
+#include <algorithm>
+
 namespace orvik::e2e {
 
 std::unique_ptr<testing::ChildProcess>
@@ -12,9 +14,12 @@ EndToEndTest::startApplication(const std::vector<std::string>& command, const st
         options.environment[name] = value;
     auto application = std::make_unique<testing::ChildProcess>(
         command.front(), std::vector<std::string>(command.begin() + 1, command.end()), options);
+    // Showing alone: GTK 4.8 marks no element enabled, only sensitive.
     const auto shows = [&] {
         try {
-            return !probe(application->pid()).enabledShowing(role).empty();
+            const auto found = probe(application->pid()).elements(role);
+            return std::any_of(found.begin(), found.end(),
+                               [](const json& element) { return hasState(element, "showing"); });
         } catch (const std::runtime_error&) {
             return false; // not on the accessibility bus yet
         }

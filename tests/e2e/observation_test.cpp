@@ -91,7 +91,9 @@ TEST_F(ObservationTest, TheWidgetFactorysOutlineHoldsEveryControlAtSpiShows) {
         for (const auto& element : atspi.elements(control.atspiRole)) {
             if (element["name"] == control.name && hasState(element, "showing")) {
                 ++showing;
-                disabled += hasState(element, "enabled") ? 0 : 1;
+                // GTK 3 takes ENABLED from an inconsistent check box, which
+                // stays SENSITIVE and can be clicked.
+                disabled += hasState(element, "enabled") || hasState(element, "sensitive") ? 0 : 1;
             }
         }
         EXPECT_GT(showing, 0u);
@@ -106,8 +108,9 @@ TEST_F(ObservationTest, TheWidgetFactorysOutlineHoldsEveryControlAtSpiShows) {
         if (!hasState(slider, "showing"))
             continue;
         const auto value = std::to_string(static_cast<long>(slider["value"].get<double>()));
-        const std::string settable =
-            hasState(slider, "enabled") ? "settable" : "disabled, settable";
+        const std::string settable = hasState(slider, "enabled") || hasState(slider, "sensitive")
+                                         ? "settable"
+                                         : "disabled, settable";
         EXPECT_GT(countLines(tree, "^slider \\(" + settable + "\\).*, Value: " + value + "$"), 0u)
             << settable << " " << value << "\n"
             << tree;

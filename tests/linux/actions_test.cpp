@@ -65,10 +65,12 @@ TEST(ActionNames, ATextFieldOffersItsActivationNeitherAsPressingNorAsConfirming)
     EXPECT_EQ(toolkitActionIndex(toolkit, "activate", true), 0u);
 }
 
-TEST(ActionNames, AnActionOnAnAncestorIsNeitherOfferedNorDone) {
-    const std::vector<std::string> toolkit{"clickAncestor", "ClickAncestor"};
+// Gecko's action on an ancestor, Chromium's on any object.
+TEST(ActionNames, ActionsOfNoObjectAreNeitherOfferedNorDone) {
+    const std::vector<std::string> toolkit{"clickAncestor", "ClickAncestor", "doDefault"};
     EXPECT_THAT(axActionNames(toolkit, false), ::testing::IsEmpty());
-    EXPECT_EQ(toolkitActionIndex(toolkit, "clickAncestor", false), std::nullopt);
+    for (const auto& name : toolkit)
+        EXPECT_EQ(toolkitActionIndex(toolkit, name, false), std::nullopt) << name;
 }
 
 TEST(ActionIndex, IsTheFirstToolkitActionStandingForTheName) {

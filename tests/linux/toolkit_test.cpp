@@ -41,5 +41,28 @@ INSTANTIATE_TEST_SUITE_P(
                       ShowCase{"Gtk40IsNotGtk4Point", false, true, {"GTK", "40.1"}, false}),
     [](const auto& info) { return info.param.name; });
 
+struct NameCase {
+    const char* name;
+    const char* accessibleName;
+    Toolkit toolkit;
+    bool standIn;
+};
+
+class TypeNames : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(TypeNames, StandForNoNameInGtk4Only) {
+    EXPECT_EQ(isTypeNameStandIn(GetParam().accessibleName, GetParam().toolkit), GetParam().standIn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TypeNames,
+                         ::testing::Values(NameCase{"Gtk4Entry", "GtkEntry", gtk4, true},
+                                           NameCase{"Gtk4Adwaita", "AdwGizmo", gtk4, true},
+                                           NameCase{"Gtk3KeepsIt", "GtkEntry", gtk3, false},
+                                           NameCase{"RealName", "Calculator", gtk4, false},
+                                           NameCase{"Words", "Gtk Entry", gtk4, false},
+                                           NameCase{"PrefixAlone", "Gtk", gtk4, false},
+                                           NameCase{"LowerAfterPrefix", "Gtkentry", gtk4, false}),
+                         [](const auto& info) { return info.param.name; });
+
 } // namespace
 } // namespace orvik::linux_desktop

@@ -39,14 +39,22 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 17> actionsB
 
 constexpr std::string_view activate = "activate";
 
-// Gecko offers it on every object inside an element with a click handler; it
-// acts on that element, which offers an action of its own, so it is left out.
-constexpr std::string_view clickAncestor = "clickAncestor";
-
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) ==
                std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// Actions that browsers offer on objects that do nothing of their own, left
+// out: Gecko's on every object inside an element with a click handler (it acts
+// on that element, which offers an action of its own), Chromium's on every
+// object whatever it does (an object that does something names it).
+constexpr std::array<std::string_view, 2> actionsOfNoObject{"clickAncestor", "doDefault"};
+
+bool isActionOfNoObject(std::string_view toolkitName) {
+    return std::ranges::any_of(actionsOfNoObject, [&](std::string_view name) {
+        return sameIgnoringCase(name, toolkitName);
     });
 }
 
@@ -72,7 +80,7 @@ std::vector<std::string> axActionNames(std::span<const std::string> toolkitNames
                                        bool onTextField) {
     std::vector<std::string> names;
     for (const auto& toolkitName : toolkitNames) {
-        if (sameIgnoringCase(toolkitName, clickAncestor)) {
+        if (isActionOfNoObject(toolkitName)) {
             continue;
         }
         std::string name = axActionName(toolkitName, onTextField);
@@ -86,7 +94,7 @@ std::vector<std::string> axActionNames(std::span<const std::string> toolkitNames
 std::optional<std::size_t> toolkitActionIndex(std::span<const std::string> toolkitNames,
                                               std::string_view axAction, bool onTextField) {
     for (std::size_t i = 0; i < toolkitNames.size(); ++i) {
-        if (!sameIgnoringCase(toolkitNames[i], clickAncestor) &&
+        if (!isActionOfNoObject(toolkitNames[i]) &&
             axActionName(toolkitNames[i], onTextField) == axAction) {
             return i;
         }

@@ -115,8 +115,17 @@ AXResult<Value> childElements(ServiceContext& context, AccessibleObject& object,
     return keptElements(context, window.of(kept));
 }
 
+// The object's name, but for a widget's type name standing in for none.
+AXResult<std::string> ownName(ServiceContext& context, AccessibleObject& object) {
+    auto name = object.name();
+    if (name.succeeded() && isTypeNameStandIn(*name.value, context.toolkitOf(object))) {
+        name.value->clear();
+    }
+    return name;
+}
+
 AXResult<Value> title(ServiceContext& context, AccessibleObject& object) {
-    const auto& name = object.name();
+    const auto name = ownName(context, object);
     if (!name.succeeded() || !name.value->empty() || !isWindow(object)) {
         return stringValue(name);
     }
@@ -125,8 +134,8 @@ AXResult<Value> title(ServiceContext& context, AccessibleObject& object) {
     return AXResult<Value>::ok(Value(window ? context.windows.title(*window) : std::string()));
 }
 
-AXResult<Value> description(AccessibleObject& object) {
-    const auto& name = object.name();
+AXResult<Value> description(ServiceContext& context, AccessibleObject& object) {
+    const auto name = ownName(context, object);
     if (!isTitled(object) && name.succeeded() && !name.value->empty()) {
         return stringValue(name);
     }
@@ -436,7 +445,7 @@ const std::vector<Attribute>& attributes() {
          title},
         {ax_attribute::description,
          [](AccessibleObject& o) { return isObject(o) && hasDescription(o); },
-         [](ServiceContext&, AccessibleObject& o) { return description(o); }},
+         [](ServiceContext& c, AccessibleObject& o) { return description(c, o); }},
         {ax_attribute::value, [](AccessibleObject& o) { return valueKindOf(o) != ValueKind::none; },
          [](ServiceContext&, AccessibleObject& o) { return readElementValue(o); }, isValueSettable,
          [](ServiceContext&, AccessibleObject& o, const Value& v) {

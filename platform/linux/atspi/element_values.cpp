@@ -51,10 +51,16 @@ AXResult<std::string> readingText(AccessibleObject& object) {
         return text;
     }
     // Only a link reads as words of the text; other embedded objects (a
-    // label holding a check box, a field) have lines of their own.
+    // label holding a check box, a field) have lines of their own. Chromium
+    // also gives the runs of text between them as children, which the
+    // text holds as they are.
     std::vector<std::string> kidNames;
     for (const auto& kid : *kids.value) {
         AccessibleObject kidObject = object.related(kid);
+        if (const auto& kidNumber = kidObject.role();
+            kidNumber.succeeded() && *kidNumber.value == ATSPI_ROLE_STATIC) {
+            continue;
+        }
         const auto& kidRole = kidObject.roleNames();
         const auto& name = kidObject.name();
         const bool reads = kidRole.succeeded() && kidRole.value->role == ax_role::link;

@@ -29,8 +29,11 @@ struct ServiceContext {
         if (object.hasState(ATSPI_STATE_SHOWING)) {
             return true;
         }
-        return object.hasState(ATSPI_STATE_VISIBLE) &&
-               isShown(false, true, directory.toolkitOf(bus, object.ref().busName));
+        return object.hasState(ATSPI_STATE_VISIBLE) && isShown(false, true, toolkitOf(object));
+    }
+    // The toolkit of the object's application, asked once per application.
+    const Toolkit& toolkitOf(const AccessibleObject& object) const {
+        return directory.toolkitOf(bus, object.ref().busName);
     }
 
     platform::Element elementFor(const AccessibleRef& ref) const {

@@ -10,7 +10,11 @@ namespace {
 
 constexpr std::string_view gtk = "gtk";
 constexpr std::string_view gtk4Version = "4.";
+// The prefixes of the type names of GTK's and libadwaita's widgets.
+constexpr std::string_view gtkTypePrefix = "Gtk";
+constexpr std::string_view adwaitaTypePrefix = "Adw";
 
+// GTK 4, whose quirks the rules below follow.
 bool marksOnlyWindowsShowing(const Toolkit& toolkit) {
     const bool isGtk = std::ranges::equal(toolkit.name, gtk, [](char a, char b) {
         return std::tolower(static_cast<unsigned char>(a)) == b;
@@ -22,6 +26,17 @@ bool marksOnlyWindowsShowing(const Toolkit& toolkit) {
 
 bool isShown(bool showing, bool visible, const Toolkit& toolkit) {
     return showing || (visible && marksOnlyWindowsShowing(toolkit));
+}
+
+bool isTypeNameStandIn(std::string_view name, const Toolkit& toolkit) {
+    const auto typeName = [&](std::string_view prefix) {
+        return name.size() > prefix.size() && name.starts_with(prefix) &&
+               std::isupper(static_cast<unsigned char>(name[prefix.size()])) &&
+               std::ranges::all_of(
+                   name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+    };
+    return (typeName(gtkTypePrefix) || typeName(adwaitaTypePrefix)) &&
+           marksOnlyWindowsShowing(toolkit);
 }
 
 } // namespace orvik::linux_desktop

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace orvik::linux_desktop {
 
@@ -16,5 +17,9 @@ struct Toolkit {
 // GTK 4 marks only its windows SHOWING and leaves hidden widgets out of its
 // tree, so below a window VISIBLE says it there. Nothing marked neither is.
 bool isShown(bool showing, bool visible, const Toolkit& toolkit);
+
+// Whether a name is no name: the widget's type name ("GtkEntry", "AdwGizmo"),
+// which GTK 4 gives an object that has none.
+bool isTypeNameStandIn(std::string_view name, const Toolkit& toolkit);
 
 } // namespace orvik::linux_desktop

@@ -1,0 +1,135 @@
+#include "e2e/toolkit_application.hpp"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <stdexcept>
+
+namespace orvik::e2e {
+
+const ToolkitApplication& qtWidgets() {
+    // Qt 5 offers its tree only when a screen reader is said to run, which
+    // the session's accessibility bus does not say (it sets IsEnabled, not
+    // ScreenReaderEnabled).
+    static const ToolkitApplication application{
+        {ORVIK_QT_WIDGETS_PROGRAM},
+        {{"QT_QPA_PLATFORM", "xcb"}, {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}},
+        "push button"};
+    return application;
+}
+
+const ToolkitApplication& gtk4WidgetFactory() {
+    // With its default renderer, GL on the software rasteriser, GTK 4 on the
+    // headless display spends its main loop drawing and does not join the
+    // accessibility bus; drawn by cairo it does at once.
+    static const ToolkitApplication application{
+        {"gtk4-widget-factory"}, {{"GSK_RENDERER", "cairo"}}, "frame"};
+    return application;
+}
+
+namespace {
+
+// A browser showing one of our pages. Both are made to offer their tree on
+// AT-SPI whatever the desktop says, and to reach no network: Firefox through
+// the preferences of its profile, Chromium through its switches. Chromium runs
+// without its sandbox, which needs a user other than root.
+ToolkitApplication firefox(const std::string& page) {
+    return {
+        {"firefox-esr", "--no-remote", "--profile", "{profile}", "file://{pages}/" + page},
+        {{"GNOME_ACCESSIBILITY", "1"}, {"MOZ_CRASHREPORTER_DISABLE", "1"}, {"HOME", "{profile}"}},
+        "heading",
+        {{"user.js", std::string(ORVIK_E2E_PAGES) + "/firefox-user.js"}}};
+}
+
+ToolkitApplication chromium(const std::string& page) {
+    return {{"chromium", "--user-data-dir={profile}", "--no-first-run",
+             "--no-default-browser-check", "--disable-background-networking",
+             "--disable-component-update", "--disable-sync", "--disable-default-apps",
+             "--proxy-server=127.0.0.1:9", "--force-renderer-accessibility", "--disable-gpu",
+             "--password-store=basic", "--no-sandbox", "--test-type", "file://{pages}/" + page},
+            {{"HOME", "{profile}"}},
+            "heading"};
+}
+
+} // namespace
+
+const ToolkitApplication& firefoxForm() {
+    static const ToolkitApplication application = firefox("form.html");
+    return application;
+}
+
+const ToolkitApplication& firefoxList() {
+    static const ToolkitApplication application = firefox("list.html");
+    return application;
+}
+
+const ToolkitApplication& chromiumForm() {
+    static const ToolkitApplication application = chromium("form.html");
+    return application;
+}
+
+const ToolkitApplication& chromiumList() {
+    static const ToolkitApplication application = chromium("list.html");
+    return application;
+}
+
+void ToolkitTest::start(const ToolkitApplication& application) {
+    const auto expanded = [&](std::string text) {
+        for (const auto& [name, value] :
+             {std::pair<std::string, std::string>{"{profile}", profile_.path().string()},
+              {"{pages}", ORVIK_E2E_PAGES}}) {
+            for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at))
+                text.replace(at, name.size(), value);
+        }
+        return text;
+    };
+    for (const auto& [name, source] : application.profileFiles)
+        std::filesystem::copy_file(source, profile_.path() / name);
+    std::vector<std::string> command;
+    for (const auto& part : application.command)
+        command.push_back(expanded(part));
+    std::map<std::string, std::string> environment;
+    for (const auto& [name, value] : application.environment)
+        environment[name] = expanded(value);
+    application_ = startApplication(command, application.readyRole, environment);
+}
+
+json ToolkitTest::windowId(const std::string& title) {
+    const auto windows = provider.result("listWindows", {{"app", query()}})["windows"];
+    for (const auto& window : windows)
+        if (window["title"] == title)
+            return window["id"];
+    ADD_FAILURE() << "no window " << title << ": " << windows.dump();
+    return nullptr;
+}
+
+OutlineLine ToolkitTest::lineOf(const std::string& title, const std::string& pattern) {
+    const auto tree = treeOf(provider.result(
+        "getAppState", {{"app", query()}, {"windowId", windowId(title)}, {"noScreenshot", true}}));
+    const auto line = findLine(tree, pattern);
+    if (!line)
+        throw std::runtime_error("no line matches " + pattern + " in:\n" + tree);
+    return *line;
+}
+
+json ToolkitTest::witnessed(const Witness& witness) const {
+    if (witness.role.empty()) {
+        std::istringstream output(application_->standardOutput());
+        std::string last;
+        for (std::string line; std::getline(output, line);)
+            last = line;
+        return last;
+    }
+    std::vector<json> named;
+    for (auto& element : probe(application_->pid()).elements(witness.role))
+        if (element["name"] == witness.name)
+            named.push_back(element);
+    if (witness.index >= named.size())
+        throw std::runtime_error("no element " + witness.role + " " + witness.name);
+    const auto& element = named[witness.index];
+    if (witness.fact == "text" || witness.fact == "value")
+        return element[witness.fact];
+    return hasState(element, witness.fact);
+}
+
+} // namespace orvik::e2e

@@ -1,0 +1,74 @@
+#pragma once
+
+// The applications of the toolkit matrix, each started by the test that
+// drives it, and where a test sees their effects outside the provider.
+
+#include "e2e/end_to_end_test.hpp"
+#include "support/temporary_folder.hpp"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvik::e2e {
+
+// A program of one toolkit and what it needs to show its tree on AT-SPI. In
+// the command and the environment, "{profile}" names a fresh folder of the
+// test's own and "{pages}" the folder of our test pages.
+struct ToolkitApplication {
+    std::vector<std::string> command;
+    std::map<std::string, std::string> environment;
+    // An AT-SPI role of which an element shows once the application is up.
+    std::string readyRole;
+    // Files put into the profile folder first: name there, file copied.
+    std::map<std::string, std::string> profileFiles = {};
+};
+
+// Our Qt 5 Widgets program (tests/desktop/qt_widgets_app): a main window
+// "Qt Widgets Main" and a plain top-level widget "Qt Widgets Form".
+const ToolkitApplication& qtWidgets();
+// GTK 4's widget factory, window "GTK Widget Factory".
+const ToolkitApplication& gtk4WidgetFactory();
+// Firefox ESR and Chromium with fresh profiles, kept off the network, showing
+// our page of a form, prose with links and a table (tests/e2e/pages/form.html)
+// or our page of a long list (list.html).
+const ToolkitApplication& firefoxForm();
+const ToolkitApplication& firefoxList();
+const ToolkitApplication& chromiumForm();
+const ToolkitApplication& chromiumList();
+
+// Where an effect shows: a fact of one element as AT-SPI reads it, or the
+// last line the application printed.
+struct Witness {
+    // The element's AT-SPI role; empty for the application's output.
+    std::string role = {};
+    std::string name = {};
+    // Which of the elements with that role and name, in depth-first order.
+    std::size_t index = 0;
+    // "text", "value" or a state name, read as true or false.
+    std::string fact = {};
+};
+
+// A test that starts one application of the matrix and finds its windows
+// and elements through the provider.
+class ToolkitTest : public EndToEndTest {
+  protected:
+    void start(const ToolkitApplication& application);
+    std::string query() const { return pidQuery(application_->pid()); }
+
+    // The id listWindows gives the window of that title.
+    json windowId(const std::string& title);
+    // The numbered line of the window's outline that matches the pattern;
+    // a failed assertion when there is none.
+    OutlineLine lineOf(const std::string& title, const std::string& pattern);
+    // What the witness reads now: the output's last line, the element's
+    // "text" or "value", or whether it has the state.
+    json witnessed(const Witness& witness) const;
+
+    // Outlives the application, which may write into it until it ends.
+    testing::TemporaryFolder profile_;
+    std::unique_ptr<testing::ChildProcess> application_;
+};
+
+} // namespace orvik::e2e
