@@ -85,6 +85,10 @@ platform::Platform LinuxDesktop::platform(platform::Application& application,
             s.screens,       s.pasteboard,   s.clock,  application,     userInterface};
 }
 
+void LinuxDesktop::handOverClipboard() {
+    services_->pasteboard.handOverClipboard();
+}
+
 std::uint64_t LinuxDesktop::accessibilityCalls() {
     return services_->accessibilityThread
         .submit([](AccessibilityBus& bus) { return bus.callsSent(); })

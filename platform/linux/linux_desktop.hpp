@@ -28,6 +28,12 @@ class LinuxDesktop {
     platform::Platform platform(platform::Application& application,
                                 platform::UserInterface& userInterface);
 
+    // Hands the clipboard we own to the desktop's clipboard manager, where
+    // one runs, waiting a bounded time for it to save the text: an X selection
+    // dies with its owner, and the process ends without destructors. Called
+    // once the main loop has returned.
+    void handOverClipboard();
+
     // How many D-Bus method calls the accessibility service has sent so far.
     std::uint64_t accessibilityCalls();
 

@@ -3,6 +3,7 @@
 
 #include "linux/clipboard/linux_pasteboard.hpp"
 #include "linux/selection_peer.hpp"
+#include "support/finishes_in_time.hpp"
 #include "support/xvfb_server.hpp"
 
 #include <future>
@@ -14,6 +15,8 @@ namespace {
 using namespace std::chrono_literals;
 using platform::PasteboardItem;
 using testing::convertClipboard;
+using testing::ManagerAnswer;
+using testing::PeerClipboardManager;
 using testing::PeerOwner;
 using Bytes = std::vector<std::uint8_t>;
 
@@ -163,6 +166,151 @@ TEST_F(PasteboardTest, RequestSoonAfterSetStringGetsTheNewTextThoughAWriteFollow
         EXPECT_EQ(pasted.get(), fresh) << "round " << round;
         EXPECT_EQ(convertClipboard(server_.display(), "UTF8_STRING").bytes, "old");
     }
+}
+
+// The pasteboard destroyed at the end of the process, and the desktop's
+// clipboard manager that keeps what it served.
+class ClipboardManagerTest : public ::testing::Test {
+  protected:
+    testing::XvfbServer server_;
+    DesktopGeneration generation_;
+    std::unique_ptr<LinuxPasteboard> pasteboard_ =
+        std::make_unique<LinuxPasteboard>(generation_, server_.display(), timing(10s));
+
+    static PasteboardTiming timing(std::chrono::milliseconds managerPatience) {
+        return {
+            .ownerPatience = 200ms, .handOver = 50ms, .clipboardManagerPatience = managerPatience};
+    }
+
+    // A new pasteboard whose hand-over waits at most `managerPatience`.
+    void renewPasteboard(std::chrono::milliseconds managerPatience) {
+        pasteboard_.reset();
+        pasteboard_ = std::make_unique<LinuxPasteboard>(generation_, server_.display(),
+                                                        timing(managerPatience));
+    }
+
+    // Destroys the pasteboard on a thread of its own; false if that hangs.
+    bool destroyedInTime() {
+        std::shared_ptr<LinuxPasteboard> pasteboard = std::move(pasteboard_);
+        return testing::finishesInTime(
+            [pasteboard = std::move(pasteboard)]() mutable { pasteboard.reset(); });
+    }
+
+    // CLIPBOARD read by another client, with patience for a loaded machine.
+    testing::PeerConversion readClipboard(const std::string& target) const {
+        return convertClipboard(server_.display(), target, 10s);
+    }
+
+    // As pasteText leaves it: the pasted text, then the user's contents written back.
+    void restoreAfterPaste(const std::vector<PasteboardItem>& usersItems) {
+        ASSERT_TRUE(pasteboard_->setString("pasted", platform::pasteboard_type::string));
+        pasteboard_->clearContents();
+        ASSERT_TRUE(pasteboard_->writeItems(usersItems));
+    }
+};
+
+TEST_F(ClipboardManagerTest, TheUsersTextOutlivesThePasteboardInTheManager) {
+    PeerClipboardManager manager(server_.display());
+    const std::string text = "the user's caf\xc3\xa9";
+    restoreAfterPaste({itemOf({{platform::pasteboard_type::string, text},
+                               {"text/html", "<b>copied</b>"},
+                               {"image/png", "not text"}})});
+    pasteboard_.reset();
+
+    ASSERT_TRUE(manager.waitUntilOwning());
+    const auto utf8 = readClipboard("UTF8_STRING");
+    EXPECT_EQ(utf8.type, "UTF8_STRING");
+    EXPECT_EQ(utf8.bytes, text);
+    EXPECT_EQ(readClipboard("text/plain;charset=utf-8").bytes, text);
+    EXPECT_EQ(readClipboard("text/html").bytes, "<b>copied</b>");
+    // Only text is handed over.
+    EXPECT_EQ(readClipboard("image/png").type, "");
+    EXPECT_EQ(manager.saveRequests(), 1);
+}
+
+TEST_F(ClipboardManagerTest, LargeTextOutlivesThePasteboardIncrementally) {
+    for (const bool viaMultiple : {false, true}) {
+        SCOPED_TRACE(viaMultiple ? "through MULTIPLE" : "one target at a time");
+        renewPasteboard(10s);
+        PeerClipboardManager manager(server_.display(),
+                                     {.answer = ManagerAnswer::saves, .viaMultiple = viaMultiple});
+        const std::string text = largeText();
+        restoreAfterPaste({itemOf({{platform::pasteboard_type::string, text}})});
+        pasteboard_.reset();
+
+        ASSERT_TRUE(manager.waitUntilOwning());
+        const auto saved = manager.saved();
+        ASSERT_TRUE(saved.contains("UTF8_STRING"));
+        EXPECT_TRUE(saved.at("UTF8_STRING") == text);
+        const auto served = readClipboard("UTF8_STRING");
+        EXPECT_TRUE(served.incremental);
+        EXPECT_EQ(served.bytes.size(), text.size());
+        EXPECT_TRUE(served.bytes == text);
+    }
+}
+
+TEST_F(ClipboardManagerTest, AskedOnceTheManagerSavesAndTheDestructorDoesNotAskAgain) {
+    PeerClipboardManager manager(server_.display());
+    restoreAfterPaste({itemOf({{platform::pasteboard_type::string, "kept"}})});
+    EXPECT_EQ(pasteboard_->handOverClipboard(), ClipboardHandOver::saved);
+    // Only the text targets are listed to be saved.
+    EXPECT_EQ(
+        manager.listedTargets(),
+        (std::vector<std::string>{"UTF8_STRING", "text/plain;charset=utf-8", "STRING", "TEXT"}));
+    pasteboard_.reset();
+    ASSERT_TRUE(manager.waitUntilOwning());
+    EXPECT_EQ(readClipboard("UTF8_STRING").bytes, "kept");
+    EXPECT_EQ(manager.saveRequests(), 1);
+}
+
+TEST_F(ClipboardManagerTest, WithoutAManagerNothingIsWaitedFor) {
+    // A wait for the manager would show as a hang.
+    renewPasteboard(std::chrono::hours(1));
+    restoreAfterPaste({itemOf({{platform::pasteboard_type::string, "mine"}})});
+    EXPECT_EQ(pasteboard_->handOverClipboard(), ClipboardHandOver::noManager);
+    // Written again, so that the destructor hands over once more.
+    ASSERT_TRUE(pasteboard_->setString("mine again", platform::pasteboard_type::string));
+    EXPECT_TRUE(destroyedInTime());
+}
+
+TEST_F(ClipboardManagerTest, NothingIsHandedOverWhenTheClipboardIsAnothersOrHoldsNoText) {
+    PeerClipboardManager manager(server_.display());
+    // A wait for the manager would show as a hang.
+    renewPasteboard(std::chrono::hours(1));
+    EXPECT_EQ(pasteboard_->handOverClipboard(), ClipboardHandOver::nothingToHandOver);
+    ASSERT_TRUE(pasteboard_->writeItems({itemOf({{"image/png", "not text"}})}));
+    EXPECT_EQ(pasteboard_->handOverClipboard(), ClipboardHandOver::nothingToHandOver);
+    ASSERT_TRUE(pasteboard_->setString("taken", platform::pasteboard_type::string));
+    {
+        PeerOwner other(server_.display(), {{"UTF8_STRING", "theirs"}});
+        EXPECT_EQ(pasteboard_->handOverClipboard(), ClipboardHandOver::nothingToHandOver);
+    }
+    EXPECT_TRUE(destroyedInTime());
+    EXPECT_EQ(manager.saveRequests(), 0);
+}
+
+TEST_F(ClipboardManagerTest, AManagerThatNeverAnswersIsWaitedForOnlyUntilTheBound) {
+    PeerClipboardManager manager(server_.display(), {.answer = ManagerAnswer::silent});
+    renewPasteboard(300ms);
+    restoreAfterPaste({itemOf({{platform::pasteboard_type::string, "lost"}})});
+    EXPECT_EQ(pasteboard_->handOverClipboard(), ClipboardHandOver::unanswered);
+    EXPECT_TRUE(manager.waitForSaveRequests(1));
+    // The destructor asks again after a write, and gives up as well.
+    ASSERT_TRUE(pasteboard_->setString("lost again", platform::pasteboard_type::string));
+    EXPECT_TRUE(destroyedInTime());
+    EXPECT_TRUE(manager.waitForSaveRequests(2));
+}
+
+TEST_F(ClipboardManagerTest, AManagerThatRefusesEndsTheHandOver) {
+    PeerClipboardManager manager(server_.display(), {.answer = ManagerAnswer::refuses});
+    // A wait for the manager would show as a hang.
+    renewPasteboard(std::chrono::hours(1));
+    restoreAfterPaste({itemOf({{platform::pasteboard_type::string, "refused"}})});
+    EXPECT_EQ(pasteboard_->handOverClipboard(), ClipboardHandOver::refused);
+    ASSERT_TRUE(pasteboard_->setString("refused again", platform::pasteboard_type::string));
+    EXPECT_TRUE(destroyedInTime());
+    EXPECT_EQ(manager.saveRequests(), 2);
+    EXPECT_FALSE(manager.waitUntilOwning(0ms));
 }
 
 } // namespace

@@ -76,5 +76,17 @@ TEST(SelectionTargets, FileUrlsRoundTripThroughOneUriList) {
     EXPECT_THAT(targetsForItems(items), ElementsAre(read[0]));
 }
 
+TEST(SelectionTargets, OnlyServedTextIsSavedByTheClipboardManager) {
+    const std::vector<SelectionTarget> served{
+        {"UTF8_STRING", bytes("kept")},   {"text/plain;charset=utf-8", bytes("kept")},
+        {"STRING", bytes("kept")},        {"TEXT", bytes("kept")},
+        {"image/png", bytes("\x89PNG")},  {"text/html", bytes("<b>kept</b>")},
+        {"text/rtf", std::nullopt},       {"text/uri-list", bytes("file:///tmp/a\r\n")},
+        {"application/json", bytes("{}")}};
+    EXPECT_THAT(targetsToSave(served), ElementsAre("UTF8_STRING", "text/plain;charset=utf-8",
+                                                   "STRING", "TEXT", "text/html", "text/uri-list"));
+    EXPECT_THAT(targetsToSave(std::vector<SelectionTarget>{}), ElementsAre());
+}
+
 } // namespace
 } // namespace orvik::linux_desktop

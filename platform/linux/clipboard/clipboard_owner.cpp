@@ -74,7 +74,10 @@ ClipboardOwner::ClipboardOwner(const std::string& displayName, std::function<voi
               internAtom(display, "INCR"),
               internAtom(display, "TEXT"),
               internAtom(display, "UTF8_STRING"),
-              internAtom(display, "ORVIK_CLIPBOARD_TIME")};
+              internAtom(display, "ORVIK_CLIPBOARD_TIME"),
+              internAtom(display, "CLIPBOARD_MANAGER"),
+              internAtom(display, "SAVE_TARGETS"),
+              internAtom(display, "ORVIK_CLIPBOARD_SAVE")};
     int errorBase = 0;
     if (XFixesQueryExtension(display, &fixesEventBase_, &errorBase)) {
         XFixesSelectSelectionInput(display, window_, atoms_.clipboard,
@@ -151,6 +154,70 @@ void ClipboardOwner::waitForFirstRequest(SteadyClock::time_point deadline) {
     awaitingRequest_ = false;
 }
 
+ClipboardHandOver ClipboardOwner::handOver(std::chrono::milliseconds patience) {
+    if (!isRunning()) {
+        return ClipboardHandOver::nothingToHandOver;
+    }
+    const auto deadline = SteadyClock::now() + patience;
+    auto asked = ClipboardHandOver::nothingToHandOver;
+    runOnOwnerThread([&] { asked = askManagerToSave(); });
+    if (asked != ClipboardHandOver::unanswered) {
+        return asked;
+    }
+    // The owner thread goes on serving the manager's requests meanwhile.
+    std::unique_lock lock(mutex_);
+    managerAnswered_.wait_until(lock, deadline, [this] { return managersAnswer_.has_value(); });
+    const auto answer = managersAnswer_.value_or(ClipboardHandOver::unanswered);
+    handOverPending_ = false;
+    managersAnswer_.reset();
+    return answer;
+}
+
+// On the owner thread: sends SAVE_TARGETS to the clipboard manager, the text
+// targets to save listed in the property it names; `unanswered` when asked,
+// the answer arriving as a SelectionNotify.
+ClipboardHandOver ClipboardOwner::askManagerToSave() {
+    Display* display = display_.get();
+    const auto targets = served();
+    const auto names = targets ? targetsToSave(*targets) : std::vector<std::string>{};
+    if (names.empty() || XGetSelectionOwner(display, atoms_.clipboard) != window_) {
+        return ClipboardHandOver::nothingToHandOver;
+    }
+    if (XGetSelectionOwner(display, atoms_.clipboardManager) == None) {
+        return ClipboardHandOver::noManager;
+    }
+    std::vector<long> atoms;
+    for (const auto& name : names) {
+        atoms.push_back(long(internAtom(display, name.c_str())));
+    }
+    XChangeProperty(display, window_, atoms_.saveList, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(atoms.data()), int(atoms.size()));
+    {
+        std::lock_guard lock(mutex_);
+        handOverPending_ = true;
+        managersAnswer_.reset();
+    }
+    XConvertSelection(display, atoms_.clipboardManager, atoms_.saveTargets, atoms_.saveList,
+                      window_, CurrentTime);
+    XFlush(display);
+    return ClipboardHandOver::unanswered;
+}
+
+// The manager's SelectionNotify for SAVE_TARGETS: no property means it did
+// not save.
+void ClipboardOwner::takeManagersAnswer(const XSelectionEvent& answer) {
+    XDeleteProperty(display_.get(), window_, atoms_.saveList);
+    {
+        std::lock_guard lock(mutex_);
+        if (!handOverPending_) {
+            return;
+        }
+        managersAnswer_ =
+            answer.property == None ? ClipboardHandOver::refused : ClipboardHandOver::saved;
+    }
+    managerAnswered_.notify_all();
+}
+
 // The server's time now: the time stamp of a zero-length change to a
 // property of our own window.
 Time ClipboardOwner::serverTime() {
@@ -184,7 +251,12 @@ void ClipboardOwner::loop() {
             continue;
         }
         dropStalledTransfers();
+        // Flushing also reads what has arrived into Xlib's queue, where poll()
+        // would not see it: such events are handled before sleeping.
         XFlush(display);
+        if (XQLength(display) > 0) {
+            continue;
+        }
         std::array<pollfd, 2> sources{{{ConnectionNumber(display), POLLIN, 0}, {wake_, POLLIN, 0}}};
         const int patience = transfers_.empty() ? -1 : 1000;
         poll(sources.data(), sources.size(), patience);
@@ -202,6 +274,10 @@ void ClipboardOwner::handle(XEvent& event) {
                event.xselectionclear.selection == atoms_.clipboard) {
         std::lock_guard lock(mutex_);
         served_.reset();
+    } else if (event.type == SelectionNotify &&
+               event.xselection.selection == atoms_.clipboardManager &&
+               event.xselection.target == atoms_.saveTargets) {
+        takeManagersAnswer(event.xselection);
     } else if (event.type == PropertyNotify && event.xproperty.state == PropertyDelete) {
         continueTransfer(event.xproperty.window, event.xproperty.atom);
     } else if (fixesEventBase_ >= 0 && event.type == fixesEventBase_ + XFixesSelectionNotify) {
@@ -229,7 +305,7 @@ void ClipboardOwner::answer(const XSelectionRequestEvent& request) {
         answerMultiple(request.requestor, reply.property);
         served = request.property != None;
     } else if (current) {
-        served = serve(request.requestor, request.target, reply.property, true);
+        served = serve(request.requestor, request.target, reply.property);
     }
     if (!served) {
         reply.property = None;
@@ -239,7 +315,7 @@ void ClipboardOwner::answer(const XSelectionRequestEvent& request) {
     XFlush(display_.get());
 }
 
-bool ClipboardOwner::serve(Window requestor, Atom target, Atom property, bool mayBeIncremental) {
+bool ClipboardOwner::serve(Window requestor, Atom target, Atom property) {
     Display* display = display_.get();
     const auto targets = served();
     if (!targets) {
@@ -276,11 +352,8 @@ bool ClipboardOwner::serve(Window requestor, Atom target, Atom property, bool ma
     }
     requested_.notify_all();
     if (data.size() > largestProperty_) {
-        if (!mayBeIncremental) {
-            return false;
-        }
         // Announces the size, then hands a part over each time the requester
-        // deletes the property.
+        // deletes the property (each property of a MULTIPLE request on its own).
         XSelectInput(display, requestor, PropertyChangeMask);
         const long size = long(data.size());
         XChangeProperty(display, requestor, property, atoms_.incr, 32, PropModeReplace,
@@ -294,7 +367,8 @@ bool ClipboardOwner::serve(Window requestor, Atom target, Atom property, bool ma
 }
 
 // MULTIPLE: the requester's property lists (target, property) pairs; each is
-// served in place, and refused pairs get no property.
+// served in place (large data incrementally, as a clipboard manager saving
+// the clipboard asks for it), and refused pairs get no property.
 void ClipboardOwner::answerMultiple(Window requestor, Atom property) {
     Display* display = display_.get();
     Atom type = None;
@@ -310,7 +384,7 @@ void ClipboardOwner::answerMultiple(Window requestor, Atom property) {
     std::vector<long> pairs(reinterpret_cast<long*>(raw), reinterpret_cast<long*>(raw) + count);
     XFree(raw);
     for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
-        if (!serve(requestor, Atom(pairs[i]), Atom(pairs[i + 1]), false)) {
+        if (!serve(requestor, Atom(pairs[i]), Atom(pairs[i + 1]))) {
             pairs[i + 1] = None;
         }
     }

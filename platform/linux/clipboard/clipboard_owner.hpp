@@ -9,10 +9,20 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
 namespace orvik::linux_desktop {
+
+// How handing the clipboard to the desktop's clipboard manager ended.
+enum class ClipboardHandOver {
+    nothingToHandOver, // CLIPBOARD is not ours, or we serve no text
+    noManager,         // no clipboard manager runs: nothing was asked or waited for
+    saved,             // the manager answered that it saved what we serve
+    refused,           // the manager answered without saving it
+    unanswered,        // the manager did not answer in time
+};
 
 // Owns the CLIPBOARD selection on a thread and connection of its own and
 // answers requesters: TARGETS, TIMESTAMP, MULTIPLE and each served target,
@@ -40,6 +50,11 @@ class ClipboardOwner {
     std::shared_ptr<const Targets> served() const;
     // Waits until the data awaited by own() has been requested, or the deadline.
     void waitForFirstRequest(std::chrono::steady_clock::time_point deadline);
+    // Asks the clipboard manager, when one owns CLIPBOARD_MANAGER, to save the
+    // text we serve (SAVE_TARGETS, listing the targets to save) and waits at
+    // most `patience` for its answer while the owner thread serves its
+    // requests; once it has saved, it serves the clipboard after we are gone.
+    ClipboardHandOver handOver(std::chrono::milliseconds patience);
 
   private:
     struct Transfer;
@@ -47,7 +62,9 @@ class ClipboardOwner {
     void runOnOwnerThread(std::function<void()> job);
     void handle(XEvent& event);
     void answer(const XSelectionRequestEvent& request);
-    bool serve(Window requestor, Atom target, Atom property, bool mayBeIncremental);
+    bool serve(Window requestor, Atom target, Atom property);
+    ClipboardHandOver askManagerToSave();
+    void takeManagersAnswer(const XSelectionEvent& answer);
     void answerMultiple(Window requestor, Atom property);
     void continueTransfer(Window requestor, Atom property);
     void dropStalledTransfers();
@@ -58,7 +75,8 @@ class ClipboardOwner {
     int fixesEventBase_ = -1;
     std::size_t largestProperty_ = 0;
     struct Atoms {
-        Atom clipboard, targets, timestamp, multiple, atomPair, incr, text, utf8, stamp;
+        Atom clipboard, targets, timestamp, multiple, atomPair, incr, text, utf8, stamp,
+            clipboardManager, saveTargets, saveList;
     } atoms_{};
 
     // Owner-thread state.
@@ -71,6 +89,10 @@ class ClipboardOwner {
     bool awaitingRequest_ = false;
     std::deque<std::function<void()>> jobs_;
     bool stopping_ = false;
+    // While handOver() waits: the manager's answer, once it came.
+    std::condition_variable managerAnswered_;
+    bool handOverPending_ = false;
+    std::optional<ClipboardHandOver> managersAnswer_;
 
     std::function<void()> othersChanged_;
     int wake_ = -1;

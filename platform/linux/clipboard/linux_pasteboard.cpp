@@ -1,7 +1,5 @@
 #include "linux/clipboard/linux_pasteboard.hpp"
 
-#include "linux/clipboard/clipboard_owner.hpp"
-
 #include <X11/Xatom.h>
 
 #include <algorithm>
@@ -24,7 +22,18 @@ LinuxPasteboard::LinuxPasteboard(DesktopGeneration& generation, const std::strin
     }
 }
 
-LinuxPasteboard::~LinuxPasteboard() = default;
+LinuxPasteboard::~LinuxPasteboard() {
+    std::lock_guard lock(writeMutex_);
+    if (!handedToManager_) {
+        owner_->handOver(timing_.clipboardManagerPatience);
+    }
+}
+
+ClipboardHandOver LinuxPasteboard::handOverClipboard() {
+    std::lock_guard lock(writeMutex_);
+    handedToManager_ = true;
+    return owner_->handOver(timing_.clipboardManagerPatience);
+}
 
 std::optional<std::vector<platform::PasteboardItem>> LinuxPasteboard::items() {
     std::optional<Targets> read;
@@ -146,6 +155,7 @@ bool LinuxPasteboard::writeItems(const std::vector<platform::PasteboardItem>& it
 
 bool LinuxPasteboard::ownLocked(Targets targets, bool isNewText) {
     const bool owned = owner_->own(std::move(targets), isNewText);
+    handedToManager_ = false;
     if (owned) {
         ++changeCount_;
         generation_.advance();

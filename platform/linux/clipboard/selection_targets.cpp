@@ -28,6 +28,10 @@ bool isMimeType(std::string_view name) {
     return name.find('/') != std::string_view::npos;
 }
 
+bool isTextMimeType(std::string_view name) {
+    return name.starts_with("text/");
+}
+
 // The URIs of a text/uri-list: one a line, lines ended by CRLF (or LF), '#' lines comments.
 std::vector<Bytes> splitUriList(const Bytes& list) {
     std::vector<Bytes> uris;
@@ -109,6 +113,18 @@ std::vector<platform::PasteboardItem> pasteboardItems(std::span<const SelectionT
         return {};
     }
     return {std::move(first)};
+}
+
+std::vector<std::string> targetsToSave(std::span<const SelectionTarget> served) {
+    std::vector<std::string> names;
+    for (const auto& target : served) {
+        const bool text = isOneOf(target.name, utf8TextTargets) ||
+                          isOneOf(target.name, legacyTextTargets) || isTextMimeType(target.name);
+        if (text && target.data) {
+            names.push_back(target.name);
+        }
+    }
+    return names;
 }
 
 std::vector<SelectionTarget> targetsForItems(std::span<const platform::PasteboardItem> items) {

@@ -30,6 +30,10 @@ std::vector<std::string> targetsToRead(std::span<const std::string> offered);
 // list (the first also holding the other types).
 std::vector<platform::PasteboardItem> pasteboardItems(std::span<const SelectionTarget> read);
 
+// The served targets handed to the desktop's clipboard manager at exit: the
+// text ones (the text targets and text/* MIME types) that have data, in order.
+std::vector<std::string> targetsToSave(std::span<const SelectionTarget> served);
+
 // The targets to serve for items written back: text under every text target a
 // requester may ask for, file URLs as one URI list, MIME types as given. Types
 // without data, and types that are neither ours nor MIME types, are skipped.

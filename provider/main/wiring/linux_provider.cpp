@@ -35,12 +35,16 @@ LinuxDesktopChoice openLinuxDesktop(const std::vector<std::string>& arguments) {
 
 int runOnLinuxDesktop(linux_desktop::LinuxDesktop& desktop,
                       const std::vector<std::string>& arguments, app::ProviderServices services) {
-    return runProviderOnGtk(
+    const int status = runProviderOnGtk(
         arguments,
         [&desktop](platform::Application& application, platform::UserInterface& userInterface) {
             return desktop.platform(application, userInterface);
         },
         std::move(services));
+    // The process ends next, without destructors: the clipboard the provider
+    // owns (what pasteText put back) would end with it.
+    desktop.handOverClipboard();
+    return status;
 }
 
 } // namespace orvik::wiring

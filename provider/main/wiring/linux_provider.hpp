@@ -26,7 +26,8 @@ struct LinuxDesktopChoice {
 LinuxDesktopChoice openLinuxDesktop(const std::vector<std::string>& arguments);
 
 // Runs the provider on the Linux desktop with GTK's main loop and user
-// interface, on the display openLinuxDesktop opened.
+// interface, on the display openLinuxDesktop opened; once the loop has
+// returned, hands the clipboard to the desktop's clipboard manager.
 int runOnLinuxDesktop(linux_desktop::LinuxDesktop& desktop,
                       const std::vector<std::string>& arguments,
                       app::ProviderServices services = {});
