@@ -94,13 +94,20 @@ void ToolkitTest::start(const ToolkitApplication& application) {
     application_ = startApplication(command, application.readyRole, environment);
 }
 
-json ToolkitTest::windowId(const std::string& title) {
-    const auto windows = provider.result("listWindows", {{"app", query()}})["windows"];
-    for (const auto& window : windows)
+json ToolkitTest::findWindowId(const std::string& title) {
+    const auto windows = provider.call("listWindows", {{"app", query()}});
+    for (const auto& window :
+         windows.value("result", json::object()).value("windows", json::array()))
         if (window["title"] == title)
             return window["id"];
-    ADD_FAILURE() << "no window " << title << ": " << windows.dump();
     return nullptr;
+}
+
+json ToolkitTest::windowId(const std::string& title) {
+    auto id = findWindowId(title);
+    if (id.is_null())
+        ADD_FAILURE() << "no window " << title;
+    return id;
 }
 
 OutlineLine ToolkitTest::lineOf(const std::string& title, const std::string& pattern) {

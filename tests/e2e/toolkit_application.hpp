@@ -57,7 +57,9 @@ class ToolkitTest : public EndToEndTest {
     void start(const ToolkitApplication& application);
     std::string query() const { return pidQuery(application_->pid()); }
 
-    // The id listWindows gives the window of that title.
+    // The id listWindows gives the window of that title; null when none has it.
+    json findWindowId(const std::string& title);
+    // The same, a failed expectation when no window has that title.
     json windowId(const std::string& title);
     // The numbered line of the window's outline that matches the pattern;
     // a failed assertion when there is none.

@@ -37,7 +37,14 @@ template <typename Case> std::string caseName(const ::testing::TestParamInfo<Cas
 template <typename Case>
 class Matrix : public ToolkitTest, public ::testing::WithParamInterface<Case> {
   protected:
-    void SetUp() override { start(this->GetParam().row.application()); }
+    // The window is titled once the application has shown its content (a
+    // browser titles it by the page once the page is in).
+    void SetUp() override {
+        start(this->GetParam().row.application());
+        ASSERT_TRUE(desktop_test::eventually([&] { return !findWindowId(row().window).is_null(); },
+                                             std::chrono::seconds(30)))
+            << "no window " << row().window;
+    }
     const Row& row() const { return this->GetParam().row; }
     // The request for `method` on the row's window, `params` added.
     json request(const std::string& method, json params) {

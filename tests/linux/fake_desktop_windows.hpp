@@ -12,6 +12,7 @@ class FakeDesktopWindows : public DesktopWindows {
   public:
     std::optional<pid_t> owner;
     std::optional<std::uint32_t> matchingWindow;
+    std::optional<ClientGeometry> geometry;
     std::vector<std::uint32_t> activated;
 
     std::optional<pid_t> ownerAt(Point) override { return owner; }
@@ -23,6 +24,7 @@ class FakeDesktopWindows : public DesktopWindows {
     }
     bool isHidden(std::uint32_t) override { return false; }
     std::optional<pid_t> activeWindowOwner() override { return owner; }
+    std::optional<ClientGeometry> clientGeometry(std::uint32_t) override { return geometry; }
     bool activate(std::uint32_t window) override {
         activated.push_back(window);
         return true;

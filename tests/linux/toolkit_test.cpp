@@ -64,5 +64,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, TypeNames,
                                            NameCase{"LowerAfterPrefix", "Gtkentry", gtk4, false}),
                          [](const auto& info) { return info.param.name; });
 
+TEST(WindowRelativePositions, AreGtk4sOnly) {
+    struct Case {
+        Toolkit toolkit;
+        bool windowRelative;
+    };
+    for (const auto& [toolkit, windowRelative] :
+         {Case{gtk4, true}, Case{{"gtk", "4.12.0"}, true}, Case{gtk3, false},
+          Case{{"GTK", "40.1"}, false}, Case{qt5, false}, Case{gecko, false},
+          Case{{"Chromium", "4.0"}, false}, Case{{}, false}}) {
+        EXPECT_EQ(reportsWindowRelativePositions(toolkit), windowRelative)
+            << toolkit.name << " " << toolkit.version;
+    }
+}
+
 } // namespace
 } // namespace orvik::linux_desktop

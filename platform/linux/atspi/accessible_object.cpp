@@ -87,6 +87,11 @@ const AXResult<std::vector<AccessibleRef>>& AccessibleObject::children() {
     return once(slot, [&] { return linux_desktop::children(bus_, ref_); });
 }
 
+const AXResult<Point>&
+AccessibleObject::toolkitOrigin(const std::function<AXResult<Point>()>& find) {
+    return once(facts_->toolkitOrigin, find);
+}
+
 const AXResult<IntegerQuad>& AccessibleObject::screenExtents() {
     return once(facts_->screenExtents,
                 [&] { return ask<IntegerQuad>(bus_, screenExtentsRequest(ref_)); });

@@ -7,6 +7,7 @@
 #include <atspi/atspi-constants.h>
 
 #include <bitset>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +58,10 @@ class AccessibleObject {
     const platform::AXResult<std::vector<AccessibleRef>>& children();
     // The extents in screen coordinates (x, y, width, height) as the toolkit reports them.
     const platform::AXResult<IntegerQuad>& screenExtents();
+    // Of a top-level object: the root point its toolkit counts positions
+    // from, found by `find` when first asked and kept like the extents.
+    const platform::AXResult<Point>&
+    toolkitOrigin(const std::function<platform::AXResult<Point>()>& find);
     // What is known of the object without asking.
     const ObjectFacts& knownFacts() const { return *facts_; }
     // The accessibility role, subrole and role description (table of roles).

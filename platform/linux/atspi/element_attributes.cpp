@@ -3,6 +3,7 @@
 #include "common/ax_names.hpp"
 #include "linux/atspi/element_values.hpp"
 #include "linux/atspi/read_ahead_requests.hpp"
+#include "linux/atspi/toolkit_origin.hpp"
 #include "platform/accessibility.hpp"
 
 #include <algorithm>
@@ -168,8 +169,8 @@ AXResult<Value> url(AccessibleObject& object) {
                            : failed(uri.error);
 }
 
-AXResult<Value> framePart(AccessibleObject& object, bool position) {
-    auto frame = screenFrame(object);
+AXResult<Value> framePart(ServiceContext& context, AccessibleObject& object, bool position) {
+    auto frame = screenFrame(context, object);
     if (!frame.succeeded()) {
         return failed(frame.error);
     }
@@ -180,21 +181,13 @@ AXResult<Value> framePart(AccessibleObject& object, bool position) {
 
 // The top-level window the object lies in.
 AXResult<Value> enclosingWindow(ServiceContext& context, AccessibleObject& object) {
-    AccessibleRef current = object.ref();
-    // Bounded: a toolkit that reports a cycle of parents must not hang the thread.
-    for (int depth = 0; depth < 256; ++depth) {
-        AccessibleObject step = context.object(current);
-        const auto& up = step.parent();
-        if (!up.succeeded()) {
-            return failed(up.error);
-        }
-        if (isNullObject(*up.value) || up.value->path == atspi_name::rootPath) {
-            return isWindow(step) ? AXResult<Value>::ok(Value(context.elementFor(current)))
-                                  : failed(AXError::noValue);
-        }
-        current = *up.value;
+    const auto topLevel = topLevelOf(context, object);
+    if (!topLevel.succeeded()) {
+        return failed(topLevel.error);
     }
-    return failed(AXError::noValue);
+    AccessibleObject window = context.object(*topLevel.value);
+    return isWindow(window) ? AXResult<Value>::ok(Value(context.elementFor(*topLevel.value)))
+                            : failed(AXError::noValue);
 }
 
 std::optional<AccessibleRef> activeWindow(ServiceContext& context, AccessibleObject& application) {
@@ -493,12 +486,12 @@ const std::vector<Attribute>& attributes() {
          [](AccessibleObject& o) {
              return isObject(o) && o.hasInterface(atspi_name::componentInterface);
          },
-         [](ServiceContext&, AccessibleObject& o) { return framePart(o, true); }},
+         [](ServiceContext& c, AccessibleObject& o) { return framePart(c, o, true); }},
         {ax_attribute::size,
          [](AccessibleObject& o) {
              return isObject(o) && o.hasInterface(atspi_name::componentInterface);
          },
-         [](ServiceContext&, AccessibleObject& o) { return framePart(o, false); }},
+         [](ServiceContext& c, AccessibleObject& o) { return framePart(c, o, false); }},
         {ax_attribute::parent, isObject, treeParent},
         {ax_attribute::children, always,
          [](ServiceContext& c, AccessibleObject& o) { return treeChildren(c, o); }},
@@ -568,12 +561,31 @@ bool isWindow(AccessibleObject& object) {
     return axRole(object) == ax_role::window;
 }
 
+AXResult<AccessibleRef> topLevelOf(ServiceContext& context, AccessibleObject& object) {
+    AccessibleRef current = object.ref();
+    // Bounded: a toolkit that reports a cycle of parents must not hang the thread.
+    for (int depth = 0; depth < 256; ++depth) {
+        AccessibleObject step = context.object(current);
+        const auto& up = step.parent();
+        if (!up.succeeded()) {
+            return AXResult<AccessibleRef>::failed(up.error);
+        }
+        if (isNullObject(*up.value) || up.value->path == atspi_name::rootPath) {
+            return AXResult<AccessibleRef>::ok(current);
+        }
+        current = *up.value;
+    }
+    return AXResult<AccessibleRef>::failed(AXError::noValue);
+}
+
 std::optional<std::uint32_t> xWindowOf(ServiceContext& context, AccessibleObject& object) {
     const pid_t pid = context.directory.pidOf(context.bus, object.ref().busName);
     if (pid <= 0) {
         return std::nullopt;
     }
-    const auto frame = screenFrame(object);
+    // As reported: a toolkit that reports positions in its window still
+    // reports the window's size, and its title decides where they do not match.
+    const auto frame = reportedFrame(object);
     const auto& name = object.name();
     return context.windows.windowMatching(pid, frame.value.value_or(Rect{}),
                                           name.value.value_or(std::string()));

@@ -26,6 +26,10 @@ platform::AXError setAttribute(ServiceContext& context, AccessibleObject& object
 
 // Whether the object reads as a window (a top-level frame or dialog).
 bool isWindow(AccessibleObject& object);
+// The top-level object the object lies in, itself when it is one: the last
+// of its parents before its application's root; noValue when they do not end
+// within a bound.
+platform::AXResult<AccessibleRef> topLevelOf(ServiceContext& context, AccessibleObject& object);
 // The X client window that shows this window object; absent when none matches.
 std::optional<std::uint32_t> xWindowOf(ServiceContext& context, AccessibleObject& object);
 // Asks the window manager to activate (raise and focus) this window object.

@@ -440,7 +440,7 @@ AXError selectInParent(AccessibleObject& object, bool select) {
         select ? atspi_name::selectChild : atspi_name::deselectChild, *index.value));
 }
 
-AXResult<Rect> screenFrame(AccessibleObject& object) {
+AXResult<Rect> reportedFrame(AccessibleObject& object) {
     const auto& extents = object.screenExtents();
     if (!extents.succeeded()) {
         return AXResult<Rect>::failed(extents.error);

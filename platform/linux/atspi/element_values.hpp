@@ -51,8 +51,10 @@ platform::AXError writeSelectedTextRange(AccessibleObject& object, const platfor
 // Selects or deselects the object through its parent's Selection interface.
 platform::AXError selectInParent(AccessibleObject& object, bool select);
 
-// The object's frame on the screen; noValue when the toolkit reports none.
-platform::AXResult<Rect> screenFrame(AccessibleObject& object);
+// The object's frame as its toolkit reports it: on the screen for most, in
+// its window for GTK 4 (screenFrame in toolkit_origin.hpp places it on the
+// screen); noValue when the toolkit reports none.
+platform::AXResult<Rect> reportedFrame(AccessibleObject& object);
 
 // Performs the object's toolkit action that stands for `axAction` (names read
 // again first, so that the index is current).

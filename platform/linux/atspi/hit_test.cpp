@@ -1,7 +1,6 @@
 #include "linux/atspi/hit_test.hpp"
 
-#include "linux/atspi/element_attributes.hpp"
-#include "linux/atspi/element_values.hpp"
+#include "linux/atspi/toolkit_origin.hpp"
 
 #include <cmath>
 
@@ -32,7 +31,7 @@ AXResult<AccessibleRef> windowAt(ServiceContext& context, AccessibleObject& appl
         if (!window.hasState(ATSPI_STATE_SHOWING)) {
             continue;
         }
-        const auto frame = screenFrame(window);
+        const auto frame = screenFrame(context, window);
         if (frame.succeeded() && contains(*frame.value, point)) {
             return AXResult<AccessibleRef>::ok(child);
         }
@@ -50,8 +49,14 @@ AXResult<AccessibleRef> deepestObjectAt(ServiceContext& context, const Accessibl
     if (!current.succeeded()) {
         return current;
     }
-    const auto x = static_cast<std::int32_t>(std::floor(point.x));
-    const auto y = static_cast<std::int32_t>(std::floor(point.y));
+    // The point in the toolkit's coordinates, which are the window's in GTK 4.
+    AccessibleObject found = context.object(*current.value);
+    const auto origin = toolkitOrigin(context, found);
+    if (!origin.succeeded()) {
+        return AXResult<AccessibleRef>::failed(origin.error);
+    }
+    const auto x = static_cast<std::int32_t>(std::floor(point.x - origin.value->x));
+    const auto y = static_cast<std::int32_t>(std::floor(point.y - origin.value->y));
     for (int depth = 0; depth < maximumHitTestDepth; ++depth) {
         auto deeper = callObject<AccessibleRef>(
             context.bus, *current.value, atspi_name::componentInterface,

@@ -31,6 +31,7 @@ ObjectFacts ObjectFacts::of(const TableItem& item) {
             AXResult<AccessibleRef>::ok(item.parent),
             std::nullopt,
             std::nullopt,
+            std::nullopt,
             std::nullopt};
 }
 

@@ -2,6 +2,7 @@
 
 #include "linux/atspi/accessible_calls.hpp"
 #include "linux/atspi/roles.hpp"
+#include "platform/geometry.hpp"
 
 #include <chrono>
 #include <cstdint>
@@ -46,6 +47,10 @@ struct ObjectFacts {
     // The object's children as GetChildren answers them, read when first asked:
     // a snapshot asks for an element's children through several attributes.
     std::optional<platform::AXResult<std::vector<AccessibleRef>>> children;
+    // Of a top-level object: the root point its toolkit counts positions
+    // from (toolkit_origin.hpp), found when first asked, so that a snapshot
+    // looks for its X window once rather than once per element.
+    std::optional<platform::AXResult<Point>> toolkitOrigin;
 
     static ObjectFacts of(const TableItem& item);
 };

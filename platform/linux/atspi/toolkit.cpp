@@ -15,7 +15,7 @@ constexpr std::string_view gtkTypePrefix = "Gtk";
 constexpr std::string_view adwaitaTypePrefix = "Adw";
 
 // GTK 4, whose quirks the rules below follow.
-bool marksOnlyWindowsShowing(const Toolkit& toolkit) {
+bool isGtk4(const Toolkit& toolkit) {
     const bool isGtk = std::ranges::equal(toolkit.name, gtk, [](char a, char b) {
         return std::tolower(static_cast<unsigned char>(a)) == b;
     });
@@ -25,7 +25,11 @@ bool marksOnlyWindowsShowing(const Toolkit& toolkit) {
 } // namespace
 
 bool isShown(bool showing, bool visible, const Toolkit& toolkit) {
-    return showing || (visible && marksOnlyWindowsShowing(toolkit));
+    return showing || (visible && isGtk4(toolkit));
+}
+
+bool reportsWindowRelativePositions(const Toolkit& toolkit) {
+    return isGtk4(toolkit);
 }
 
 bool isTypeNameStandIn(std::string_view name, const Toolkit& toolkit) {
@@ -35,8 +39,7 @@ bool isTypeNameStandIn(std::string_view name, const Toolkit& toolkit) {
                std::ranges::all_of(
                    name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
     };
-    return (typeName(gtkTypePrefix) || typeName(adwaitaTypePrefix)) &&
-           marksOnlyWindowsShowing(toolkit);
+    return (typeName(gtkTypePrefix) || typeName(adwaitaTypePrefix)) && isGtk4(toolkit);
 }
 
 } // namespace orvik::linux_desktop

@@ -22,4 +22,8 @@ bool isShown(bool showing, bool visible, const Toolkit& toolkit);
 // which GTK 4 gives an object that has none.
 bool isTypeNameStandIn(std::string_view name, const Toolkit& toolkit);
 
+// Whether the toolkit reports positions (extents, hit-test points) relative to
+// its window even when asked for the screen's: GTK 4 does.
+bool reportsWindowRelativePositions(const Toolkit& toolkit);
+
 } // namespace orvik::linux_desktop

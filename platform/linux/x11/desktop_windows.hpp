@@ -1,11 +1,12 @@
 #pragma once
 
 // What the accessibility service needs of the X windows: which application is
-// on top at a point, which X window an accessibility window is, its title and
-// state, and the window manager's requests. The X window service implements it;
-// the accessibility service is handed one at construction, so each keeps to
-// its own connections.
+// on top at a point, which X window an accessibility window is, its title,
+// state and place, and the window manager's requests. The X window service
+// implements it; the accessibility service is handed one at construction, so
+// each keeps to its own connections.
 
+#include "linux/x11/client_geometry.hpp"
 #include "platform/geometry.hpp"
 
 #include <cstdint>
@@ -31,6 +32,9 @@ class DesktopWindows {
     virtual bool isHidden(std::uint32_t window) = 0;
     // The owner of _NET_ACTIVE_WINDOW; absent without an active window.
     virtual std::optional<pid_t> activeWindowOwner() = 0;
+    // Where the client window lies and the margins GTK declares in it;
+    // absent when the window is gone.
+    virtual std::optional<ClientGeometry> clientGeometry(std::uint32_t window) = 0;
 
     // Requests to the window manager; false when the window is gone or the
     // request could not be sent.

@@ -31,6 +31,8 @@ inline constexpr const char* wmName = "WM_NAME";
 inline constexpr const char* wmClass = "WM_CLASS";
 inline constexpr const char* windowOpacity = "_NET_WM_WINDOW_OPACITY";
 inline constexpr const char* gtkApplicationId = "_GTK_APPLICATION_ID";
+// The margins GTK draws inside its window around its content (left, right, top, bottom).
+inline constexpr const char* gtkFrameExtents = "_GTK_FRAME_EXTENTS";
 inline constexpr const char* wmChangeState = "WM_CHANGE_STATE";
 
 inline constexpr const char* typeNormal = "_NET_WM_WINDOW_TYPE_NORMAL";

@@ -97,6 +97,11 @@ std::optional<pid_t> LinuxDesktopWindows::activeWindowOwner() {
     return facts->owner();
 }
 
+std::optional<ClientGeometry> LinuxDesktopWindows::clientGeometry(std::uint32_t window) {
+    auto x = connection_.access();
+    return linux_desktop::clientGeometry(x, window);
+}
+
 bool LinuxDesktopWindows::activate(std::uint32_t window) {
     auto x = connection_.access();
     const bool sent = activateWindow(x, window);

@@ -19,6 +19,7 @@ class LinuxDesktopWindows final : public DesktopWindows {
     std::string title(std::uint32_t window) override;
     bool isHidden(std::uint32_t window) override;
     std::optional<pid_t> activeWindowOwner() override;
+    std::optional<ClientGeometry> clientGeometry(std::uint32_t window) override;
     bool activate(std::uint32_t window) override;
     bool minimize(std::uint32_t window) override;
 

@@ -51,6 +51,17 @@ std::string windowClass(WindowServerConnection::Access& x, Window window) {
     return rest.substr(0, rest.find('\0'));
 }
 
+// The window's area in root coordinates with its attributes.
+std::optional<Rect> rootBoundsOf(WindowServerConnection::Access& x, Window window,
+                                 const XWindowAttributes& attributes) {
+    int rootX = 0;
+    int rootY = 0;
+    Window child = None;
+    if (!XTranslateCoordinates(x.display(), window, x.root(), 0, 0, &rootX, &rootY, &child))
+        return std::nullopt;
+    return Rect{double(rootX), double(rootY), double(attributes.width), double(attributes.height)};
+}
+
 std::optional<StackedWindow> factsWithin(WindowServerConnection::Access& x, Window window,
                                          Window topLevel) {
     Display* display = x.display();
@@ -59,21 +70,15 @@ std::optional<StackedWindow> factsWithin(WindowServerConnection::Access& x, Wind
     if (!XGetWindowAttributes(display, window, &client) ||
         !XGetWindowAttributes(display, topLevel, &frame))
         return std::nullopt;
-    int rootX = 0;
-    int rootY = 0;
-    Window child = None;
-    if (!XTranslateCoordinates(display, window, x.root(), 0, 0, &rootX, &rootY, &child))
+    const auto bounds = rootBoundsOf(x, window, client);
+    if (!bounds)
         return std::nullopt;
     StackedWindow stacked;
     stacked.topLevel = topLevel;
     XWindowFacts& facts = stacked.facts;
     facts.window = static_cast<std::uint32_t>(window);
-    facts.clientBounds = {double(rootX), double(rootY), double(client.width),
-                          double(client.height)};
-    if (auto extents = itemsProperty(display, window, x.atom(x_atom::frameExtents));
-        extents && extents->size() == 4)
-        facts.frameExtents = FrameExtents{double((*extents)[0]), double((*extents)[1]),
-                                          double((*extents)[2]), double((*extents)[3])};
+    facts.clientBounds = *bounds;
+    facts.frameExtents = extentsProperty(x, window, x_atom::frameExtents);
     // Viewable: the window and every window holding it are mapped (a window
     // manager may keep the frame of a minimised client mapped).
     facts.viewable = client.map_state == IsViewable && frame.map_state == IsViewable;
@@ -95,6 +100,25 @@ std::optional<StackedWindow> factsWithin(WindowServerConnection::Access& x, Wind
 }
 
 } // namespace
+
+std::optional<FrameExtents> extentsProperty(WindowServerConnection::Access& x, Window window,
+                                            const char* property) {
+    auto extents = itemsProperty(x.display(), window, x.atom(property));
+    if (!extents || extents->size() != 4)
+        return std::nullopt;
+    return FrameExtents{double((*extents)[0]), double((*extents)[1]), double((*extents)[2]),
+                        double((*extents)[3])};
+}
+
+std::optional<ClientGeometry> clientGeometry(WindowServerConnection::Access& x, Window window) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(x.display(), window, &attributes))
+        return std::nullopt;
+    const auto bounds = rootBoundsOf(x, window, attributes);
+    if (!bounds)
+        return std::nullopt;
+    return ClientGeometry{*bounds, extentsProperty(x, window, x_atom::gtkFrameExtents)};
+}
 
 Rect StackedWindow::frame() const {
     const FrameExtents extents = facts.frameExtents.value_or(FrameExtents{});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "linux/accessible_applications.hpp"
+#include "linux/x11/client_geometry.hpp"
 #include "linux/x11/window_dictionary.hpp"
 #include "linux/x11/window_server_connection.hpp"
 
@@ -40,6 +41,14 @@ std::vector<StackedWindow> stackedWindows(WindowServerConnection::Access& x);
 
 // The facts of one client (or override-redirect) window; absent when it is gone.
 std::optional<StackedWindow> windowFacts(WindowServerConnection::Access& x, Window window);
+
+// A property of four margins (left, right, top, bottom), such as
+// _NET_FRAME_EXTENTS; absent when the window lacks it or it holds other than four.
+std::optional<FrameExtents> extentsProperty(WindowServerConnection::Access& x, Window window,
+                                            const char* property);
+
+// Where the window lies and its _GTK_FRAME_EXTENTS; absent when it is gone.
+std::optional<ClientGeometry> clientGeometry(WindowServerConnection::Access& x, Window window);
 
 // Fills in the owners' accessibility names (asked of `applications` once, when
 // given) and process names. Called without the connection: the source may block.
