@@ -1,5 +1,7 @@
 #include "e2e/toolkit_application.hpp"
 
+#include "desktop/x_tools.hpp"
+
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -110,9 +112,25 @@ json ToolkitTest::windowId(const std::string& title) {
     return id;
 }
 
+json ToolkitTest::wholeState(const std::string& title) {
+    json state;
+    desktop_test::eventually(
+        [&] {
+            state = provider.call(
+                "getAppState",
+                {{"app", query()}, {"windowId", windowId(title)}, {"noScreenshot", true}});
+            return state["ok"] != true ||
+                   state["result"]["snapshot"]["truncation"]["truncated"] != true;
+        },
+        std::chrono::minutes(1));
+    return state;
+}
+
 OutlineLine ToolkitTest::lineOf(const std::string& title, const std::string& pattern) {
-    const auto tree = treeOf(provider.result(
-        "getAppState", {{"app", query()}, {"windowId", windowId(title)}, {"noScreenshot", true}}));
+    const auto state = wholeState(title);
+    if (state["ok"] != true)
+        throw std::runtime_error("getAppState failed: " + state.dump());
+    const auto tree = treeOf(state["result"]);
     const auto line = findLine(tree, pattern);
     if (!line)
         throw std::runtime_error("no line matches " + pattern + " in:\n" + tree);

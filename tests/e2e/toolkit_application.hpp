@@ -61,6 +61,10 @@ class ToolkitTest : public EndToEndTest {
     json findWindowId(const std::string& title);
     // The same, a failed expectation when no window has that title.
     json windowId(const std::string& title);
+    // The window's state, read again while its outline comes back cut short
+    // by the read's time (a loaded machine, an application still building
+    // its objects), for at most a minute.
+    json wholeState(const std::string& title);
     // The numbered line of the window's outline that matches the pattern;
     // a failed assertion when there is none.
     OutlineLine lineOf(const std::string& title, const std::string& pattern);

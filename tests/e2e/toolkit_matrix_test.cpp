@@ -78,7 +78,7 @@ TEST_P(ToolkitWindowTest, IsListedAndItsOutlineHoldsItsTextAndControls) {
     ASSERT_NE(listed, apps.end()) << apps.dump();
     EXPECT_EQ((*listed)["name"], wanted.appName);
 
-    const auto state = request("getAppState", json::object());
+    const auto state = wholeState(wanted.row.window);
     ASSERT_EQ(state["ok"], true) << state.dump();
     EXPECT_EQ(state["result"]["snapshot"]["window"]["title"], wanted.row.window);
     const auto tree = treeOf(state["result"]);
@@ -313,8 +313,13 @@ TEST_P(ToolkitScrollTest, ScrollingDownMovesTheContent) {
         return after != before;
     })) << before.dump();
     if (!wanted.scrolledAway.empty()) {
-        EXPECT_FALSE(findLine(treeOf(done["result"]), wanted.scrolledAway))
-            << treeOf(done["result"]);
+        // Read whole, so that a line is missing because it scrolled away,
+        // not because the read was cut short; the scrolled element is there.
+        const auto state = wholeState(wanted.row.window);
+        ASSERT_EQ(state["ok"], true) << state.dump();
+        const auto tree = treeOf(state["result"]);
+        EXPECT_TRUE(findLine(tree, wanted.line)) << tree;
+        EXPECT_FALSE(findLine(tree, wanted.scrolledAway)) << tree;
     }
 }
 
