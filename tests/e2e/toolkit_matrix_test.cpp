@@ -326,7 +326,7 @@ TEST_P(ToolkitScrollTest, ScrollingDownMovesTheContent) {
 INSTANTIATE_TEST_SUITE_P(
     Toolkits, ToolkitScrollTest,
     ::testing::Values(
-        // The list of 2,000 rows tells the row at its top whenever it scrolls.
+        // The list of 1,000 rows tells the row at its top whenever it scrolls.
         ScrollCase{{"Qt5List", qtWidgets, qtMain}, "^list Items$", {}, "^row Item 1$"},
         // The text view's vertical scroll bar keeps its value in a child.
         ScrollCase{{"Gtk4TextView", gtk4WidgetFactory, gtk4Window},

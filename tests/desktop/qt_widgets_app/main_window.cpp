@@ -13,7 +13,7 @@ namespace orvik::qt_widgets {
 
 namespace {
 
-constexpr int listRows = 2000;
+constexpr int listRows = 1000;
 
 QPushButton* reportingButton(const QString& name, QWidget* parent) {
     auto* button = new QPushButton(name, parent);

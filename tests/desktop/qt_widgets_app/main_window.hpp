@@ -6,7 +6,7 @@ namespace orvik::qt_widgets {
 
 // The main window (title "Qt Widgets Main"): a line edit "Search", a check box
 // "Remember me", a push button "Apply", a disabled push button "Unavailable"
-// and a list "Items" of 2,000 rows "Item 1" ... "Item 2000". It reports
+// and a list "Items" of 1,000 rows "Item 1" ... "Item 1000". It reports
 //   text Search: CONTENT   each change of the line edit
 //   checked: true|false    each change of the check box
 //   clicked: NAME          each click of a button
