@@ -214,22 +214,11 @@ AXResult<Element> SimAccessibility::elementAtPosition(const Element& root, Point
     auto rootId = elementIdOf(root);
     if (rootId == systemWideId) {
         rootId.clear();
-        for (const auto& entry : state.windowList) {
-            auto owner = platform::find(entry, platform::window_key::ownerPid);
-            auto bounds = platform::find(entry, platform::window_key::bounds);
-            if (!owner || !bounds || !bounds->dictionary())
-                continue;
-            auto field = [&](const char* key) {
-                auto value = platform::find(*bounds->dictionary(), key);
-                return value ? value->number().value_or(0) : 0.0;
-            };
-            Rect rect{field(platform::bounds_key::x), field(platform::bounds_key::y),
-                      field(platform::bounds_key::width), field(platform::bounds_key::height)};
-            if (contains(rect, point) && owner->number()) {
-                rootId = applicationElementId(static_cast<pid_t>(*owner->number()));
+        for (const auto& window : state.windowList)
+            if (window.ownerPid && window.bounds && contains(*window.bounds, point)) {
+                rootId = applicationElementId(*window.ownerPid);
                 break;
             }
-        }
     }
     if (state.elements.find(rootId) == state.elements.end())
         return AXResult<Element>::failed(AXError::noValue);

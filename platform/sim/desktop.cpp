@@ -248,12 +248,12 @@ void SimDesktop::setWindowListAvailable(bool available) {
     state_->windowListAvailable = available;
 }
 
-void SimDesktop::addWindowEntry(platform::Dictionary entry) {
+void SimDesktop::addWindowEntry(platform::WindowInfo entry) {
     std::lock_guard lock(mutex_);
     state_->windowList.push_back(std::move(entry));
 }
 
-void SimDesktop::setWindowEntries(std::vector<platform::Dictionary> entries) {
+void SimDesktop::setWindowEntries(std::vector<platform::WindowInfo> entries) {
     std::lock_guard lock(mutex_);
     state_->windowList = std::move(entries);
 }

@@ -89,11 +89,11 @@ class SimDesktop {
     void setFocus(pid_t pid, const std::optional<ElementId>& window,
                   const std::optional<ElementId>& element);
 
-    // Window list: raw entries, or a well-formed entry built from its fields.
+    // The window list, front to back.
     void setWindowListAvailable(bool available);
-    void addWindowEntry(platform::Dictionary entry);
-    // Replaces the whole window list, front to back, as windows move, come and go.
-    void setWindowEntries(std::vector<platform::Dictionary> entries);
+    void addWindowEntry(platform::WindowInfo entry);
+    // Replaces the whole window list, as windows move, come and go.
+    void setWindowEntries(std::vector<platform::WindowInfo> entries);
     void setWindowImage(std::uint32_t windowId, platform::ImageRef image);
     void setScreens(std::vector<platform::Screen> screens, std::optional<std::size_t> mainIndex);
     void setMainDisplayBounds(Rect bounds);

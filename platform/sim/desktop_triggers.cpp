@@ -1,10 +1,9 @@
 #include "common/ax_names.hpp"
+#include "platform/exact_integer.hpp"
 #include "sim/desktop.hpp"
 #include "sim/state.hpp"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <stdexcept>
 
 namespace orvik::sim {
@@ -40,8 +39,8 @@ struct TriggerEffects {
 
     void operator()(const RemoveWindowEffect& effect) {
         if (auto number = windowNumber(effect.window))
-            std::erase_if(state.windowList, [&](const platform::Dictionary& entry) {
-                return entryNumber(entry) == *number;
+            std::erase_if(state.windowList, [&](const platform::WindowInfo& entry) {
+                return entry.number == *number;
             });
         if (effect.window.element)
             remove(*effect.window.element);
@@ -54,10 +53,10 @@ struct TriggerEffects {
         if (auto number = windowNumber(effect.window)) {
             auto& list = state.windowList;
             auto entry = std::find_if(list.begin(), list.end(),
-                                      [&](const auto& e) { return entryNumber(e) == *number; });
+                                      [&](const auto& e) { return e.number == *number; });
             if (entry != list.end()) {
                 if (!owner || *owner == 0)
-                    owner = entryOwner(*entry);
+                    owner = entry->ownerPid;
                 std::rotate(list.begin(), entry, entry + 1);
             }
         }
@@ -130,25 +129,6 @@ struct TriggerEffects {
             }
     }
 
-    // A whole number in the range of T, or none.
-    template <typename T> static std::optional<T> whole(const platform::Value* value) {
-        if (!value || !value->number())
-            return std::nullopt;
-        double number = *value->number();
-        if (std::trunc(number) != number ||
-            number < static_cast<double>(std::numeric_limits<T>::min()) ||
-            number > static_cast<double>(std::numeric_limits<T>::max()))
-            return std::nullopt;
-        return static_cast<T>(number);
-    }
-
-    static std::optional<std::uint32_t> entryNumber(const platform::Dictionary& entry) {
-        return whole<std::uint32_t>(platform::find(entry, platform::window_key::number));
-    }
-    static std::optional<pid_t> entryOwner(const platform::Dictionary& entry) {
-        return whole<pid_t>(platform::find(entry, platform::window_key::ownerPid));
-    }
-
     std::optional<std::uint32_t> windowNumber(const WindowRef& window) {
         if (window.number || !window.element)
             return window.number;
@@ -156,7 +136,7 @@ struct TriggerEffects {
         auto number = attributes.find(ax_attribute::windowNumber);
         if (number == attributes.end() || number->second.elements)
             return std::nullopt;
-        return whole<std::uint32_t>(&number->second.value);
+        return platform::exactInteger<std::uint32_t>(number->second.value);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "sim/scene_image.hpp"
 #include "sim/scene_reader.hpp"
 #include "sim/scene_text.hpp"
+#include "sim/scene_window.hpp"
 
 #include <fstream>
 #include <limits>
@@ -308,41 +309,15 @@ class SceneLoader final : public SceneParts {
     void window(const SceneNode& node) {
         if (node.has("raw")) {
             node.requireObject({"raw"});
-            desktop_.addWindowEntry(dictionary(node["raw"]));
+            desktop_.addWindowEntry(rawWindow(dictionary(node["raw"])));
             return;
         }
-        node.requireObject({"id", "pid", "layer", "bounds", "title", "alpha", "sharingState",
-                            "onscreen", "ownerName", "image"});
-        for (const char* key : {"id", "pid", "bounds"})
-            if (!node.has(key))
-                node.fail(std::string("a window needs \"") + key + "\"");
-        namespace key = platform::window_key;
-        namespace bk = platform::bounds_key;
-        auto id = sceneWindowNumber(node["id"]);
-        auto bounds = node["bounds"].rect();
-        platform::Dictionary entry{
-            {key::number, static_cast<std::int64_t>(id)},
-            {key::ownerPid, static_cast<std::int64_t>(scenePid(node["pid"]))},
-            {key::layer,
-             static_cast<std::int64_t>(node.has("layer") ? node["layer"].integer() : 0)},
-            {key::bounds, platform::Dictionary{{bk::x, bounds.x},
-                                               {bk::y, bounds.y},
-                                               {bk::width, bounds.width},
-                                               {bk::height, bounds.height}}},
-            {key::alpha, node.has("alpha") ? node["alpha"].number() : 1.0},
-            {key::sharingState, static_cast<std::int64_t>(
-                                    node.has("sharingState") ? node["sharingState"].integer() : 1)},
-            {key::isOnscreen, node.has("onscreen") ? node["onscreen"].boolean() : true},
-        };
-        if (node.has("title"))
-            entry[key::name] = node["title"].string();
-        if (node.has("ownerName"))
-            entry[key::ownerName] = node["ownerName"].string();
-        desktop_.addWindowEntry(std::move(entry));
+        auto window = sceneWindow(node);
+        desktop_.addWindowEntry(window);
         if (node.has("image")) {
             auto imageNode = node["image"];
             imageNode.requireObject({"width", "height", "color", "pattern", "seed"});
-            desktop_.setWindowImage(id, sceneImage(imageNode, pixels_));
+            desktop_.setWindowImage(*window.number, sceneImage(imageNode, pixels_));
         }
     }
 

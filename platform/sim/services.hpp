@@ -41,7 +41,7 @@ class SimAccessibility final : public platform::Accessibility {
 class SimWindowServer final : public platform::WindowServer {
   public:
     explicit SimWindowServer(SimDesktop& desktop) : desktop_(desktop) {}
-    std::optional<std::vector<platform::Dictionary>> onScreenWindowList() override;
+    std::optional<std::vector<platform::WindowInfo>> onScreenWindowList() override;
     platform::ImageRef windowImage(std::uint32_t windowId) override;
     bool preflightScreenCaptureAccess() override;
     bool requestScreenCaptureAccess() override;

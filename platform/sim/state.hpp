@@ -13,7 +13,7 @@ struct SimDesktop::State {
     std::map<ElementId, SimElement> elements;
 
     bool windowListAvailable = true;
-    std::vector<platform::Dictionary> windowList;
+    std::vector<platform::WindowInfo> windowList;
     std::map<std::uint32_t, platform::ImageRef> windowImages;
     ScreenCaptureModel screenCapture;
     std::vector<CaptureRequest> captureRequests;

@@ -3,7 +3,7 @@
 
 namespace orvik::sim {
 
-std::optional<std::vector<platform::Dictionary>> SimWindowServer::onScreenWindowList() {
+std::optional<std::vector<platform::WindowInfo>> SimWindowServer::onScreenWindowList() {
     std::lock_guard lock(desktop_.mutex_);
     if (!desktop_.state_->windowListAvailable)
         return std::nullopt;

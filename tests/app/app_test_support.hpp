@@ -27,7 +27,7 @@ inline platform::RunningApplication runningApp(pid_t pid, std::optional<std::str
     return app;
 }
 
-// A well-formed window-list entry; tests remove or retype keys to break it.
+// A well-formed window-list entry: opaque, shared and on screen.
 struct WindowEntry {
     std::uint32_t id = 0;
     pid_t pid = 0;
@@ -35,24 +35,8 @@ struct WindowEntry {
     std::int64_t layer = 0;
     std::optional<std::string> title{};
 
-    platform::Dictionary dictionary() const {
-        namespace key = platform::window_key;
-        namespace bk = platform::bounds_key;
-        platform::Dictionary entry{
-            {key::number, static_cast<std::int64_t>(id)},
-            {key::ownerPid, static_cast<std::int64_t>(pid)},
-            {key::layer, layer},
-            {key::bounds, platform::Dictionary{{bk::x, bounds.x},
-                                               {bk::y, bounds.y},
-                                               {bk::width, bounds.width},
-                                               {bk::height, bounds.height}}},
-            {key::alpha, 1.0},
-            {key::sharingState, std::int64_t{1}},
-            {key::isOnscreen, true},
-        };
-        if (title)
-            entry[key::name] = *title;
-        return entry;
+    platform::WindowInfo info() const {
+        return {pid, id, layer, bounds, 1.0, 1, true, title, std::nullopt};
     }
 };
 

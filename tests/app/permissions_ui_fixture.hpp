@@ -23,19 +23,16 @@ inline constexpr pid_t settingsPid = 300;
 inline constexpr pid_t finderPid = 301;
 
 // A window-list entry with an owner name, bounds in window-list coordinates.
-inline platform::Dictionary ownedWindow(const std::string& owner, Rect bounds, double alpha = 1) {
-    namespace key = platform::window_key;
-    namespace bk = platform::bounds_key;
-    return {{key::ownerName, owner},
-            {key::layer, std::int64_t{0}},
-            {key::alpha, alpha},
-            {key::bounds, platform::Dictionary{{bk::x, bounds.x},
-                                               {bk::y, bounds.y},
-                                               {bk::width, bounds.width},
-                                               {bk::height, bounds.height}}}};
+inline platform::WindowInfo ownedWindow(const std::string& owner, Rect bounds, double alpha = 1) {
+    platform::WindowInfo window;
+    window.ownerName = owner;
+    window.layer = 0;
+    window.alpha = alpha;
+    window.bounds = bounds;
+    return window;
 }
 
-inline platform::Dictionary settingsWindow(Rect bounds) {
+inline platform::WindowInfo settingsWindow(Rect bounds) {
     return ownedWindow("System Settings", bounds);
 }
 

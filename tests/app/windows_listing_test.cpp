@@ -1,5 +1,7 @@
 #include "app/windows/window_candidates.hpp"
 #include "app_test_support.hpp"
+#include "sim/scene_window.hpp"
+#include "sim/window_entry_keys.hpp"
 
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -9,7 +11,7 @@ namespace {
 
 using testing::runningApp;
 using testing::WindowEntry;
-namespace key = platform::window_key;
+namespace key = sim::window_key;
 
 class WindowsListingTest : public ::testing::Test {
   protected:
@@ -23,15 +25,28 @@ class WindowsListingTest : public ::testing::Test {
             ids.push_back(c.windowId);
         return ids;
     }
-    void add(const WindowEntry& entry) { desktop.addWindowEntry(entry.dictionary()); }
-    // An entry of this application with one key changed (or removed, for a null value).
+    void add(const WindowEntry& entry) { desktop.addWindowEntry(entry.info()); }
+    // The entry of WindowEntry{id, pid} with one key changed (or removed, for a
+    // null value), read as a scene's raw window entry is.
     void addWith(std::uint32_t id, const char* name, std::optional<platform::Value> value) {
-        auto entry = WindowEntry{id, pid}.dictionary();
+        auto entry = rawEntry(id);
         if (value)
             entry[name] = *value;
         else
             entry.erase(name);
-        desktop.addWindowEntry(entry);
+        desktop.addWindowEntry(sim::rawWindow(entry));
+    }
+    platform::Dictionary rawEntry(std::uint32_t id) const {
+        namespace bk = sim::bounds_key;
+        return {{key::number, std::int64_t{id}},
+                {key::ownerPid, std::int64_t{pid}},
+                {key::layer, std::int64_t{0}},
+                {key::bounds,
+                 platform::Dictionary{
+                     {bk::x, 0.0}, {bk::y, 0.0}, {bk::width, 800.0}, {bk::height, 600.0}}},
+                {key::alpha, 1.0},
+                {key::sharingState, std::int64_t{1}},
+                {key::isOnscreen, true}};
     }
 
     const pid_t pid = 500;
@@ -52,12 +67,14 @@ TEST_F(WindowsListingTest, CandidatesKeepOnlyWellFormedVisibleWindowsOfTheApplic
     addWith(10, key::number, std::nullopt);         // no window number
     addWith(11, key::layer, 0.5);                   // layer not an integer
     addWith(12, key::bounds, std::nullopt);         // no bounds
-    addWith(13, key::bounds, platform::Dictionary{{"X", 0}, {"Y", 0}, {"Width", 100}});
+    addWith(13, key::bounds,
+            platform::Dictionary{
+                {sim::bounds_key::x, 0}, {sim::bounds_key::y, 0}, {sim::bounds_key::width, 100}});
     addWith(17, key::bounds, // bounds results could not carry
-            platform::Dictionary{{"X", 0.0},
-                                 {"Y", 0.0},
-                                 {"Width", std::numeric_limits<double>::infinity()},
-                                 {"Height", 100.0}});
+            platform::Dictionary{{sim::bounds_key::x, 0.0},
+                                 {sim::bounds_key::y, 0.0},
+                                 {sim::bounds_key::width, std::numeric_limits<double>::infinity()},
+                                 {sim::bounds_key::height, 100.0}});
     addWith(18, key::alpha, std::numeric_limits<double>::quiet_NaN()); // not above 0.01
     addWith(19, key::alpha, -std::numeric_limits<double>::infinity());
     addWith(14, key::alpha, 0.011);                 // kept: more than 0.01
@@ -68,10 +85,10 @@ TEST_F(WindowsListingTest, CandidatesKeepOnlyWellFormedVisibleWindowsOfTheApplic
 }
 
 TEST_F(WindowsListingTest, MissingOptionalKeysGiveOpaqueOnScreenUntitledCandidates) {
-    auto entry = WindowEntry{1, pid}.dictionary();
+    auto entry = rawEntry(1);
     for (const char* name : {key::alpha, key::isOnscreen, key::name, key::sharingState})
         entry.erase(name);
-    desktop.addWindowEntry(entry);
+    desktop.addWindowEntry(sim::rawWindow(entry));
     addWith(2, key::alpha, "0.001"); // not a number: counts as missing
     addWith(3, key::isOnscreen, 0);  // not a boolean: on screen
     addWith(4, key::name, 42);       // not a string: no title
@@ -102,9 +119,9 @@ TEST_F(WindowsListingTest, ListWindowsNumbersOnlyNormalLayerWindows) {
     desktop.setScreens({{{0, 0, 1440, 900}, {}, 2, 1}, {{1440, 0, 1920, 1080}, {}, 1, 2}}, 0);
     add({30, pid, {-0.5, 10.5, 100.5, 200.49}, 0, "Small"});
     add({31, pid, {100, 100, 2000, 2000}, 8, "Panel"});
-    auto big = WindowEntry{32, pid, {1500, 20, 800, 600}, 0, "Big"}.dictionary();
-    big[key::isOnscreen] = false;
-    big[key::alpha] = 0.5;
+    auto big = WindowEntry{32, pid, {1500, 20, 800, 600}, 0, "Big"}.info();
+    big.isOnScreen = false;
+    big.alpha = 0.5;
     desktop.addWindowEntry(big);
     add({33, pid, {5000, 5000, 60, 60}});
     // Ranked: the small window's title, full opacity and being on screen

@@ -87,12 +87,10 @@ TEST_F(DesktopWindowsOnDesktop, MinimisedWindowIsHiddenOffScreenAndNotCapturedUn
     LinuxWindowServer server(*connection);
     const auto list = server.onScreenWindowList();
     ASSERT_TRUE(list);
-    auto entry = std::find_if(list->begin(), list->end(), [&](const auto& e) {
-        return *platform::find(e, platform::window_key::number)->template get<std::int64_t>() ==
-               window;
-    });
+    auto entry =
+        std::find_if(list->begin(), list->end(), [&](const auto& e) { return e.number == window; });
     ASSERT_NE(entry, list->end());
-    EXPECT_FALSE(*platform::find(*entry, platform::window_key::isOnscreen)->get<bool>());
+    EXPECT_EQ(entry->isOnScreen, false);
     EXPECT_EQ(server.windowImage(window), nullptr);
 
     ASSERT_TRUE(desktopWindows->activate(window));

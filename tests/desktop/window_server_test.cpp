@@ -13,36 +13,14 @@ namespace orvik::linux_desktop {
 namespace {
 
 using desktop_test::eventually;
-namespace key = platform::window_key;
-
-std::int64_t integer(const platform::Dictionary& entry, const char* name) {
-    const auto* value = platform::find(entry, name);
-    return value && value->get<std::int64_t>() ? *value->get<std::int64_t>() : -1;
-}
-
-std::string text(const platform::Dictionary& entry, const char* name) {
-    const auto* value = platform::find(entry, name);
-    return value && value->get<std::string>() ? *value->get<std::string>() : "";
-}
-
-Rect bounds(const platform::Dictionary& entry) {
-    const auto* dictionary = platform::find(entry, key::bounds)->dictionary();
-    auto number = [&](const char* name) {
-        return *platform::find(*dictionary, name)->get<double>();
-    };
-    return {number(platform::bounds_key::x), number(platform::bounds_key::y),
-            number(platform::bounds_key::width), number(platform::bounds_key::height)};
-}
-
 Rect asRect(const desktop_test::Geometry& g) {
     return {g.x, g.y, g.width, g.height};
 }
 
-const platform::Dictionary* entryFor(const std::vector<platform::Dictionary>& list,
+const platform::WindowInfo* entryFor(const std::vector<platform::WindowInfo>& list,
                                      std::uint32_t window) {
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& entry) {
-        return integer(entry, key::number) == window;
-    });
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](const auto& entry) { return entry.number == window; });
     return it == list.end() ? nullptr : &*it;
 }
 
@@ -73,26 +51,24 @@ TEST_F(WindowServerOnDesktop, ListsTheApplicationWindowsFrontToBackWithTheirXFac
         SCOPED_TRACE(application);
         const auto* entry = entryFor(*list, window);
         ASSERT_NE(entry, nullptr);
-        EXPECT_EQ(integer(*entry, key::ownerPid), pids[application]);
-        EXPECT_EQ(bounds(*entry), asRect(desktop_test::frameGeometry(session, window)));
-        EXPECT_EQ(text(*entry, key::name),
+        EXPECT_EQ(entry->ownerPid, pids[application]);
+        EXPECT_EQ(entry->bounds, asRect(desktop_test::frameGeometry(session, window)));
+        EXPECT_EQ(entry->name,
                   desktop_test::propertyStrings(session, window, "_NET_WM_NAME").at(0));
         // Without an accessibility source the owner is named by the WM_CLASS class.
-        EXPECT_EQ(text(*entry, key::ownerName),
+        EXPECT_EQ(entry->ownerName,
                   desktop_test::propertyStrings(session, window, "WM_CLASS").at(1));
-        EXPECT_EQ(integer(*entry, key::layer), 0);
-        const auto* onScreen = platform::find(*entry, key::isOnscreen);
-        ASSERT_TRUE(onScreen && onScreen->get<bool>());
-        EXPECT_TRUE(*onScreen->get<bool>());
+        EXPECT_EQ(entry->layer, 0);
+        EXPECT_EQ(entry->isOnScreen, true);
     }
     // The window manager's stacking order runs bottom to top; the list runs front to back.
     auto stacking = desktop_test::propertyNumbers(session, 0, "_NET_CLIENT_LIST_STACKING");
     std::reverse(stacking.begin(), stacking.end());
     std::vector<std::uint32_t> listed;
     for (const auto& entry : *list)
-        if (std::find(stacking.begin(), stacking.end(), integer(entry, key::number)) !=
-            stacking.end())
-            listed.push_back(static_cast<std::uint32_t>(integer(entry, key::number)));
+        if (entry.number &&
+            std::find(stacking.begin(), stacking.end(), *entry.number) != stacking.end())
+            listed.push_back(*entry.number);
     EXPECT_EQ(listed, stacking);
 }
 
@@ -102,8 +78,8 @@ TEST_F(WindowServerOnDesktop, OwnerNamesComeFromTheAccessibilitySourceWhenItKnow
     });
     const auto list = named.onScreenWindowList();
     ASSERT_TRUE(list);
-    EXPECT_EQ(text(*entryFor(*list, windows["mousepad"]), key::ownerName), "Text editor");
-    EXPECT_EQ(text(*entryFor(*list, windows["zenity"]), key::ownerName), "Zenity");
+    EXPECT_EQ(entryFor(*list, windows["mousepad"])->ownerName, "Text editor");
+    EXPECT_EQ(entryFor(*list, windows["zenity"])->ownerName, "Zenity");
 }
 
 TEST_F(WindowServerOnDesktop, WindowImageHasTheFrameSizeAndUnknownWindowsHaveNone) {

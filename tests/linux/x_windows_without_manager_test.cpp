@@ -49,8 +49,7 @@ class XWithoutWindowManager : public ::testing::Test {
         std::vector<std::uint32_t> listed;
         const auto list = server.onScreenWindowList();
         for (const auto& entry : list.value())
-            listed.push_back(static_cast<std::uint32_t>(
-                *platform::find(entry, platform::window_key::number)->get<std::int64_t>()));
+            listed.push_back(entry.number.value());
         return listed;
     }
 
@@ -68,13 +67,11 @@ TEST_F(XWithoutWindowManager, RootChildrenAreTheWindowsFrontToBack) {
     ASSERT_EQ(listedWindows(server),
               (std::vector<std::uint32_t>{std::uint32_t(upper_), std::uint32_t(lower_)}));
     const auto& lower = (*list)[1];
-    EXPECT_EQ(*platform::find(lower, platform::window_key::ownerPid)->get<std::int64_t>(),
-              getpid());
-    EXPECT_EQ(*platform::find(lower, platform::window_key::name)->get<std::string>(),
-              "Lower window");
-    const auto* bounds = platform::find(lower, platform::window_key::bounds)->dictionary();
-    EXPECT_EQ(*platform::find(*bounds, platform::bounds_key::x)->get<double>(), 100);
-    EXPECT_EQ(*platform::find(*bounds, platform::bounds_key::width)->get<double>(), 300);
+    EXPECT_EQ(lower.ownerPid, getpid());
+    EXPECT_EQ(lower.name, "Lower window");
+    ASSERT_TRUE(lower.bounds);
+    EXPECT_EQ(lower.bounds->x, 100);
+    EXPECT_EQ(lower.bounds->width, 300);
     // Screen and display are the server's root.
     Display* display = client_.get();
     const Rect root{0, 0, double(DisplayWidth(display, 0)), double(DisplayHeight(display, 0))};
@@ -99,13 +96,10 @@ TEST_F(XWithoutWindowManager, OwnerWithoutThePidPropertyComesFromTheServer) {
     ASSERT_TRUE(list);
     ASSERT_FALSE(list->empty());
     const auto& front = list->front();
-    EXPECT_EQ(*platform::find(front, platform::window_key::number)->get<std::int64_t>(),
-              std::int64_t(anonymous));
-    EXPECT_EQ(*platform::find(front, platform::window_key::ownerPid)->get<std::int64_t>(),
-              getpid());
+    EXPECT_EQ(front.number, std::uint32_t(anonymous));
+    EXPECT_EQ(front.ownerPid, getpid());
     // No WM_CLASS either: the owner is named by its process name.
-    EXPECT_EQ(*platform::find(front, platform::window_key::ownerName)->get<std::string>(),
-              processName(getpid()).value());
+    EXPECT_EQ(front.ownerName, processName(getpid()).value());
 }
 
 TEST_F(XWithoutWindowManager, CoveredWindowComesOutInItsOwnColourEverywhere) {

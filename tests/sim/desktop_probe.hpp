@@ -42,8 +42,7 @@ struct DesktopProbe {
         const auto list = desktop.platform().windowServer.onScreenWindowList();
         std::vector<std::int64_t> numbers;
         for (const auto& entry : *list)
-            numbers.push_back(
-                *platform::find(entry, platform::window_key::number)->get<std::int64_t>());
+            numbers.push_back(entry.number.value());
         return numbers;
     }
     pid_t frontmost() { return desktop.platform().workspace.frontmostApplication()->pid; }

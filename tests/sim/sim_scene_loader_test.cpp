@@ -71,8 +71,11 @@ TEST(SceneLoaderTest, BuildsTheDesktopTheSceneDescribes) {
 
     auto list = p.windowServer.onScreenWindowList();
     ASSERT_EQ(list->size(), 2u);
-    EXPECT_EQ(*platform::find(list->at(0), platform::window_key::name)->string(), "Draft");
-    EXPECT_TRUE(platform::find(list->at(1), platform::window_key::ownerPid)->string());
+    // The well-formed entry with its defaults; the raw one's owner is text and
+    // its bounds lack three sides, so nothing of it is known.
+    EXPECT_EQ(list->at(0),
+              (platform::WindowInfo{100, 11, 0, Rect{0, 0, 400, 300}, 1.0, 1, true, "Draft", {}}));
+    EXPECT_EQ(list->at(1), platform::WindowInfo{});
     EXPECT_EQ(p.windowServer.windowImage(11)->width, 8);
 
     EXPECT_FALSE(p.accessibility.isProcessTrusted());

@@ -18,16 +18,15 @@ platform::RunningApplication app(pid_t pid, const char* name, bool active) {
     return result;
 }
 
-TEST(SimWindowServerTest, HandsOutEntriesAsStoredIncludingMalformedOnes) {
+TEST(SimWindowServerTest, HandsOutTheListAsStoredUntilItIsUnavailable) {
     SimDesktop desktop;
-    desktop.addWindowEntry(
-        {{platform::window_key::ownerPid, "not a number"}, {platform::window_key::number, 5.5}});
-    auto list = desktop.platform().windowServer.onScreenWindowList();
-    ASSERT_TRUE(list);
-    ASSERT_EQ(list->size(), 1u);
-    EXPECT_TRUE(platform::find(list->front(), platform::window_key::ownerPid)->string());
-    EXPECT_TRUE(platform::find(list->front(), platform::window_key::number)->is<double>());
-    EXPECT_EQ(platform::find(list->front(), platform::window_key::layer), nullptr);
+    platform::WindowInfo unknownOwner;
+    unknownOwner.number = 5;
+    const platform::WindowInfo titled{7, 6, 0, Rect{0, 0, 100, 100}, 0.5, 1, false, "T", "A"};
+    desktop.addWindowEntry(unknownOwner);
+    desktop.addWindowEntry(titled);
+    EXPECT_EQ(desktop.platform().windowServer.onScreenWindowList(),
+              (std::vector<platform::WindowInfo>{unknownOwner, titled}));
 
     desktop.setWindowListAvailable(false);
     EXPECT_FALSE(desktop.platform().windowServer.onScreenWindowList());

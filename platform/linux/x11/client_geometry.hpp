@@ -1,6 +1,6 @@
 #pragma once
 
-#include "linux/x11/window_dictionary.hpp"
+#include "linux/x11/x_window_info.hpp"
 #include "platform/geometry.hpp"
 
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include "linux/x11/monitors.hpp"
 #include "linux/x11/window_facts.hpp"
+#include "linux/x11/x_window_info.hpp"
 
 namespace orvik::linux_desktop {
 
@@ -9,17 +10,17 @@ LinuxWindowServer::LinuxWindowServer(WindowServerConnection& connection,
                                      AccessibleApplications applications)
     : connection_(connection), applications_(std::move(applications)) {}
 
-std::optional<std::vector<platform::Dictionary>> LinuxWindowServer::onScreenWindowList() {
+std::optional<std::vector<platform::WindowInfo>> LinuxWindowServer::onScreenWindowList() {
     std::vector<StackedWindow> windows;
     {
         auto x = connection_.access();
         windows = stackedWindows(x);
     }
     addOwnerNames(windows, applications_);
-    std::vector<platform::Dictionary> list;
+    std::vector<platform::WindowInfo> list;
     list.reserve(windows.size());
     for (const auto& window : windows)
-        list.push_back(windowDictionary(window.facts));
+        list.push_back(windowInfo(window.facts));
     return list;
 }
 

@@ -16,7 +16,7 @@ class LinuxWindowServer final : public platform::WindowServer {
     explicit LinuxWindowServer(WindowServerConnection& connection,
                                AccessibleApplications applications = {});
 
-    std::optional<std::vector<platform::Dictionary>> onScreenWindowList() override;
+    std::optional<std::vector<platform::WindowInfo>> onScreenWindowList() override;
     platform::ImageRef windowImage(std::uint32_t windowId) override;
     bool preflightScreenCaptureAccess() override;
     bool requestScreenCaptureAccess() override;

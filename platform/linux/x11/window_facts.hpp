@@ -2,8 +2,8 @@
 
 #include "linux/accessible_applications.hpp"
 #include "linux/x11/client_geometry.hpp"
-#include "linux/x11/window_dictionary.hpp"
 #include "linux/x11/window_server_connection.hpp"
+#include "linux/x11/x_window_info.hpp"
 
 #include <optional>
 #include <string>

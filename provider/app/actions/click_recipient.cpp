@@ -1,10 +1,10 @@
 #include "app/actions/click_recipient.hpp"
 
 #include "app/windows/ax_attributes.hpp"
-#include "app/windows/platform_numbers.hpp"
 #include "app/windows/window_candidates.hpp"
 #include "common/ax_names.hpp"
 #include "core/windows/window_geometry.hpp"
+#include "platform/exact_integer.hpp"
 
 namespace orvik::app {
 
@@ -79,7 +79,8 @@ ClickRecipientObserver::Observation
 ClickRecipientObserver::windowRecipient(pid_t ownerPID, const platform::Element& window) {
     auto& ax = platform_.accessibility;
     const auto numberValue = readAttribute(ax, window, ax_attribute::windowNumber);
-    const auto number = numberValue ? uint32Value(*numberValue) : std::nullopt;
+    const auto number =
+        numberValue ? platform::exactInteger<std::uint32_t>(*numberValue) : std::nullopt;
     return delivery::windowRecipient(
         ownerPID, number, target_.ownerPID, [&]() -> std::optional<std::uint32_t> {
             const auto frame = absoluteFrame(ax, window);

@@ -1,11 +1,11 @@
 #include "app/actions/target_window_focus.hpp"
 
 #include "app/windows/ax_attributes.hpp"
-#include "app/windows/platform_numbers.hpp"
 #include "app/windows/usable_window.hpp"
 #include "common/ax_names.hpp"
 #include "core/actions/keyboard_input_safety.hpp"
 #include "core/params/required.hpp"
+#include "platform/exact_integer.hpp"
 
 namespace orvik::app {
 
@@ -20,7 +20,7 @@ std::optional<safety::FocusedWindow> focusedWindowOf(platform::Accessibility& ax
         return std::nullopt;
     safety::FocusedWindow focused;
     if (const auto number = readAttribute(ax, *window, ax_attribute::windowNumber))
-        focused.windowNumber = uint32Value(*number);
+        focused.windowNumber = platform::exactInteger<std::uint32_t>(*number);
     // The frame is only needed when the number does not settle it.
     if (focused.windowNumber != snapshot.windowId)
         focused.frame = absoluteFrame(ax, *window);

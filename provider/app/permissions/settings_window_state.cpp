@@ -8,35 +8,11 @@ namespace {
 
 namespace da = core::drag_assistant;
 
-std::optional<double> numberAt(const platform::Dictionary& dictionary, const char* key) {
-    auto value = platform::find(dictionary, key);
-    return value ? value->number() : std::nullopt;
-}
-
-std::optional<Rect> boundsOf(const platform::Dictionary& entry) {
-    auto value = platform::find(entry, platform::window_key::bounds);
-    auto bounds = value ? value->dictionary() : nullptr;
-    if (!bounds)
-        return std::nullopt;
-    namespace bk = platform::bounds_key;
-    auto x = numberAt(*bounds, bk::x);
-    auto y = numberAt(*bounds, bk::y);
-    auto width = numberAt(*bounds, bk::width);
-    auto height = numberAt(*bounds, bk::height);
-    if (!x || !y || !width || !height)
-        return std::nullopt;
-    return Rect{*x, *y, *width, *height};
-}
-
-da::WindowListEntry entryOf(const platform::Dictionary& entry) {
-    namespace key = platform::window_key;
-    da::WindowListEntry result;
-    result.bounds = boundsOf(entry);
-    result.layer = numberAt(entry, key::layer);
-    result.alpha = numberAt(entry, key::alpha);
-    if (auto owner = platform::find(entry, key::ownerName); owner && owner->string())
-        result.ownerName = *owner->string();
-    return result;
+da::WindowListEntry entryOf(const platform::WindowInfo& window) {
+    da::WindowListEntry entry{window.bounds, std::nullopt, window.alpha, window.ownerName};
+    if (window.layer)
+        entry.layer = static_cast<double>(*window.layer);
+    return entry;
 }
 
 } // namespace
@@ -58,8 +34,8 @@ SettingsWindowState systemSettingsWindowState(platform::Platform& platform) {
         return {SettingsWindowState::Kind::listUnreadable, {}, false};
     std::vector<da::WindowListEntry> entries;
     entries.reserve(list->size());
-    for (const auto& entry : *list)
-        entries.push_back(entryOf(entry));
+    for (const auto& window : *list)
+        entries.push_back(entryOf(window));
     auto sighting = da::findSettingsWindow(entries);
     if (!sighting)
         return {SettingsWindowState::Kind::none, {}, false};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/geometry.hpp"
-#include "platform/value.hpp"
+#include "platform/window_info.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -46,8 +46,8 @@ struct XWindowFacts {
     std::optional<std::uint32_t> opacity;
 };
 
-// The window-list dictionary of one window; keys whose facts are unknown are left out.
-platform::Dictionary windowDictionary(const XWindowFacts& facts);
+// The window-list entry of one window; what its facts do not tell is left absent.
+platform::WindowInfo windowInfo(const XWindowFacts& facts);
 
 // The window layer: 0 normal windows and dialogs, 3 kept above, 20 docks, 101
 // menus, tooltips, notifications and untyped override-redirect windows.

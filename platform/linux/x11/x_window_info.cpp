@@ -1,11 +1,11 @@
-#include "linux/x11/window_dictionary.hpp"
+#include "linux/x11/x_window_info.hpp"
 
 #include "linux/x11/ewmh_names.hpp"
-#include "platform/window_server.hpp"
 
 #include <algorithm>
 #include <initializer_list>
 #include <limits>
+#include <utility>
 
 namespace orvik::linux_desktop {
 
@@ -58,33 +58,28 @@ std::int64_t windowLayer(const XWindowFacts& facts) {
     return normalLayer;
 }
 
-platform::Dictionary windowDictionary(const XWindowFacts& facts) {
-    platform::Dictionary entry;
-    entry[platform::window_key::number] = std::int64_t{facts.window};
-    if (const std::uint32_t pid = facts.netWmPid != 0 ? facts.netWmPid : facts.resourcePid) {
-        entry[platform::window_key::ownerPid] = std::int64_t{pid};
+platform::WindowInfo windowInfo(const XWindowFacts& facts) {
+    platform::WindowInfo window;
+    window.number = facts.window;
+    // _NET_WM_PID is the client's own word: a number no process can have is no owner.
+    const std::uint32_t pid = facts.netWmPid != 0 ? facts.netWmPid : facts.resourcePid;
+    if (pid != 0 && std::in_range<pid_t>(pid)) {
+        window.ownerPid = static_cast<pid_t>(pid);
     }
     if (auto owner = firstNonEmpty({&facts.accessibleName, &facts.wmClass, &facts.processName})) {
-        entry[platform::window_key::ownerName] = *owner;
+        window.ownerName = *owner;
     }
     if (auto title = firstNonEmpty({&facts.netWmName, &facts.wmName})) {
-        entry[platform::window_key::name] = *title;
+        window.name = *title;
     }
-    entry[platform::window_key::layer] = windowLayer(facts);
-    const Rect bounds = frameBounds(facts);
-    entry[platform::window_key::bounds] = platform::Dictionary{
-        {platform::bounds_key::x, bounds.x},
-        {platform::bounds_key::y, bounds.y},
-        {platform::bounds_key::width, bounds.width},
-        {platform::bounds_key::height, bounds.height},
-    };
-    entry[platform::window_key::alpha] =
-        facts.opacity ? static_cast<double>(*facts.opacity) /
-                            static_cast<double>(std::numeric_limits<std::uint32_t>::max())
-                      : 1.0;
-    entry[platform::window_key::isOnscreen] =
-        facts.viewable && !holds(facts.states, {x_atom::stateHidden});
-    return entry;
+    window.layer = windowLayer(facts);
+    window.bounds = frameBounds(facts);
+    window.alpha = facts.opacity
+                       ? static_cast<double>(*facts.opacity) /
+                             static_cast<double>(std::numeric_limits<std::uint32_t>::max())
+                       : 1.0;
+    window.isOnScreen = facts.viewable && !holds(facts.states, {x_atom::stateHidden});
+    return window;
 }
 
 } // namespace orvik::linux_desktop

@@ -1,14 +1,21 @@
-#include "app/windows/platform_numbers.hpp"
+#pragma once
+
+#include "platform/value.hpp"
 
 #include <cmath>
+#include <concepts>
 #include <limits>
+#include <optional>
 #include <utility>
 
-namespace orvik::app {
+namespace orvik::platform {
 
-namespace {
-
-template <typename T> std::optional<T> exactly(const platform::Value& value) {
+// A platform number as the integer type T, exactly when its value is
+// representable there without loss, as the original platform's numbers
+// convert: the integer case within T's range, and the floating case when it
+// is finite, has no fraction and lies within the range (3.0 reads as 3; 3.5,
+// NaN or 2^40 as a 32-bit integer do not read). Every other case is absent.
+template <std::integral T> std::optional<T> exactInteger(const Value& value) {
     if (const auto* integer = value.get<std::int64_t>()) {
         if (!std::in_range<T>(*integer))
             return std::nullopt;
@@ -26,22 +33,4 @@ template <typename T> std::optional<T> exactly(const platform::Value& value) {
     return std::nullopt;
 }
 
-} // namespace
-
-std::optional<std::int64_t> integerValue(const platform::Value& value) {
-    return exactly<std::int64_t>(value);
-}
-
-std::optional<std::int32_t> int32Value(const platform::Value& value) {
-    return exactly<std::int32_t>(value);
-}
-
-std::optional<std::uint32_t> uint32Value(const platform::Value& value) {
-    return exactly<std::uint32_t>(value);
-}
-
-std::optional<double> numberValue(const platform::Value& value) {
-    return value.number();
-}
-
-} // namespace orvik::app
+} // namespace orvik::platform
