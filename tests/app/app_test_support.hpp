@@ -36,7 +36,14 @@ struct WindowEntry {
     std::optional<std::string> title{};
 
     platform::WindowInfo info() const {
-        return {pid, id, layer, bounds, 1.0, 1, true, title, std::nullopt};
+        return {.ownerPid = pid,
+                .number = id,
+                .layer = layer,
+                .bounds = bounds,
+                .alpha = 1.0,
+                .sharingState = 1,
+                .isOnScreen = true,
+                .name = title};
     }
 };
 

@@ -24,12 +24,7 @@ inline constexpr pid_t finderPid = 301;
 
 // A window-list entry with an owner name, bounds in window-list coordinates.
 inline platform::WindowInfo ownedWindow(const std::string& owner, Rect bounds, double alpha = 1) {
-    platform::WindowInfo window;
-    window.ownerName = owner;
-    window.layer = 0;
-    window.alpha = alpha;
-    window.bounds = bounds;
-    return window;
+    return {.layer = 0, .bounds = bounds, .alpha = alpha, .ownerName = owner};
 }
 
 inline platform::WindowInfo settingsWindow(Rect bounds) {

@@ -26,9 +26,14 @@ XWindowFacts mousepadWindow() {
 }
 
 TEST(XWindowInfo, ManagedWindowStandsForItsFrame) {
-    EXPECT_EQ(windowInfo(mousepadWindow()),
-              (WindowInfo{371, 0x1a00003, 0, Rect{479, 347, 642, 505}, 1.0, std::nullopt, true,
-                          "note.txt - Mousepad", "mousepad"}));
+    EXPECT_EQ(windowInfo(mousepadWindow()), (WindowInfo{.ownerPid = 371,
+                                                        .number = 0x1a00003,
+                                                        .layer = 0,
+                                                        .bounds = Rect{479, 347, 642, 505},
+                                                        .alpha = 1.0,
+                                                        .isOnScreen = true,
+                                                        .name = "note.txt - Mousepad",
+                                                        .ownerName = "mousepad"}));
 }
 
 TEST(XWindowInfo, OwnerAndTitleFallBackInOrder) {

@@ -73,8 +73,14 @@ TEST(SceneLoaderTest, BuildsTheDesktopTheSceneDescribes) {
     ASSERT_EQ(list->size(), 2u);
     // The well-formed entry with its defaults; the raw one's owner is text and
     // its bounds lack three sides, so nothing of it is known.
-    EXPECT_EQ(list->at(0),
-              (platform::WindowInfo{100, 11, 0, Rect{0, 0, 400, 300}, 1.0, 1, true, "Draft", {}}));
+    EXPECT_EQ(list->at(0), (platform::WindowInfo{.ownerPid = 100,
+                                                 .number = 11,
+                                                 .layer = 0,
+                                                 .bounds = Rect{0, 0, 400, 300},
+                                                 .alpha = 1.0,
+                                                 .sharingState = 1,
+                                                 .isOnScreen = true,
+                                                 .name = "Draft"}));
     EXPECT_EQ(list->at(1), platform::WindowInfo{});
     EXPECT_EQ(p.windowServer.windowImage(11)->width, 8);
 

@@ -39,7 +39,15 @@ Dictionary wellFormed() {
             {window_key::ownerName, "Notes"}};
 }
 
-const WindowInfo wellFormedInfo{500, 9, 0, Rect{10, 20, 300, 200}, 0.5, 1, true, "Draft", "Notes"};
+const WindowInfo wellFormedInfo{.ownerPid = 500,
+                                .number = 9,
+                                .layer = 0,
+                                .bounds = Rect{10, 20, 300, 200},
+                                .alpha = 0.5,
+                                .sharingState = 1,
+                                .isOnScreen = true,
+                                .name = "Draft",
+                                .ownerName = "Notes"};
 
 TEST(SceneWindowTest, AWellFormedRawEntryReadsWhole) {
     EXPECT_EQ(rawWindow(wellFormed()), wellFormedInfo);
@@ -145,15 +153,28 @@ INSTANTIATE_TEST_SUITE_P(
                  [](WindowInfo& w) { w.ownerName.reset(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SceneWindowTest, AWellFormedEntryDefaultsAndHoldsNoBoundsWithANegativeSide) {
+TEST(SceneWindowTest, AWellFormedEntryReadsItsFieldsButNoBoundsWithANegativeSide) {
     SimDesktop desktop;
     loadScene(desktop, nlohmann::json::parse(R"({"windows": [
         {"id": 4, "pid": 7, "bounds": [1, 2, 30, 40]},
         {"id": 5, "pid": 7, "bounds": [0, 0, -30, 40], "layer": 3, "alpha": 0.25,
          "sharingState": 0, "onscreen": false, "title": "T", "ownerName": "O"}]})"));
     EXPECT_EQ(desktop.platform().windowServer.onScreenWindowList(),
-              (std::vector<WindowInfo>{{7, 4, 0, Rect{1, 2, 30, 40}, 1.0, 1, true, {}, {}},
-                                       {7, 5, 3, std::nullopt, 0.25, 0, false, "T", "O"}}));
+              (std::vector<WindowInfo>{{.ownerPid = 7,
+                                        .number = 4,
+                                        .layer = 0,
+                                        .bounds = Rect{1, 2, 30, 40},
+                                        .alpha = 1.0,
+                                        .sharingState = 1,
+                                        .isOnScreen = true},
+                                       {.ownerPid = 7,
+                                        .number = 5,
+                                        .layer = 3,
+                                        .alpha = 0.25,
+                                        .sharingState = 0,
+                                        .isOnScreen = false,
+                                        .name = "T",
+                                        .ownerName = "O"}}));
 }
 
 } // namespace

@@ -20,9 +20,12 @@ platform::RunningApplication app(pid_t pid, const char* name, bool active) {
 
 TEST(SimWindowServerTest, HandsOutTheListAsStoredUntilItIsUnavailable) {
     SimDesktop desktop;
-    platform::WindowInfo unknownOwner;
-    unknownOwner.number = 5;
-    const platform::WindowInfo titled{7, 6, 0, Rect{0, 0, 100, 100}, 0.5, 1, false, "T", "A"};
+    const platform::WindowInfo unknownOwner{.number = 5};
+    const platform::WindowInfo titled{.ownerPid = 7,
+                                      .number = 6,
+                                      .bounds = Rect{0, 0, 100, 100},
+                                      .isOnScreen = false,
+                                      .name = "T"};
     desktop.addWindowEntry(unknownOwner);
     desktop.addWindowEntry(titled);
     EXPECT_EQ(desktop.platform().windowServer.onScreenWindowList(),

@@ -16,10 +16,13 @@ std::optional<core::WindowCandidate> candidateFrom(const platform::WindowInfo& w
     const double alpha = window.alpha.value_or(1.0);
     if (!(alpha > mostTransparentAlpha) || window.sharingState == 0)
         return std::nullopt;
-    return core::WindowCandidate{
-        *window.number,     *window.layer, bounds,
-        window.name,        alpha,         window.isOnScreen.value_or(true),
-        window.sharingState};
+    return core::WindowCandidate{.windowId = *window.number,
+                                 .layer = *window.layer,
+                                 .bounds = bounds,
+                                 .title = window.name,
+                                 .alpha = alpha,
+                                 .isOnScreen = window.isOnScreen.value_or(true),
+                                 .sharingState = window.sharingState};
 }
 
 } // namespace
