@@ -56,7 +56,7 @@ void numbers(const std::string& text) {
 
 void keys(const std::string& text) {
     refusedOrRead([&] { KeyMap::strokes(KeyMap::parseChord(text)); });
-    refusedOrRead([&] { KeyMap::parseModifiers(text); });
+    refusedOrRead([&] { KeyMap::parseModifiers(text).orThrow(); });
     KeyMap::isSelectAllHotkey(text);
 }
 

@@ -36,18 +36,19 @@ auto attempt(Read read, const std::string& key) -> std::optional<decltype(read()
 }
 
 void readKey(const core::Params& params, const std::string& key) {
-    const auto text = attempt([&] { return core::requiredString(params, key); }, key);
+    const auto text = attempt([&] { return core::requiredString(params, key).orThrow(); }, key);
     require(!text || !text->empty(), "a required string is never empty");
 
-    const auto number = attempt([&] { return core::requiredNumber(params, key); }, key);
+    const auto number = attempt([&] { return core::requiredNumber(params, key).orThrow(); }, key);
     require(!number || std::isfinite(*number), "a required number is finite");
 
-    const auto integer = attempt([&] { return core::requiredInteger(params, key); }, key);
+    const auto integer = attempt([&] { return core::requiredInteger(params, key).orThrow(); }, key);
     if (integer)
         require(number && static_cast<double>(*integer) == std::trunc(*number),
                 "a required integer is the number truncated");
 
-    const auto optional = attempt([&] { return core::optionalInteger(params, key); }, key);
+    const auto optional =
+        attempt([&] { return core::optionalInteger(params, key).orThrow(); }, key);
     if (integer)
         require(optional && *optional == *integer, "optional and required integers agree");
 

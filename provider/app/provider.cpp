@@ -1,5 +1,6 @@
 #include "app/provider.hpp"
 
+#include "app/actions/action_frame.hpp"
 #include "app/actions/click_action.hpp"
 #include "app/actions/keyboard_actions.hpp"
 #include "app/actions/paste_text_action.hpp"
@@ -13,13 +14,12 @@
 #include "app/snapshot/snapshot_json.hpp"
 #include "app/windows/window_listing.hpp"
 #include "app/windows/window_recovery.hpp"
-#include "core/params/required.hpp"
-#include "core/params/snapshot_scope.hpp"
-#include "core/params/window_target.hpp"
+#include "core/actions/action_metadata.hpp"
 #include "core/snapshot/snapshot_cache_keys.hpp"
 #include "core/wire/provider_error.hpp"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace orvik::app {
 
@@ -60,90 +60,107 @@ nlohmann::json Provider::listApps(const core::Params&) {
 }
 
 nlohmann::json Provider::listWindows(const core::Params& params) {
-    return listWindowsResult(platform_, params);
+    return listWindowsResult(platform_, core::decodeListWindowsRequest(params));
 }
 
 nlohmann::json Provider::getAppState(const core::Params& params) {
-    return renderSnapshot(observe(params), platform_.screens);
+    return renderSnapshot(observe(core::decodeAppStateRequest(params)), platform_.screens);
 }
 
-Snapshot Provider::observe(const core::Params& params) {
-    const auto query = core::requiredString(params, "app");
-    SnapshotRequest request;
-    request.windowId = core::requestedWindowId(params);
-    request.windowIndex = core::requestedWindowIndex(params);
-    const auto app = resolveApp(platform_.workspace, query);
-    request.restoreWindow = core::optionalBoolean(params, "restoreWindow").value_or(false);
+Snapshot Provider::observe(const core::AppStateRequest& request) {
+    const auto app = resolveApp(platform_.workspace, request.app);
     if (request.restoreWindow)
         recoverWindow(platform_, *services_.launcher, app, std::nullopt, std::nullopt);
-    request.includeScreenshot = !core::optionalBoolean(params, "noScreenshot").value_or(false);
     auto snapshot =
         buildSnapshot(platform_, *services_.launcher, *services_.snapshotIds, app, request);
-    rememberSnapshot(query, snapshot, params, request.windowIndex);
+    rememberSnapshot(request, snapshot);
     return snapshot;
 }
 
-void Provider::rememberSnapshot(const std::string& query, const Snapshot& snapshot,
-                                const core::Params& params,
-                                std::optional<std::int64_t> windowIndex) {
-    const auto keys = core::snapshotStoreKeys(core::snapshotNamespace(params),
-                                              {query, snapshot.app.name, snapshot.app.bundleId,
-                                               snapshot.app.pid, snapshot.windowId, windowIndex});
+void Provider::rememberSnapshot(const core::AppStateRequest& request, const Snapshot& snapshot) {
+    const auto keys = core::snapshotStoreKeys(
+        request.snapshotNamespace, {request.app, snapshot.app.name, snapshot.app.bundleId,
+                                    snapshot.app.pid, snapshot.windowId, request.windowIndex});
     snapshots_.store(keys, withoutImage(snapshot), platform_.clock.now());
 }
 
-Snapshot Provider::currentSnapshot(const core::Params& params) {
+Snapshot Provider::currentSnapshot(const core::AppStateRequest& request,
+                                   const core::RequestedElements& elements) {
     snapshots_.prune(platform_.clock.now());
-    const auto keys = core::snapshotLookupKeys(params);
-    const auto previous = keys ? snapshots_.find(*keys) : nullptr;
-    auto fresh = params;
-    fresh["noScreenshot"] = core::JSONValue{true};
+    const auto previous = snapshots_.find(core::snapshotLookupKeys(request));
+    auto fresh = request;
+    fresh.includeScreenshot = false;
     auto snapshot = observe(fresh);
-    validateRequestedElements(previous.get(), snapshot, params);
+    validateRequestedElements(previous.get(), snapshot, elements);
     return snapshot;
 }
 
-template <typename Body>
-nlohmann::json Provider::runAction(const core::Params& params, SnapshotSource source, Body body) {
-    return actionResult(params, source, [&](const Snapshot& snapshot) {
-        return body(ActionContext{platform_, *services_.launcher, params}, snapshot);
-    });
+// The whole request is decoded first, but each refusal is reported in a
+// fixed order: the application and window (while decoding), the starting
+// snapshot's failures, the element numbers' check, then the action's own
+// arguments where the body first needs them. When the observation for the
+// answer finds the requested window gone, the action has still happened:
+// the answer then shows the application's default window and says that the
+// effect could not be checked there.
+template <typename Request>
+nlohmann::json Provider::act(const core::Params& params, Decoder<Request> decode,
+                             ActionBody<Request> body) {
+    const auto request = core::decodeAppStateRequest(params);
+    const auto elements = core::decodeRequestedElements(params);
+    const Request arguments = decode(params);
+
+    const Snapshot start = currentSnapshot(request, elements);
+    nlohmann::json action = body(
+        ActionContext{platform_, *services_.launcher, request.restoreWindow}, start, arguments);
+
+    std::optional<core::AppStateRequest> retry;
+    try {
+        const Snapshot observed = observe(request);
+        return renderActionResult(std::move(action), observed, platform_.screens);
+    } catch (const core::ProviderError& error) {
+        retry = core::windowChangedRetry(request, error.code());
+        if (!retry)
+            throw;
+    }
+    core::markWindowChanged(action);
+    const Snapshot observed = observe(*retry);
+    return renderActionResult(std::move(action), observed, platform_.screens);
 }
 
 nlohmann::json Provider::click(const core::Params& params) {
-    return runAction(params, &Provider::currentSnapshot, clickAction);
+    return act(params, core::decodeClickRequest, clickAction);
 }
 
 nlohmann::json Provider::performSecondaryAction(const core::Params& params) {
-    return runAction(params, &Provider::currentSnapshot, secondaryAction);
+    return act(params, core::decodeSecondaryActionRequest, secondaryAction);
 }
 
 nlohmann::json Provider::setValue(const core::Params& params) {
-    return runAction(params, &Provider::currentSnapshot, setValueAction);
+    return act(params, core::decodeSetValueRequest, setValueAction);
 }
 
 nlohmann::json Provider::typeText(const core::Params& params) {
-    return runAction(params, &Provider::currentKeyboardSnapshot, typeTextAction);
+    return act(params, core::decodeTextRequest, typeTextAction);
 }
 
 nlohmann::json Provider::pressKey(const core::Params& params) {
-    return runAction(params, &Provider::currentKeyboardSnapshot, pressKeyAction);
+    return act(params, core::decodePressKeyRequest, pressKeyAction);
 }
 
 nlohmann::json Provider::hotkey(const core::Params& params) {
-    return runAction(params, &Provider::currentKeyboardSnapshot, hotkeyAction);
+    return act(params, core::decodeHotkeyRequest, hotkeyAction);
 }
 
 nlohmann::json Provider::pasteText(const core::Params& params) {
-    return runAction(params, &Provider::currentKeyboardSnapshot, pasteTextAction);
+    return act(params, core::decodeTextRequest, pasteTextAction);
 }
 
 nlohmann::json Provider::scroll(const core::Params& params) {
-    return runAction(params, &Provider::currentSnapshot, scrollAction);
+    return act(params, core::decodeScrollRequest, scrollAction);
 }
 
 nlohmann::json Provider::drag(const core::Params& params) {
-    return runAction(params, &Provider::currentSnapshot, dragAction);
+    return act(params, core::decodeDragRequest, dragAction);
 }
 
 } // namespace orvik::app

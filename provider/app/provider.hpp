@@ -1,15 +1,15 @@
 #pragma once
 
+#include "app/actions/action_context.hpp"
 #include "app/provider_services.hpp"
 #include "app/snapshot/snapshot.hpp"
+#include "core/requests/action_requests.hpp"
+#include "core/requests/observation_requests.hpp"
 #include "core/snapshot/snapshot_store.hpp"
 #include "core/wire/json_value.hpp"
 #include "platform/platform.hpp"
 
-#include <cstdint>
-#include <functional>
 #include <nlohmann/json_fwd.hpp>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,17 +28,15 @@ class Provider {
     // ProviderError for an unknown method or a failing operation.
     nlohmann::json handle(const std::string& method, const core::Params& params);
 
-    // Observes the application the request names ("app", "windowId",
-    // "windowIndex", "restoreWindow", "noScreenshot") and remembers the
-    // snapshot, without its image, for later requests.
-    Snapshot observe(const core::Params& params);
+    // Observes the application and window the request names and remembers
+    // the snapshot, without its image, for later requests.
+    Snapshot observe(const core::AppStateRequest& request);
     // Observes afresh without a screenshot, after checking that the element
     // numbers of the request still denote what the agent saw in the snapshot
     // it last got for this application or window. The fresh snapshot is
     // remembered even when the check fails.
-    Snapshot currentSnapshot(const core::Params& params);
-    // The same for keyboard actions.
-    Snapshot currentKeyboardSnapshot(const core::Params& params) { return currentSnapshot(params); }
+    Snapshot currentSnapshot(const core::AppStateRequest& request,
+                             const core::RequestedElements& elements);
 
   private:
     using Operation = nlohmann::json (Provider::*)(const core::Params&);
@@ -50,7 +48,7 @@ class Provider {
     nlohmann::json listWindows(const core::Params& params);
     nlohmann::json getAppState(const core::Params& params);
 
-    // The actions. Each runs its body inside actionResult.
+    // The actions. Each is one call of act with its decoder and its body.
     nlohmann::json click(const core::Params& params);
     nlohmann::json performSecondaryAction(const core::Params& params);
     nlohmann::json setValue(const core::Params& params);
@@ -61,22 +59,19 @@ class Provider {
     nlohmann::json scroll(const core::Params& params);
     nlohmann::json drag(const core::Params& params);
 
-    // What an action's body does with its starting snapshot: it acts and
-    // answers how, as the "action" object.
-    using ActionBody = std::function<nlohmann::json(const Snapshot&)>;
-    using SnapshotSource = Snapshot (Provider::*)(const core::Params&);
-    // Takes the starting snapshot from `source`, runs the body and answers
-    // with a fresh observation and the body's "action" object. When the
-    // requested window is gone afterwards, observes the default window
-    // instead and marks the action unverified ("window_changed").
-    nlohmann::json actionResult(const core::Params& params, SnapshotSource source,
-                                const ActionBody& body);
-    // Runs one of the action bodies of app/actions in the frame.
-    template <typename Body>
-    nlohmann::json runAction(const core::Params& params, SnapshotSource source, Body body);
+    // An action's own arguments, read from the request, and what it does
+    // with them and its starting snapshot: it acts and answers how, as the
+    // "action" object.
+    template <typename Request> using Decoder = Request (*)(const core::Params&);
+    template <typename Request>
+    using ActionBody = nlohmann::json (*)(const ActionContext&, const Snapshot&, const Request&);
+    // Snapshot, act, observe: the whole of one action, from its request to
+    // its answer.
+    template <typename Request>
+    nlohmann::json act(const core::Params& params, Decoder<Request> decode,
+                       ActionBody<Request> body);
 
-    void rememberSnapshot(const std::string& query, const Snapshot& snapshot,
-                          const core::Params& params, std::optional<std::int64_t> windowIndex);
+    void rememberSnapshot(const core::AppStateRequest& request, const Snapshot& snapshot);
 
     platform::Platform platform_;
     ProviderServices services_;

@@ -50,7 +50,9 @@ class AppStateTest : public ::testing::Test {
         return provider.handle("getAppState", paramsFrom(params));
     }
     Snapshot current(const std::string& params) {
-        return provider.currentSnapshot(paramsFrom(params));
+        const auto decoded = paramsFrom(params);
+        return provider.currentSnapshot(core::decodeAppStateRequest(decoded),
+                                        core::decodeRequestedElements(decoded));
     }
 
     sim::SimDesktop desktop;

@@ -1,6 +1,7 @@
 #include "common/ax_names.hpp"
 #include "core/actions/action_metadata.hpp"
 #include "core/actions/action_names.hpp"
+#include "core/requests/observation_requests.hpp"
 #include "params_test_support.hpp"
 
 #include <gtest/gtest.h>
@@ -27,17 +28,27 @@ TEST(ActionMetadata, AbsentTextsAreNullAndVerificationOnlyWhenGiven) {
 }
 
 TEST(ActionMetadata, WindowChangedRetryDropsOnlyTheWindowSelectors) {
-    const Params params =
-        paramsFrom(R"({"app":"Notes","windowId":12,"windowIndex":0,"elementIndex":3})");
-    EXPECT_EQ(windowChangedRetryParams(params, ErrorCode::windowNotFound),
-              paramsFrom(R"({"app":"Notes","elementIndex":3})"));
-    EXPECT_EQ(windowChangedRetryParams(paramsFrom(R"({"app":"Notes","windowIndex":1})"),
-                                       ErrorCode::windowNotFound),
-              paramsFrom(R"({"app":"Notes"})"));
+    const auto request = decodeAppStateRequest(paramsFrom(
+        R"({"app":"Notes","windowId":12,"windowIndex":0,"restoreWindow":true,"noScreenshot":true,
+            "session":"S"})"));
+    const auto retry = windowChangedRetry(request, ErrorCode::windowNotFound);
+    ASSERT_TRUE(retry);
+    EXPECT_EQ(retry->app, "Notes");
+    EXPECT_EQ(retry->windowId, std::nullopt);
+    EXPECT_EQ(retry->windowIndex, std::nullopt);
+    EXPECT_TRUE(retry->restoreWindow);
+    EXPECT_FALSE(retry->includeScreenshot);
+    EXPECT_EQ(retry->snapshotNamespace, "session:S");
+    const auto byIndex =
+        windowChangedRetry(decodeAppStateRequest(paramsFrom(R"({"app":"Notes","windowIndex":1})")),
+                           ErrorCode::windowNotFound);
+    ASSERT_TRUE(byIndex);
+    EXPECT_EQ(byIndex->windowIndex, std::nullopt);
     // Without a window selector, or for another failure, the failure stands.
-    EXPECT_EQ(windowChangedRetryParams(paramsFrom(R"({"app":"Notes"})"), ErrorCode::windowNotFound),
+    EXPECT_EQ(windowChangedRetry(decodeAppStateRequest(paramsFrom(R"({"app":"Notes"})")),
+                                 ErrorCode::windowNotFound),
               std::nullopt);
-    EXPECT_EQ(windowChangedRetryParams(params, ErrorCode::appNotFound), std::nullopt);
+    EXPECT_EQ(windowChangedRetry(request, ErrorCode::appNotFound), std::nullopt);
 }
 
 TEST(ActionMetadata, WindowChangedKeepsAVerificationTheActionSet) {

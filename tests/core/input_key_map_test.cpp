@@ -88,18 +88,18 @@ TEST(KeyMap, UnsupportedChordQuotesTheWholeString) {
 }
 
 TEST(KeyMap, ClickModifiers) {
-    EXPECT_TRUE(KeyMap::parseModifiers(std::nullopt).empty());
-    EXPECT_EQ(KeyMap::parseModifiers(" Shift + CMD "),
+    EXPECT_TRUE(KeyMap::parseModifiers(std::nullopt).orThrow().empty());
+    EXPECT_EQ(KeyMap::parseModifiers(" Shift + CMD ").orThrow(),
               (std::vector<KeyModifier>{KeyModifier::shift, KeyModifier::command}));
-    EXPECT_EQ(KeyMap::parseModifiers("option\n+ctrl+win"),
+    EXPECT_EQ(KeyMap::parseModifiers("option\n+ctrl+win").orThrow(),
               (std::vector<KeyModifier>{KeyModifier::option, KeyModifier::control,
                                         KeyModifier::command}));
     for (const char* empty : {"", "cmd+", "+shift", "cmd++shift", " "}) {
         SCOPED_TRACE(empty);
-        expectInvalidArgument([&] { KeyMap::parseModifiers(std::string(empty)); },
+        expectInvalidArgument([&] { KeyMap::parseModifiers(std::string(empty)).orThrow(); },
                               "click modifiers require modifier keys only");
     }
-    expectInvalidArgument([] { KeyMap::parseModifiers(std::string("cmd+ A ")); },
+    expectInvalidArgument([] { KeyMap::parseModifiers(std::string("cmd+ A ")).orThrow(); },
                           "unsupported click modifier 'a'");
 }
 

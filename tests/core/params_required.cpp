@@ -11,34 +11,36 @@ using testing::expectInvalidArgument;
 using testing::paramsFrom;
 
 TEST(ParamsRequired, StringReturnsNonEmptyTextUnchanged) {
-    EXPECT_EQ(requiredString(paramsFrom(R"({"app":"Safari"})"), "app"), "Safari");
-    EXPECT_EQ(requiredString(paramsFrom(R"({"app":"  "})"), "app"), "  ");
+    EXPECT_EQ(requiredString(paramsFrom(R"({"app":"Safari"})"), "app").orThrow(), "Safari");
+    EXPECT_EQ(requiredString(paramsFrom(R"({"app":"  "})"), "app").orThrow(), "  ");
 }
 
 TEST(ParamsRequired, StringIsMissingWhenEmptyOrOfAnotherKind) {
     for (const char* json : {R"({})", R"({"app":""})", R"({"app":null})", R"({"app":5})",
                              R"({"app":true})", R"({"app":["Safari"]})", R"({"App":"Safari"})"}) {
         SCOPED_TRACE(json);
-        expectInvalidArgument([&] { requiredString(paramsFrom(json), "app"); }, "missing app");
+        expectInvalidArgument([&] { requiredString(paramsFrom(json), "app").orThrow(); },
+                              "missing app");
     }
 }
 
 TEST(ParamsRequired, NumberReturnsFiniteNumbersUnchanged) {
-    EXPECT_EQ(requiredNumber(paramsFrom(R"({"x":-12.25})"), "x"), -12.25);
-    EXPECT_EQ(requiredNumber(paramsFrom(R"({"x":1e300})"), "x"), 1e300);
+    EXPECT_EQ(requiredNumber(paramsFrom(R"({"x":-12.25})"), "x").orThrow(), -12.25);
+    EXPECT_EQ(requiredNumber(paramsFrom(R"({"x":1e300})"), "x").orThrow(), 1e300);
 }
 
 TEST(ParamsRequired, NumberIsMissingWhenNotAFiniteNumber) {
     for (const char* json :
          {R"({})", R"({"x":"12"})", R"({"x":null})", R"({"x":false})", R"({"x":{}})"}) {
         SCOPED_TRACE(json);
-        expectInvalidArgument([&] { requiredNumber(paramsFrom(json), "x"); }, "missing x");
+        expectInvalidArgument([&] { requiredNumber(paramsFrom(json), "x").orThrow(); },
+                              "missing x");
     }
     // JSON text cannot carry these, but parameters built in code can.
     for (const double value :
          {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
         const Params params{{"x", JSONValue{value}}};
-        expectInvalidArgument([&] { requiredNumber(params, "x"); }, "missing x");
+        expectInvalidArgument([&] { requiredNumber(params, "x").orThrow(); }, "missing x");
     }
 }
 
@@ -63,14 +65,14 @@ const char* const kOutOfRange[] = {
 TEST(ParamsRequired, IntegerReadersTruncateTowardZeroThenCheckTheRange) {
     for (const auto& c : kInRange) {
         SCOPED_TRACE(c.json);
-        EXPECT_EQ(requiredInteger(paramsFrom(c.json), "elementIndex"), c.expected);
-        EXPECT_EQ(optionalInteger(paramsFrom(c.json), "elementIndex"), c.expected);
+        EXPECT_EQ(requiredInteger(paramsFrom(c.json), "elementIndex").orThrow(), c.expected);
+        EXPECT_EQ(optionalInteger(paramsFrom(c.json), "elementIndex").orThrow(), c.expected);
     }
     for (const char* json : kOutOfRange) {
         SCOPED_TRACE(json);
-        expectInvalidArgument([&] { requiredInteger(paramsFrom(json), "elementIndex"); },
+        expectInvalidArgument([&] { requiredInteger(paramsFrom(json), "elementIndex").orThrow(); },
                               "elementIndex is out of range");
-        expectInvalidArgument([&] { optionalInteger(paramsFrom(json), "elementIndex"); },
+        expectInvalidArgument([&] { optionalInteger(paramsFrom(json), "elementIndex").orThrow(); },
                               "elementIndex is out of range");
     }
 }
@@ -79,9 +81,9 @@ TEST(ParamsRequired, IntegerReadersDifferOnMissingValues) {
     for (const char* json : {R"({})", R"({"elementIndex":"3"})", R"({"elementIndex":null})",
                              R"({"elementIndex":true})", R"({"elementIndex":[3]})"}) {
         SCOPED_TRACE(json);
-        expectInvalidArgument([&] { requiredInteger(paramsFrom(json), "elementIndex"); },
+        expectInvalidArgument([&] { requiredInteger(paramsFrom(json), "elementIndex").orThrow(); },
                               "missing elementIndex");
-        EXPECT_EQ(optionalInteger(paramsFrom(json), "elementIndex"), std::nullopt);
+        EXPECT_EQ(optionalInteger(paramsFrom(json), "elementIndex").orThrow(), std::nullopt);
     }
 }
 

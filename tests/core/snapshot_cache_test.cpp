@@ -1,4 +1,5 @@
 #include "core/params/snapshot_scope.hpp"
+#include "core/requests/observation_requests.hpp"
 #include "core/snapshot/snapshot_cache_keys.hpp"
 #include "core/snapshot/snapshot_store.hpp"
 #include "params_test_support.hpp"
@@ -53,22 +54,25 @@ TEST(SnapshotCacheKeys, WindowIndexKeysKeepTheCapitalOnlyOutsideTheNamespace) {
 TEST(SnapshotCacheKeys, LookupTriesWindowIdThenIndexThenApplication) {
     const struct {
         const char* params;
-        std::optional<std::vector<std::string>> keys;
+        std::vector<std::string> keys;
     } cases[] = {
         {R"({"app": "SAFARI", "windowId": 456, "windowIndex": 1})",
-         std::vector<std::string>{"default:window-id:456", "window-id:456",
-                                  "default:safari#window:456", "safari#window:456"}},
+         {"default:window-id:456", "window-id:456", "default:safari#window:456",
+          "safari#window:456"}},
         {R"({"app": "Safari", "windowIndex": 2})",
-         std::vector<std::string>{"default:window-index:2", "window-index:2",
-                                  "default:safari#windowindex:2", "safari#windowIndex:2"}},
-        {R"({"app": "Safari", "worktree": "W"})", std::vector<std::string>{"worktree:W:safari"}},
-        {R"({"app": ""})", std::nullopt},
-        {R"({"app": 3, "windowId": -1})", std::nullopt},
+         {"default:window-index:2", "window-index:2", "default:safari#windowindex:2",
+          "safari#windowIndex:2"}},
+        {R"({"app": "Safari", "worktree": "W"})", {"worktree:W:safari"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(snapshotLookupKeys(paramsFrom(c.params)), c.keys) << c.params;
+        EXPECT_EQ(snapshotLookupKeys(decodeAppStateRequest(paramsFrom(c.params))), c.keys)
+            << c.params;
+    // A request without an application is refused before its window is read.
+    for (const char* params : {R"({"app": ""})", R"({"app": 3, "windowId": -1})"})
+        testing::expectInvalidArgument([&] { decodeAppStateRequest(paramsFrom(params)); },
+                                       "missing app");
     testing::expectInvalidArgument(
-        [] { snapshotLookupKeys(paramsFrom(R"({"app": "Safari", "windowId": -1})")); },
+        [] { decodeAppStateRequest(paramsFrom(R"({"app": "Safari", "windowId": -1})")); },
         "windowId is out of range");
 }
 
@@ -80,7 +84,7 @@ class SnapshotStoreTest : public ::testing::Test {
         store.store(snapshotStoreKeys(snapshotNamespace(p), subject), {id}, at);
     }
     std::optional<std::string> lookup(const char* params) {
-        auto found = store.find(*snapshotLookupKeys(paramsFrom(params)));
+        auto found = store.find(snapshotLookupKeys(decodeAppStateRequest(paramsFrom(params))));
         return found ? std::optional(found->id) : std::nullopt;
     }
     SnapshotStore<FakeSnapshot> store;

@@ -8,8 +8,6 @@
 #include "core/actions/action_metadata.hpp"
 #include "core/actions/action_names.hpp"
 #include "core/actions/click_rules.hpp"
-#include "core/input/key_map.hpp"
-#include "core/params/required.hpp"
 #include "core/windows/window_points.hpp"
 #include "core/wire/provider_error.hpp"
 
@@ -32,14 +30,11 @@ std::optional<std::string> performClickAction(platform::Accessibility& ax,
     return std::nullopt;
 }
 
-nlohmann::json clickAction(const ActionContext& context, const Snapshot& snapshot) {
-    const auto& params = context.params;
-    const auto button =
-        core::ActionArgumentValidation::mouseButton(core::optionalString(params, "mouseButton"))
-            .orThrow();
-    const auto count =
-        core::clickCountArgument(core::optionalNumber(params, "clickCount")).orThrow();
-    const auto modifiers = core::KeyMap::parseModifiers(core::optionalString(params, "modifiers"));
+nlohmann::json clickAction(const ActionContext& context, const Snapshot& snapshot,
+                           const core::ClickRequest& request) {
+    const auto button = request.button.orThrow();
+    const auto count = request.count.orThrow();
+    const auto modifiers = request.modifiers.orThrow();
 
     // Whatever the click hits must be in front; a failed recovery does not
     // stop the click, whose fence judges what is in front.
@@ -53,11 +48,11 @@ nlohmann::json clickAction(const ActionContext& context, const Snapshot& snapsho
             core::unverifiedAction("synthetic_input", std::nullopt, std::nullopt));
     };
 
-    const auto index = core::optionalInteger(params, "elementIndex");
+    const auto index = request.element.orThrow();
     if (!index) {
-        const double x = core::requiredNumber(params, "x");
-        const double y = core::requiredNumber(params, "y");
-        return synthetic(core::screenPointInWindow(snapshot.windowBounds, x, y), std::nullopt);
+        const Point point = request.point.orThrow();
+        return synthetic(core::screenPointInWindow(snapshot.windowBounds, point.x, point.y),
+                         std::nullopt);
     }
     const ElementRecord& record = element(snapshot, *index);
     // A disabled element is not pressed: its toolkit would answer the press

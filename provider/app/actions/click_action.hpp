@@ -3,6 +3,7 @@
 #include "app/actions/action_context.hpp"
 #include "app/snapshot/snapshot.hpp"
 #include "core/actions/mouse_button_selection.hpp"
+#include "core/requests/action_requests.hpp"
 
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -18,9 +19,10 @@ std::optional<std::string> performClickAction(platform::Accessibility& ax,
                                               const ElementRecord& record,
                                               core::MouseButtonSelection button);
 
-// "click": an element of the snapshot ("elementIndex") through its
-// accessibility action when a single plain click allows it, otherwise a
-// fenced synthetic click at its centre; or a window point ("x", "y").
-nlohmann::json clickAction(const ActionContext& context, const Snapshot& snapshot);
+// "click": an element of the snapshot through its accessibility action when
+// a single plain click allows it, otherwise a fenced synthetic click at its
+// centre; or a window point.
+nlohmann::json clickAction(const ActionContext& context, const Snapshot& snapshot,
+                           const core::ClickRequest& request);
 
 } // namespace orvik::app

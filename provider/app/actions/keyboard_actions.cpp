@@ -10,7 +10,6 @@
 #include "core/actions/action_metadata.hpp"
 #include "core/input/key_map.hpp"
 #include "core/input/text_input.hpp"
-#include "core/params/required.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -26,7 +25,7 @@ nlohmann::json syntheticInput(std::string_view actionName) {
 
 void requireFocus(const ActionContext& context, const Snapshot& snapshot) {
     requireTargetWindowFocused(context.platform.accessibility, snapshot,
-                               restoreWindowRequested(context.params));
+                               context.restoreWindowRequested);
 }
 
 // Selects all of the focused element's text through its selection range; the
@@ -51,14 +50,16 @@ std::optional<nlohmann::json> selectAllText(platform::Accessibility& ax,
 
 } // namespace
 
-nlohmann::json pressKeyAction(const ActionContext& context, const Snapshot& snapshot) {
+nlohmann::json pressKeyAction(const ActionContext& context, const Snapshot& snapshot,
+                              const core::KeyChordRequest& request) {
     requireFocus(context, snapshot);
-    pressKey(context.platform.events, core::requiredString(context.params, "key"));
+    pressKey(context.platform.events, request.chord.orThrow());
     return syntheticInput("pressKey");
 }
 
-nlohmann::json hotkeyAction(const ActionContext& context, const Snapshot& snapshot) {
-    const auto keys = core::requiredString(context.params, "keys");
+nlohmann::json hotkeyAction(const ActionContext& context, const Snapshot& snapshot,
+                            const core::KeyChordRequest& request) {
+    const auto keys = request.chord.orThrow();
     const auto* focused = focusedRecord(snapshot);
     if (focused && core::KeyMap::isSelectAllHotkey(keys)) {
         if (auto verification = selectAllText(context.platform.accessibility, focused->element))
@@ -70,8 +71,9 @@ nlohmann::json hotkeyAction(const ActionContext& context, const Snapshot& snapsh
     return syntheticInput("hotkey");
 }
 
-nlohmann::json typeTextAction(const ActionContext& context, const Snapshot& snapshot) {
-    const auto text = core::requiredString(context.params, "text");
+nlohmann::json typeTextAction(const ActionContext& context, const Snapshot& snapshot,
+                              const core::TextRequest& request) {
+    const auto text = request.text.orThrow();
     if (auto entered = enterThroughFocusedSelection(context.platform.accessibility, snapshot, text))
         return *entered;
     requireFocus(context, snapshot);

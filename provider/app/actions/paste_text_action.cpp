@@ -6,7 +6,6 @@
 #include "app/actions/target_window_focus.hpp"
 #include "common/ax_names.hpp"
 #include "core/actions/action_metadata.hpp"
-#include "core/params/required.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -39,12 +38,13 @@ void pasteThroughPasteboard(platform::Platform& platform, const std::string& tex
 
 } // namespace
 
-nlohmann::json pasteTextAction(const ActionContext& context, const Snapshot& snapshot) {
-    const auto text = core::requiredString(context.params, "text");
+nlohmann::json pasteTextAction(const ActionContext& context, const Snapshot& snapshot,
+                               const core::TextRequest& request) {
+    const auto text = request.text.orThrow();
     if (auto entered = enterThroughFocusedSelection(context.platform.accessibility, snapshot, text))
         return *entered;
     requireTargetWindowFocused(context.platform.accessibility, snapshot,
-                               restoreWindowRequested(context.params));
+                               context.restoreWindowRequested);
     pasteThroughPasteboard(context.platform, text);
     return core::actionMetadata(
         "clipboard", std::string("paste"), std::nullopt,

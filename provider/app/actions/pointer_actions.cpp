@@ -3,11 +3,9 @@
 #include "app/actions/action_frame.hpp"
 #include "app/actions/pointer_events.hpp"
 #include "app/windows/attribute_source.hpp"
-#include "core/actions/action_argument_validation.hpp"
 #include "core/actions/action_metadata.hpp"
 #include "core/actions/action_names.hpp"
 #include "core/actions/scroll_rules.hpp"
-#include "core/params/required.hpp"
 #include "core/windows/window_points.hpp"
 #include "core/wire/provider_error.hpp"
 
@@ -21,21 +19,20 @@ core::ProviderError elementNotFound(std::string message) {
     return core::ProviderError::coded(core::ErrorCode::elementNotFound, std::move(message));
 }
 
-// The window point named by two parameters, as a global point.
-Point windowPoint(const core::Params& params, const Snapshot& snapshot, std::string_view xKey,
-                  std::string_view yKey) {
-    const double x = core::requiredNumber(params, xKey);
-    const double y = core::requiredNumber(params, yKey);
-    return core::screenPointInWindow(snapshot.windowBounds, x, y);
+// A requested window point as a global point.
+Point globalPoint(const core::Validated<Point>& windowPoint, const Snapshot& snapshot) {
+    const Point point = windowPoint.orThrow();
+    return core::screenPointInWindow(snapshot.windowBounds, point.x, point.y);
 }
 
 } // namespace
 
-nlohmann::json secondaryAction(const ActionContext& context, const Snapshot& snapshot) {
+nlohmann::json secondaryAction(const ActionContext& context, const Snapshot& snapshot,
+                               const core::SecondaryActionRequest& request) {
     auto& ax = context.platform.accessibility;
-    const auto index = core::requiredInteger(context.params, "elementIndex");
+    const auto index = request.element.orThrow();
     const ElementRecord& record = element(snapshot, index);
-    const auto requested = core::requiredString(context.params, "action");
+    const auto requested = request.action.orThrow();
     const auto name = core::matchingSecondaryAction(record.actions, requested);
     if (!name)
         throw core::ProviderError::coded(core::ErrorCode::actionNotSupported,
@@ -49,18 +46,14 @@ nlohmann::json secondaryAction(const ActionContext& context, const Snapshot& sna
     return core::actionMetadata("accessibility", *name, std::nullopt);
 }
 
-nlohmann::json scrollAction(const ActionContext& context, const Snapshot& snapshot) {
-    const auto& params = context.params;
-    const auto direction =
-        core::ActionArgumentValidation::scrollDirection(core::requiredString(params, "direction"))
-            .orThrow();
-    const double pages = core::ActionArgumentValidation::positiveNumber(
-                             core::optionalNumber(params, "pages"), 1.0, "pages")
-                             .orThrow();
-    const auto index = core::optionalInteger(params, "elementIndex");
+nlohmann::json scrollAction(const ActionContext& context, const Snapshot& snapshot,
+                            const core::ScrollRequest& request) {
+    const auto direction = request.direction.orThrow();
+    const double pages = request.pages.orThrow();
+    const auto index = request.element.orThrow();
     if (!index) {
-        scrollWheel(context.platform.events, snapshot.app.pid,
-                    windowPoint(params, snapshot, "x", "y"), direction, pages);
+        scrollWheel(context.platform.events, snapshot.app.pid, globalPoint(request.point, snapshot),
+                    direction, pages);
         return core::actionMetadata("synthetic", std::nullopt, std::nullopt);
     }
     const ElementRecord& record = element(snapshot, *index);
@@ -81,10 +74,10 @@ nlohmann::json scrollAction(const ActionContext& context, const Snapshot& snapsh
     return core::actionMetadata("synthetic", std::nullopt, std::string("actionUnsupported"));
 }
 
-nlohmann::json dragAction(const ActionContext& context, const Snapshot& snapshot) {
-    const auto& params = context.params;
-    const auto fromIndex = core::optionalInteger(params, "fromElementIndex");
-    const auto toIndex = fromIndex ? core::optionalInteger(params, "toElementIndex") : std::nullopt;
+nlohmann::json dragAction(const ActionContext& context, const Snapshot& snapshot,
+                          const core::DragRequest& request) {
+    const auto fromIndex = request.fromElement.orThrow();
+    const auto toIndex = fromIndex ? request.toElement.orThrow() : std::nullopt;
     Point from;
     Point to;
     if (fromIndex && toIndex) {
@@ -95,8 +88,8 @@ nlohmann::json dragAction(const ActionContext& context, const Snapshot& snapshot
         from = core::screenCentreInWindow(snapshot.windowBounds, *fromRecord.localFrame);
         to = core::screenCentreInWindow(snapshot.windowBounds, *toRecord.localFrame);
     } else {
-        from = windowPoint(params, snapshot, "fromX", "fromY");
-        to = windowPoint(params, snapshot, "toX", "toY");
+        from = globalPoint(request.fromPoint, snapshot);
+        to = globalPoint(request.toPoint, snapshot);
     }
     dragPointer(context.platform.events, snapshot.app.pid, from, to);
     return core::actionMetadata("synthetic", std::nullopt, std::nullopt);

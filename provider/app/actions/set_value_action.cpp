@@ -6,7 +6,6 @@
 #include "core/actions/action_metadata.hpp"
 #include "core/actions/attribute_value_coercion.hpp"
 #include "core/actions/value_preview.hpp"
-#include "core/params/required.hpp"
 #include "core/wire/provider_error.hpp"
 
 #include <nlohmann/json.hpp>
@@ -42,19 +41,18 @@ platform::Value platformValue(const AttributeValueCoercion::Value& value) {
 
 } // namespace
 
-nlohmann::json setValueAction(const ActionContext& context, const Snapshot& snapshot) {
+nlohmann::json setValueAction(const ActionContext& context, const Snapshot& snapshot,
+                              const core::SetValueRequest& request) {
     auto& ax = context.platform.accessibility;
-    const auto index = core::requiredInteger(context.params, "elementIndex");
+    const auto index = request.element.orThrow();
     const ElementRecord& record = element(snapshot, index);
-    const auto requested = core::optionalString(context.params, "value");
-    if (!requested)
-        throw core::ProviderError::coded(core::ErrorCode::invalidArgument, "missing value");
+    const auto requested = request.value.orThrow();
     const auto settable = ax.isAttributeSettable(record.element, ax_attribute::value);
     if (!settable.succeeded() || !*settable.value)
         throw core::ProviderError::coded(core::ErrorCode::valueNotSettable,
                                          "element " + std::to_string(index) + " is not settable");
 
-    const AttributeValueCoercion coercion(currentValue(ax, record.element), *requested);
+    const AttributeValueCoercion coercion(currentValue(ax, record.element), requested);
     const auto result = ax.setAttributeValue(record.element, ax_attribute::value,
                                              platformValue(coercion.writeValue()));
     if (result != platform::AXError::success)
@@ -70,13 +68,13 @@ nlohmann::json setValueAction(const ActionContext& context, const Snapshot& snap
     nlohmann::json verification;
     switch (comparison.kind) {
     case Kind::match:
-        verification = core::verifiedAction("value", *requested, preview);
+        verification = core::verifiedAction("value", requested, preview);
         break;
     case Kind::mismatch:
-        verification = core::unverifiedAction("value_mismatch", *requested, preview);
+        verification = core::unverifiedAction("value_mismatch", requested, preview);
         break;
     case Kind::unsupported:
-        verification = core::unverifiedAction("readback_unsupported", *requested, std::nullopt);
+        verification = core::unverifiedAction("readback_unsupported", requested, std::nullopt);
         break;
     }
     return core::actionMetadata("accessibility", std::string(ax_action::setValue), std::nullopt,

@@ -4,7 +4,6 @@
 #include "app/windows/usable_window.hpp"
 #include "common/ax_names.hpp"
 #include "core/actions/keyboard_input_safety.hpp"
-#include "core/params/required.hpp"
 #include "platform/exact_integer.hpp"
 
 namespace orvik::app {
@@ -28,10 +27,6 @@ std::optional<safety::FocusedWindow> focusedWindowOf(platform::Accessibility& ax
 }
 
 } // namespace
-
-bool restoreWindowRequested(const core::Params& params) {
-    return core::optionalBoolean(params, "restoreWindow").value_or(false);
-}
 
 void requireTargetWindowFocused(platform::Accessibility& ax, const Snapshot& snapshot,
                                 bool restoreWindowRequested) {

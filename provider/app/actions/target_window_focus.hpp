@@ -1,14 +1,9 @@
 #pragma once
 
 #include "app/snapshot/snapshot.hpp"
-#include "core/wire/json_value.hpp"
 #include "platform/accessibility.hpp"
 
 namespace orvik::app {
-
-// Whether the request asks to bring the window forward ("restoreWindow" is
-// the boolean true).
-bool restoreWindowRequested(const core::Params& params);
 
 // Synthetic key events go to whatever window has focus, so before sending any
 // the snapshot's window must be the system's focused window: the focused

@@ -60,7 +60,7 @@ ScreenshotOutcome screenshotOutcome(bool included, bool screenAllowed,
 
 Snapshot buildSnapshot(platform::Platform& platform, BundleLauncher& launcher,
                        SnapshotIdSource& ids, const AppDescriptor& app,
-                       const SnapshotRequest& request) {
+                       const core::AppStateRequest& request) {
     auto& ax = platform.accessibility;
     // Every read of the snapshot, the window's and the focus's included,
     // shares one time budget.

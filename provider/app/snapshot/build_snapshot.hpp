@@ -4,21 +4,10 @@
 #include "app/apps/bundle_launcher.hpp"
 #include "app/snapshot/snapshot.hpp"
 #include "app/snapshot/snapshot_id_source.hpp"
+#include "core/requests/observation_requests.hpp"
 #include "platform/platform.hpp"
 
-#include <cstdint>
-#include <optional>
-
 namespace orvik::app {
-
-// What an observation asks for.
-struct SnapshotRequest {
-    bool includeScreenshot = true;
-    std::optional<std::uint32_t> windowId;
-    std::optional<std::int64_t> windowIndex;
-    // Allows recovering the application's window while looking for it.
-    bool restoreWindow = false;
-};
 
 // Observes one window of the application: waits for the Accessibility
 // permission, finds the accessibility window and the window-server window
@@ -30,6 +19,6 @@ struct SnapshotRequest {
 // errors of the accessibility window search.
 Snapshot buildSnapshot(platform::Platform& platform, BundleLauncher& launcher,
                        SnapshotIdSource& ids, const AppDescriptor& app,
-                       const SnapshotRequest& request);
+                       const core::AppStateRequest& request);
 
 } // namespace orvik::app

@@ -1,16 +1,15 @@
 #include "app/snapshot/element_validation.hpp"
 
-#include "core/params/required.hpp"
 #include "core/wire/provider_error.hpp"
 
 namespace orvik::app {
 
 void validateRequestedElements(const Snapshot* previous, const Snapshot& current,
-                               const core::Params& params) {
+                               const core::RequestedElements& elements) {
     std::vector<std::int64_t> requested;
-    for (const char* key : {"elementIndex", "fromElementIndex", "toElementIndex"})
-        if (auto number = core::optionalInteger(params, key))
-            requested.push_back(*number);
+    for (const auto* number : {&elements.element, &elements.fromElement, &elements.toElement})
+        if (const auto index = number->orThrow())
+            requested.push_back(*index);
     if (requested.empty())
         return;
     using core::ErrorCode;

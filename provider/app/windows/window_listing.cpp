@@ -3,7 +3,6 @@
 #include "app/apps/app_resolution.hpp"
 #include "app/windows/screen_index.hpp"
 #include "app/windows/window_candidates.hpp"
-#include "core/params/required.hpp"
 #include "core/windows/window_geometry.hpp"
 
 #include <nlohmann/json.hpp>
@@ -34,8 +33,9 @@ nlohmann::json windowJson(const platform::Platform& platform, const AppDescripto
 
 } // namespace
 
-nlohmann::json listWindowsResult(const platform::Platform& platform, const core::Params& params) {
-    const auto app = resolveApp(platform.workspace, core::requiredString(params, "app"));
+nlohmann::json listWindowsResult(const platform::Platform& platform,
+                                 const core::ListWindowsRequest& request) {
+    const auto app = resolveApp(platform.workspace, request.app);
     const auto windows = core::normalLayerWindows(windowCandidates(platform.windowServer, app.pid));
     auto list = nlohmann::json::array();
     for (std::size_t i = 0; i < windows.size(); ++i)

@@ -1,17 +1,12 @@
 #include "core/actions/action_argument_validation.hpp"
 
 #include "core/wire/bounded_integer.hpp"
-#include "core/wire/provider_error.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 namespace orvik::core {
-
-void throwInvalidArgument(const ActionArgumentValidationError& error) {
-    throw ProviderError::coded(ErrorCode::invalidArgument, error.message);
-}
 
 namespace ActionArgumentValidation {
 

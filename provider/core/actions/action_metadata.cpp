@@ -41,14 +41,14 @@ nlohmann::json verifiedAction(std::string_view property, const std::optional<std
     return verification("verified", "property", property, expected, actualPreview);
 }
 
-std::optional<Params> windowChangedRetryParams(const Params& params, ErrorCode failure) {
-    if (failure != ErrorCode::windowNotFound ||
-        (!params.contains("windowId") && !params.contains("windowIndex"))) {
+std::optional<AppStateRequest> windowChangedRetry(const AppStateRequest& request,
+                                                  ErrorCode failure) {
+    if (failure != ErrorCode::windowNotFound || (!request.windowId && !request.windowIndex)) {
         return std::nullopt;
     }
-    Params reduced = params;
-    reduced.erase("windowId");
-    reduced.erase("windowIndex");
+    AppStateRequest reduced = request;
+    reduced.windowId.reset();
+    reduced.windowIndex.reset();
     return reduced;
 }
 

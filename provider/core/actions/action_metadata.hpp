@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/requests/observation_requests.hpp"
 #include "core/wire/error_code.hpp"
-#include "core/wire/json_value.hpp"
 #include "core/wire/provider_error.hpp"
 
 #include <cstdint>
@@ -29,11 +29,12 @@ nlohmann::json unverifiedAction(std::string_view reason, const std::optional<std
 nlohmann::json verifiedAction(std::string_view property, const std::optional<std::string>& expected,
                               const std::optional<std::string>& actualPreview);
 
-// The parameters of the second observation after an action, when the first
-// one failed with `failure` because the requested window is gone: the same
-// parameters without "windowId" and "windowIndex". Nothing when the failure is
-// another one or the request named neither key; the failure then stands.
-std::optional<Params> windowChangedRetryParams(const Params& params, ErrorCode failure);
+// The second observation after an action, when the first one failed with
+// `failure` because the requested window is gone: the same request without
+// its window id and index. Nothing when the failure is another one or the
+// request named no window; the failure then stands.
+std::optional<AppStateRequest> windowChangedRetry(const AppStateRequest& request,
+                                                  ErrorCode failure);
 
 // Marks the metadata as unverified because the answer shows another window
 // than the one acted on, unless the action already set a verification.

@@ -143,7 +143,7 @@ std::vector<KeyStroke> strokes(const KeyChord& chord) {
     return result;
 }
 
-std::vector<KeyModifier> parseModifiers(const std::optional<std::string>& modifiers) {
+Validated<std::vector<KeyModifier>> parseModifiers(const std::optional<std::string>& modifiers) {
     std::vector<KeyModifier> result;
     if (!modifiers) {
         return result;
@@ -151,11 +151,11 @@ std::vector<KeyModifier> parseModifiers(const std::optional<std::string>& modifi
     for (const std::string_view piece : pieces(*modifiers, '+')) {
         const std::string name = lowercased(trimUnicodeWhitespace(piece));
         if (name.empty()) {
-            throw invalidArgument("click modifiers require modifier keys only");
+            return ActionArgumentValidationError{"click modifiers require modifier keys only"};
         }
         const auto modifier = KeyModifier::named(name);
         if (!modifier) {
-            throw invalidArgument("unsupported click modifier '" + name + "'");
+            return ActionArgumentValidationError{"unsupported click modifier '" + name + "'"};
         }
         result.push_back(*modifier);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/input/key_modifier.hpp"
+#include "core/params/validated.hpp"
 
 #include <cstdint>
 #include <map>
@@ -49,9 +50,9 @@ std::vector<KeyStroke> strokes(const KeyChord& chord);
 
 // The modifiers of a click, such as "shift+cmd": every piece between "+"
 // signs is trimmed and lowercased and must name a modifier. Absent: none.
-// An empty piece: "click modifiers require modifier keys only"; another name:
-// "unsupported click modifier '<piece>'" (both "invalid_argument").
-std::vector<KeyModifier> parseModifiers(const std::optional<std::string>& modifiers);
+// An empty piece is refused with "click modifiers require modifier keys
+// only"; another name with "unsupported click modifier '<piece>'".
+Validated<std::vector<KeyModifier>> parseModifiers(const std::optional<std::string>& modifiers);
 
 // Whether a shortcut is command-select-all ("cmd+a", "Cmd - A",
 // "cmd+shift+a"): spaces removed, "-" read as "+", the last piece "a" and a

@@ -1,7 +1,6 @@
 #include "core/params/required.hpp"
 
 #include "core/wire/int64_conversion.hpp"
-#include "core/wire/provider_error.hpp"
 
 #include <cmath>
 
@@ -15,50 +14,16 @@ template <typename T> const T* lookup(const Params& params, std::string_view key
     return found == params.end() ? nullptr : found->second.get<T>();
 }
 
-ProviderError missing(std::string_view key) {
-    return ProviderError::coded(ErrorCode::invalidArgument, "missing " + std::string(key));
+ActionArgumentValidationError missing(std::string_view key) {
+    return {"missing " + std::string(key)};
 }
 
-std::int64_t truncatedOrOutOfRange(double value, std::string_view key) {
-    const auto truncated = truncatedInt64(value);
-    if (!truncated) {
-        throw ProviderError::coded(ErrorCode::invalidArgument,
-                                   std::string(key) + " is out of range");
+Validated<std::int64_t> truncatedOrOutOfRange(double value, std::string_view key) {
+    if (const auto truncated = truncatedInt64(value)) {
+        return *truncated;
     }
-    return *truncated;
+    return ActionArgumentValidationError{std::string(key) + " is out of range"};
 }
-
-} // namespace
-
-std::string requiredString(const Params& params, std::string_view key) {
-    const auto* value = lookup<std::string>(params, key);
-    if (value == nullptr || value->empty()) {
-        throw missing(key);
-    }
-    return *value;
-}
-
-double requiredNumber(const Params& params, std::string_view key) {
-    const auto* value = lookup<double>(params, key);
-    if (value == nullptr || !std::isfinite(*value)) {
-        throw missing(key);
-    }
-    return *value;
-}
-
-std::int64_t requiredInteger(const Params& params, std::string_view key) {
-    return truncatedOrOutOfRange(requiredNumber(params, key), key);
-}
-
-std::optional<std::int64_t> optionalInteger(const Params& params, std::string_view key) {
-    const auto* value = lookup<double>(params, key);
-    if (value == nullptr) {
-        return std::nullopt;
-    }
-    return truncatedOrOutOfRange(*value, key);
-}
-
-namespace {
 
 template <typename T> std::optional<T> optionalOf(const Params& params, std::string_view key) {
     if (const auto* value = lookup<T>(params, key)) {
@@ -68,6 +33,42 @@ template <typename T> std::optional<T> optionalOf(const Params& params, std::str
 }
 
 } // namespace
+
+Validated<std::string> requiredString(const Params& params, std::string_view key) {
+    const auto* value = lookup<std::string>(params, key);
+    if (value == nullptr || value->empty()) {
+        return missing(key);
+    }
+    return *value;
+}
+
+Validated<double> requiredNumber(const Params& params, std::string_view key) {
+    const auto* value = lookup<double>(params, key);
+    if (value == nullptr || !std::isfinite(*value)) {
+        return missing(key);
+    }
+    return *value;
+}
+
+Validated<std::int64_t> requiredInteger(const Params& params, std::string_view key) {
+    const auto number = requiredNumber(params, key);
+    if (const auto* refused = number.error()) {
+        return *refused;
+    }
+    return truncatedOrOutOfRange(*number.value(), key);
+}
+
+Validated<std::optional<std::int64_t>> optionalInteger(const Params& params, std::string_view key) {
+    const auto* value = lookup<double>(params, key);
+    if (value == nullptr) {
+        return std::optional<std::int64_t>();
+    }
+    const auto integer = truncatedOrOutOfRange(*value, key);
+    if (const auto* refused = integer.error()) {
+        return *refused;
+    }
+    return std::optional(*integer.value());
+}
 
 std::optional<bool> optionalBoolean(const Params& params, std::string_view key) {
     return optionalOf<bool>(params, key);

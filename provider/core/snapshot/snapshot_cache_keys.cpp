@@ -1,7 +1,6 @@
 #include "core/snapshot/snapshot_cache_keys.hpp"
 
 #include "core/params/snapshot_scope.hpp"
-#include "core/params/window_target.hpp"
 #include "core/text/unicode_text.hpp"
 
 namespace orvik::core {
@@ -51,15 +50,9 @@ std::vector<std::string> snapshotStoreKeys(const std::string& snapshotNamespace,
     return keys;
 }
 
-std::optional<std::vector<std::string>> snapshotLookupKeys(const Params& params) {
-    const auto app = params.find("app");
-    const auto* query = app == params.end() ? nullptr : app->second.get<std::string>();
-    if (!query || query->empty())
-        return std::nullopt;
-    const auto a = lowercased(*query);
-    const auto windowId = requestedWindowId(params);
-    const auto windowIndex = requestedWindowIndex(params);
-    const auto ns = snapshotNamespace(params);
+std::vector<std::string> snapshotLookupKeys(const AppStateRequest& request) {
+    const auto a = lowercased(request.app);
+    const auto& ns = request.snapshotNamespace;
     const bool isDefault = ns == defaultNamespace;
     std::vector<std::string> keys;
     auto tryKeys = [&](const std::string& global, const std::string& appScoped) {
@@ -70,11 +63,11 @@ std::optional<std::vector<std::string>> snapshotLookupKeys(const Params& params)
         if (isDefault)
             keys.push_back(appScoped);
     };
-    if (windowId) {
-        const auto w = std::to_string(*windowId);
+    if (request.windowId) {
+        const auto w = std::to_string(*request.windowId);
         tryKeys("window-id:" + w, a + "#window:" + w);
-    } else if (windowIndex) {
-        const auto i = std::to_string(*windowIndex);
+    } else if (request.windowIndex) {
+        const auto i = std::to_string(*request.windowIndex);
         tryKeys("window-index:" + i, a + "#windowIndex:" + i);
     } else {
         keys.push_back(ns + ":" + a);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/wire/json_value.hpp"
+#include "core/requests/observation_requests.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -29,10 +29,9 @@ struct SnapshotKeySubject {
 std::vector<std::string> snapshotStoreKeys(const std::string& snapshotNamespace,
                                            const SnapshotKeySubject& subject);
 
-// The keys a later request looks its previous snapshot up by, in order: by
-// window id when it names one, else by window index when it names one, else
-// by the lowercased "app" parameter. None when "app" is not a non-empty
-// string. Throws the window readers' ProviderError for a bad window id or index.
-std::optional<std::vector<std::string>> snapshotLookupKeys(const Params& params);
+// The keys a later request looks its previous snapshot up by, in its
+// namespace, in order: by window id when it names one, else by window index
+// when it names one, else by the lowercased "app" query.
+std::vector<std::string> snapshotLookupKeys(const AppStateRequest& request);
 
 } // namespace orvik::core
