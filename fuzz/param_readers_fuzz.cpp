@@ -1,10 +1,12 @@
-// The readers of request parameters, on parameter maps decoded from JSON.
+// The readers of request parameters and the decoders of action requests, on
+// parameter maps decoded from JSON.
 #include "fuzz_check.hpp"
 
 #include "core/params/json_nullable.hpp"
 #include "core/params/required.hpp"
 #include "core/params/snapshot_scope.hpp"
 #include "core/params/window_target.hpp"
+#include "core/requests/action_requests.hpp"
 #include "core/wire/provider_error.hpp"
 
 #include <cmath>
@@ -84,6 +86,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         attempt([&] { return core::requestedWindowIndex(params); }, "windowIndex");
     require(!windowIndex || !*windowIndex || **windowIndex >= 0,
             "a window index is never negative");
+
+    // An action's own arguments are refused only where the action needs them,
+    // after the checks before them: decoding them never fails.
+    core::decodeRequestedElements(params);
+    core::decodeClickRequest(params);
+    core::decodeSecondaryActionRequest(params);
+    core::decodeSetValueRequest(params);
+    core::decodeTextRequest(params);
+    core::decodePressKeyRequest(params);
+    core::decodeHotkeyRequest(params);
+    core::decodeScrollRequest(params);
+    core::decodeDragRequest(params);
 
     const auto scope = core::snapshotNamespace(params);
     require(scope == "default" || scope.starts_with("session:") || scope.starts_with("worktree:"),

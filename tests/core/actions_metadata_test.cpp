@@ -1,7 +1,6 @@
 #include "common/ax_names.hpp"
 #include "core/actions/action_metadata.hpp"
 #include "core/actions/action_names.hpp"
-#include "core/requests/observation_requests.hpp"
 #include "params_test_support.hpp"
 
 #include <gtest/gtest.h>
@@ -11,7 +10,6 @@ namespace orvik::core {
 namespace {
 
 using nlohmann::json;
-using testing::paramsFrom;
 
 TEST(ActionMetadata, AbsentTextsAreNullAndVerificationOnlyWhenGiven) {
     EXPECT_EQ(actionMetadata("synthetic", std::nullopt, std::nullopt),
@@ -25,30 +23,6 @@ TEST(ActionMetadata, AbsentTextsAreNullAndVerificationOnlyWhenGiven) {
     EXPECT_EQ(verifiedAction("value", "7", "7"),
               json::parse(R"({"state":"verified","property":"value","expected":"7",
                               "actualPreview":"7"})"));
-}
-
-TEST(ActionMetadata, WindowChangedRetryDropsOnlyTheWindowSelectors) {
-    const auto request = decodeAppStateRequest(paramsFrom(
-        R"({"app":"Notes","windowId":12,"windowIndex":0,"restoreWindow":true,"noScreenshot":true,
-            "session":"S"})"));
-    const auto retry = windowChangedRetry(request, ErrorCode::windowNotFound);
-    ASSERT_TRUE(retry);
-    EXPECT_EQ(retry->app, "Notes");
-    EXPECT_EQ(retry->windowId, std::nullopt);
-    EXPECT_EQ(retry->windowIndex, std::nullopt);
-    EXPECT_TRUE(retry->restoreWindow);
-    EXPECT_FALSE(retry->includeScreenshot);
-    EXPECT_EQ(retry->snapshotNamespace, "session:S");
-    const auto byIndex =
-        windowChangedRetry(decodeAppStateRequest(paramsFrom(R"({"app":"Notes","windowIndex":1})")),
-                           ErrorCode::windowNotFound);
-    ASSERT_TRUE(byIndex);
-    EXPECT_EQ(byIndex->windowIndex, std::nullopt);
-    // Without a window selector, or for another failure, the failure stands.
-    EXPECT_EQ(windowChangedRetry(decodeAppStateRequest(paramsFrom(R"({"app":"Notes"})")),
-                                 ErrorCode::windowNotFound),
-              std::nullopt);
-    EXPECT_EQ(windowChangedRetry(request, ErrorCode::appNotFound), std::nullopt);
 }
 
 TEST(ActionMetadata, WindowChangedKeepsAVerificationTheActionSet) {

@@ -41,17 +41,6 @@ nlohmann::json verifiedAction(std::string_view property, const std::optional<std
     return verification("verified", "property", property, expected, actualPreview);
 }
 
-std::optional<AppStateRequest> windowChangedRetry(const AppStateRequest& request,
-                                                  ErrorCode failure) {
-    if (failure != ErrorCode::windowNotFound || (!request.windowId && !request.windowIndex)) {
-        return std::nullopt;
-    }
-    AppStateRequest reduced = request;
-    reduced.windowId.reset();
-    reduced.windowIndex.reset();
-    return reduced;
-}
-
 void markWindowChanged(nlohmann::json& metadata) {
     if (!metadata.contains("verification")) {
         metadata["verification"] = {{"state", "unverified"}, {"reason", "window_changed"}};

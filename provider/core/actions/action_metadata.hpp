@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/requests/observation_requests.hpp"
 #include "core/wire/error_code.hpp"
 #include "core/wire/provider_error.hpp"
 
@@ -28,13 +27,6 @@ nlohmann::json unverifiedAction(std::string_view reason, const std::optional<std
 // are null.
 nlohmann::json verifiedAction(std::string_view property, const std::optional<std::string>& expected,
                               const std::optional<std::string>& actualPreview);
-
-// The second observation after an action, when the first one failed with
-// `failure` because the requested window is gone: the same request without
-// its window id and index. Nothing when the failure is another one or the
-// request named no window; the failure then stands.
-std::optional<AppStateRequest> windowChangedRetry(const AppStateRequest& request,
-                                                  ErrorCode failure);
 
 // Marks the metadata as unverified because the answer shows another window
 // than the one acted on, unless the action already set a verification.

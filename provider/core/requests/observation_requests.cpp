@@ -17,6 +17,17 @@ AppStateRequest decodeAppStateRequest(const Params& params) {
     return request;
 }
 
+std::optional<AppStateRequest> windowChangedRetry(const AppStateRequest& request,
+                                                  ErrorCode failure) {
+    if (failure != ErrorCode::windowNotFound || (!request.windowId && !request.windowIndex)) {
+        return std::nullopt;
+    }
+    AppStateRequest reduced = request;
+    reduced.windowId.reset();
+    reduced.windowIndex.reset();
+    return reduced;
+}
+
 ListWindowsRequest decodeListWindowsRequest(const Params& params) {
     return {requiredString(params, "app").orThrow()};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/wire/error_code.hpp"
 #include "core/wire/json_value.hpp"
 
 #include <cstdint>
@@ -28,6 +29,13 @@ struct AppStateRequest {
 // "invalid_argument" in this order: "missing app", then the window readers'
 // refusals of "windowId" and "windowIndex".
 AppStateRequest decodeAppStateRequest(const Params& params);
+
+// The second observation after an action, when the first one failed with
+// `failure` because the requested window is gone: the same request without
+// its window id and index. Nothing when the failure is another one or the
+// request named no window; the failure then stands.
+std::optional<AppStateRequest> windowChangedRetry(const AppStateRequest& request,
+                                                  ErrorCode failure);
 
 // "listWindows": the application whose windows are listed.
 struct ListWindowsRequest {
