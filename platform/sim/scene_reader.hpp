@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/geometry.hpp"
-#include "sim/scene_loader.hpp"
+#include "sim/scene_error.hpp"
 
 #include <cstddef>
 #include <cstdint>

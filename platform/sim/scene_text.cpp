@@ -1,6 +1,6 @@
 #include "sim/scene_text.hpp"
 
-#include "sim/scene_loader.hpp"
+#include "sim/scene_error.hpp"
 
 #include <nlohmann/json.hpp>
 #include <vector>
