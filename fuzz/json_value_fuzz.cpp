@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (json.is_discarded())
         return 0;
     const auto value = orvik::core::decodeJSONValue(json);
-    const bool withinLimit = nesting(json) <= orvik::core::kMaxJSONNestingDepth;
+    const bool withinLimit = nesting(json) <= orvik::core::maxJSONNestingDepth;
     require(value.has_value() == withinLimit, "refused exactly when nested too deep");
     if (value)
         require(same(json, *value), "the value says what the JSON says");

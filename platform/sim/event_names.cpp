@@ -10,7 +10,7 @@ using platform::MouseEventType;
 
 namespace {
 
-constexpr std::array<std::pair<MouseEventType, const char*>, 8> kMouseTypeNames{{
+constexpr std::array<std::pair<MouseEventType, const char*>, 8> mouseTypeNames{{
     {MouseEventType::leftMouseDown, "leftMouseDown"},
     {MouseEventType::leftMouseUp, "leftMouseUp"},
     {MouseEventType::rightMouseDown, "rightMouseDown"},
@@ -21,10 +21,10 @@ constexpr std::array<std::pair<MouseEventType, const char*>, 8> kMouseTypeNames{
     {MouseEventType::otherMouseUp, "otherMouseUp"},
 }};
 
-constexpr const char* kKeyDown = "keyDown";
-constexpr const char* kKeyUp = "keyUp";
-constexpr const char* kScrollWheel = "scrollWheel";
-constexpr const char* kAny = "any";
+constexpr const char* keyDownName = "keyDown";
+constexpr const char* keyUpName = "keyUp";
+constexpr const char* scrollWheelName = "scrollWheel";
+constexpr const char* anyEventName = "any";
 
 } // namespace
 
@@ -41,26 +41,26 @@ bool EventMatch::matches(const platform::Event& event) const {
 std::string eventTypeName(const platform::Event& event) {
     switch (event.kind) {
     case EventKind::keyboard:
-        return event.keyDown ? kKeyDown : kKeyUp;
+        return event.keyDown ? keyDownName : keyUpName;
     case EventKind::scrollWheel:
-        return kScrollWheel;
+        return scrollWheelName;
     case EventKind::mouse:
         break;
     }
-    for (const auto& [type, name] : kMouseTypeNames)
+    for (const auto& [type, name] : mouseTypeNames)
         if (type == event.mouseType)
             return name;
     return "mouseEvent" + std::to_string(static_cast<std::uint32_t>(event.mouseType));
 }
 
 std::optional<EventMatch> eventMatchNamed(const std::string& name) {
-    if (name == kAny)
+    if (name == anyEventName)
         return EventMatch{};
-    if (name == kKeyDown || name == kKeyUp)
-        return EventMatch{EventKind::keyboard, std::nullopt, name == kKeyDown};
-    if (name == kScrollWheel)
+    if (name == keyDownName || name == keyUpName)
+        return EventMatch{EventKind::keyboard, std::nullopt, name == keyDownName};
+    if (name == scrollWheelName)
         return EventMatch{EventKind::scrollWheel, std::nullopt, std::nullopt};
-    for (const auto& [type, typeName] : kMouseTypeNames)
+    for (const auto& [type, typeName] : mouseTypeNames)
         if (name == typeName)
             return EventMatch{EventKind::mouse, type, std::nullopt};
     return std::nullopt;

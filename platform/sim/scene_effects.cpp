@@ -7,7 +7,7 @@ namespace orvik::sim {
 
 namespace {
 
-constexpr std::array<std::pair<CallKind, const char*>, 7> kCallKindNames{{
+constexpr std::array<std::pair<CallKind, const char*>, 7> callKindNames{{
     {CallKind::attributeNames, "attributeNames"},
     {CallKind::attributeValue, "attributeValue"},
     {CallKind::isSettable, "isSettable"},
@@ -19,7 +19,7 @@ constexpr std::array<std::pair<CallKind, const char*>, 7> kCallKindNames{{
 
 CallKind callKind(const SceneNode& node) {
     auto name = node.string();
-    for (const auto& [kind, kindName] : kCallKindNames)
+    for (const auto& [kind, kindName] : callKindNames)
         if (name == kindName)
             return kind;
     node.fail("unknown call kind '" + name +

@@ -42,7 +42,7 @@ platform::ImageRef makeImage(int width, int height, std::array<std::uint8_t, 4> 
 
 void ScenePixelBudget::take(const SceneNode& node, std::uint64_t pixels) {
     if (pixels > left_)
-        node.fail("the scene's images exceed " + std::to_string(kMaxScenePixels) +
+        node.fail("the scene's images exceed " + std::to_string(maxScenePixels) +
                   " pixels in total");
     left_ -= pixels;
 }

@@ -25,12 +25,12 @@ platform::ImageRef makeImage(int width, int height, std::array<std::uint8_t, 4> 
 // for gigabytes.
 class ScenePixelBudget {
   public:
-    static constexpr std::uint64_t kMaxScenePixels = 100'000'000;
+    static constexpr std::uint64_t maxScenePixels = 100'000'000;
     // Fails at `node` when `pixels` are more than what is left.
     void take(const SceneNode& node, std::uint64_t pixels);
 
   private:
-    std::uint64_t left_ = kMaxScenePixels;
+    std::uint64_t left_ = maxScenePixels;
 };
 
 // An image described by width, height, colour, pattern and seed.

@@ -28,8 +28,8 @@ void SceneNode::fail(const std::string& problem) const {
 }
 
 SceneNode SceneNode::child(const nlohmann::json& json, const std::string& token) const {
-    if (depth_ >= kMaxSceneDepth)
-        fail("nested deeper than " + std::to_string(kMaxSceneDepth) + " levels");
+    if (depth_ >= maxSceneDepth)
+        fail("nested deeper than " + std::to_string(maxSceneDepth) + " levels");
     return SceneNode(json, place_ + "/" + token, depth_ + 1);
 }
 

@@ -17,7 +17,7 @@ namespace orvik::sim {
 // Scenes are refused beyond this many levels of keys and indexes below the
 // top: loading recurses once per level, so a deeper file would exhaust the
 // stack (and every level's place names all the levels above it).
-inline constexpr std::size_t kMaxSceneDepth = 1000;
+inline constexpr std::size_t maxSceneDepth = 1000;
 
 // A JSON node together with its place in the scene, so every complaint can
 // name where it is.
@@ -57,7 +57,7 @@ class SceneNode {
     std::vector<double> numbers(std::size_t count) const;
 
   private:
-    // The node one level down; fails beyond kMaxSceneDepth.
+    // The node one level down; fails beyond maxSceneDepth.
     SceneNode child(const nlohmann::json& json, const std::string& token) const;
 
     const nlohmann::json& json_;

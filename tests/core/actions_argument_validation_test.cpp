@@ -12,8 +12,8 @@ namespace orvik::core {
 namespace {
 
 namespace V = ActionArgumentValidation;
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+constexpr double infinity = std::numeric_limits<double>::infinity();
 
 TEST(ActionArgumentValidation, PositiveIntegerTruncatesOrRefuses) {
     const struct {
@@ -28,8 +28,8 @@ TEST(ActionArgumentValidation, PositiveIntegerTruncatesOrRefuses) {
         {0, std::nullopt},
         {-1, std::nullopt},
         {-0.0, std::nullopt},
-        {kNaN, std::nullopt},
-        {kInfinity, std::nullopt},
+        {notANumber, std::nullopt},
+        {infinity, std::nullopt},
         {1e19, std::nullopt}, // positive but beyond 64 bits
     };
     for (const auto& c : cases) {
@@ -49,7 +49,7 @@ TEST(ActionArgumentValidation, PositiveNumberKeepsTheValueOrRefuses) {
     EXPECT_EQ(*V::positiveNumber(std::nullopt, 1.0, "pages").value(), 1.0);
     EXPECT_EQ(*V::positiveNumber(0.01, 1.0, "pages").value(), 0.01);
     EXPECT_EQ(*V::positiveNumber(1e300, 1.0, "pages").value(), 1e300);
-    for (const double refused : {0.0, -0.0, -2.0, kNaN, kInfinity, -kInfinity}) {
+    for (const double refused : {0.0, -0.0, -2.0, notANumber, infinity, -infinity}) {
         SCOPED_TRACE(refused);
         EXPECT_EQ(V::positiveNumber(refused, 1.0, "pages"),
                   ActionArgumentValidationError{"pages must be a positive number"});
@@ -124,7 +124,7 @@ TEST(BoundedInteger, TruncatesTowardZeroWithinTheTargetType) {
     EXPECT_EQ(boundedInteger<std::int32_t>(2147483648.0), std::nullopt);
     EXPECT_EQ(boundedInteger<std::uint16_t>(65535.0), 65535);
     EXPECT_EQ(boundedInteger<std::uint16_t>(65536.0), std::nullopt);
-    for (const double never : {kNaN, kInfinity, -kInfinity}) {
+    for (const double never : {notANumber, infinity, -infinity}) {
         EXPECT_EQ(boundedInteger<std::int64_t>(never), std::nullopt);
         EXPECT_EQ(boundedInteger<std::uint8_t>(never), std::nullopt);
     }
@@ -136,8 +136,8 @@ TEST(BoundedInteger, WholeIntegerRefusesFractions) {
     EXPECT_EQ(wholeInteger<std::uint32_t>(-1.0), std::nullopt);
     EXPECT_EQ(wholeInteger<std::uint32_t>(4294967296.0), std::nullopt);
     EXPECT_EQ(wholeInteger<std::int32_t>(-7.0), -7);
-    EXPECT_EQ(wholeInteger<std::int64_t>(kNaN), std::nullopt);
-    EXPECT_EQ(wholeInteger<std::int64_t>(kInfinity), std::nullopt);
+    EXPECT_EQ(wholeInteger<std::int64_t>(notANumber), std::nullopt);
+    EXPECT_EQ(wholeInteger<std::int64_t>(infinity), std::nullopt);
 }
 
 } // namespace

@@ -17,12 +17,12 @@ using D::RecipientObservation;
 using D::Step;
 using Journal = std::vector<std::string>;
 
-const Recipient kTarget{100, 7};
-const Recipient kSibling{100, 8}; // another window of the target application
-const Recipient kForeign{200, 9};
-const RecipientObservation T = RecipientObservation::focused(kTarget);
-const RecipientObservation S = RecipientObservation::focused(kSibling);
-const RecipientObservation F = RecipientObservation::focused(kForeign);
+const Recipient targetWindow{100, 7};
+const Recipient siblingWindow{100, 8}; // another window of the target application
+const Recipient foreignWindow{200, 9};
+const RecipientObservation T = RecipientObservation::focused(targetWindow);
+const RecipientObservation S = RecipientObservation::focused(siblingWindow);
+const RecipientObservation F = RecipientObservation::focused(foreignWindow);
 const RecipientObservation Dismissed = RecipientObservation::dismissed();
 const RecipientObservation Unavailable = RecipientObservation::unavailable();
 
@@ -49,7 +49,7 @@ Outcome deliverScripted(std::int64_t clickCount, const std::vector<RecipientObse
     Outcome outcome;
     std::size_t next = 0;
     outcome.failure = D::deliver(
-        clickCount, kTarget,
+        clickCount, targetWindow,
         [&] {
             outcome.journal.push_back("observe");
             if (next == script.size()) {
@@ -116,27 +116,27 @@ TEST(SyntheticMouseClickDelivery, ObservationScriptDecidesWhatIsPostedAndWhereIt
          1,
          {F},
          "move pause observe",
-         FenceFailure{kTarget, kForeign, 0}},
+         FenceFailure{targetWindow, foreignWindow, 0}},
         {"nothing focused before the first press",
          2,
          {Dismissed},
          "move pause observe",
-         FenceFailure{kTarget, std::nullopt, 0}},
+         FenceFailure{targetWindow, std::nullopt, 0}},
         {"state unreadable before the first press",
          1,
          {Unavailable},
          "move pause observe",
-         FenceFailure{kTarget, std::nullopt, 0}},
+         FenceFailure{targetWindow, std::nullopt, 0}},
         {"first press brings a sibling window forward",
          2,
          {T, S},
          "move pause observe down1 pause up1 observe",
-         FenceFailure{kTarget, kSibling, 1}},
+         FenceFailure{targetWindow, siblingWindow, 1}},
         {"first press of two closes the window",
          2,
          {T, Dismissed},
          "move pause observe down1 pause up1 observe",
-         FenceFailure{kTarget, std::nullopt, 1}},
+         FenceFailure{targetWindow, std::nullopt, 1}},
         {"last press closes the window",
          1,
          {T, Dismissed},
@@ -151,28 +151,28 @@ TEST(SyntheticMouseClickDelivery, ObservationScriptDecidesWhatIsPostedAndWhereIt
          1,
          {T, Unavailable},
          "move pause observe down1 pause up1 observe",
-         FenceFailure{kTarget, std::nullopt, 1}},
+         FenceFailure{targetWindow, std::nullopt, 1}},
         {"another window in front after the last press",
          2,
          {T, T, T, F},
          "move pause observe down1 pause up1 observe pause observe down2 pause up2 observe",
-         FenceFailure{kTarget, kForeign, 2}},
+         FenceFailure{targetWindow, foreignWindow, 2}},
         {"sibling in front before the second press",
          2,
          {T, T, S},
          "move pause observe down1 pause up1 observe pause observe",
-         FenceFailure{kTarget, kSibling, 1}},
+         FenceFailure{targetWindow, siblingWindow, 1}},
         {"nothing focused before the second press",
          3,
          {T, T, Dismissed},
          "move pause observe down1 pause up1 observe pause observe",
-         FenceFailure{kTarget, std::nullopt, 1}},
+         FenceFailure{targetWindow, std::nullopt, 1}},
         {"third press finds another window in front",
          3,
          {T, T, T, T, F},
          "move pause observe down1 pause up1 observe pause observe down2 pause up2 observe pause "
          "observe",
-         FenceFailure{kTarget, kForeign, 2}},
+         FenceFailure{targetWindow, foreignWindow, 2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -185,7 +185,7 @@ TEST(SyntheticMouseClickDelivery, ObservationScriptDecidesWhatIsPostedAndWhereIt
 TEST(SyntheticMouseClickDelivery, EveryEventIsMadeBeforeTheFirstIsPosted) {
     Journal journal;
     EXPECT_THROW(D::deliver(
-                     2, kTarget,
+                     2, targetWindow,
                      [&] {
                          journal.push_back("observe");
                          return T;
@@ -215,13 +215,13 @@ TEST(SyntheticMouseClickDelivery, StepsAndClickStates) {
 }
 
 TEST(SyntheticMouseClickDelivery, FailureMessageNamesTheRecipientAndThePressesDelivered) {
-    const auto before = D::fenceFailureError({kTarget, kForeign, 0});
+    const auto before = D::fenceFailureError({targetWindow, foreignWindow, 0});
     EXPECT_EQ(before.code(), ErrorCode::windowNotFocused);
     EXPECT_EQ(before.message(),
               "coordinate click aborted because target pid 100 window 7 is no longer the focused "
               "topmost recipient (current: pid 200 window 9); bring the target window forward, "
               "run get-app-state again, and retry");
-    const auto after = D::fenceFailureError({kTarget, std::nullopt, 1});
+    const auto after = D::fenceFailureError({targetWindow, std::nullopt, 1});
     EXPECT_EQ(after.message(),
               "coordinate click aborted because target pid 100 window 7 is no longer the focused "
               "topmost recipient (current: no focused window); 1 press(es) may already have been "
@@ -236,16 +236,16 @@ TEST(SyntheticMouseClickDelivery, CompositeObservationAsksTheHitTestOnlyForTheTa
             return result;
         };
     };
-    EXPECT_EQ(D::compositeObservation(Dismissed, hitTest(T), kTarget), Dismissed);
-    EXPECT_EQ(D::compositeObservation(Unavailable, hitTest(T), kTarget), Unavailable);
-    EXPECT_EQ(D::compositeObservation(F, hitTest(T), kTarget), F);
+    EXPECT_EQ(D::compositeObservation(Dismissed, hitTest(T), targetWindow), Dismissed);
+    EXPECT_EQ(D::compositeObservation(Unavailable, hitTest(T), targetWindow), Unavailable);
+    EXPECT_EQ(D::compositeObservation(F, hitTest(T), targetWindow), F);
     EXPECT_EQ(hitTests, 0);
-    EXPECT_EQ(D::compositeObservation(T, hitTest(T), kTarget), T);
+    EXPECT_EQ(D::compositeObservation(T, hitTest(T), targetWindow), T);
     // A window of another application on top of the point wins.
-    EXPECT_EQ(D::compositeObservation(T, hitTest(F), kTarget), F);
+    EXPECT_EQ(D::compositeObservation(T, hitTest(F), targetWindow), F);
     // Nothing identifiable under the point: the target cannot be confirmed.
-    EXPECT_EQ(D::compositeObservation(T, hitTest(Dismissed), kTarget), Unavailable);
-    EXPECT_EQ(D::compositeObservation(T, hitTest(Unavailable), kTarget), Unavailable);
+    EXPECT_EQ(D::compositeObservation(T, hitTest(Dismissed), targetWindow), Unavailable);
+    EXPECT_EQ(D::compositeObservation(T, hitTest(Unavailable), targetWindow), Unavailable);
     EXPECT_EQ(hitTests, 4);
 }
 

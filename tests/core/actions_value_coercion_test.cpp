@@ -28,7 +28,7 @@ Value boolean(bool b) {
 }
 
 TEST(AttributeValueCoercion, RequestedTextTakesTheTypeOfTheExistingValue) {
-    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
     const struct {
         const char* label;
         Platform existing;
@@ -75,7 +75,7 @@ TEST(AttributeValueCoercion, RequestedTextTakesTheTypeOfTheExistingValue) {
         {"double nan stays text", 0.5, "nan", text("nan")},
         {"double hexadecimal stays text", 0.5, "0x1p3", text("0x1p3")},
         {"double with a comma stays text", 0.5, "1,5", text("1,5")},
-        {"existing NaN does not convert", kNaN, "2", text("2")},
+        {"existing NaN does not convert", notANumber, "2", text("2")},
         // Booleans.
         {"boolean one", false, "1", boolean(true)},
         {"boolean TRUE", false, "TRUE", boolean(true)},

@@ -8,8 +8,8 @@ namespace orvik::core {
 namespace {
 
 using testing::expectInvalidArgument;
-constexpr std::uint64_t kCommand = event_flag::command;
-constexpr std::uint64_t kShift = event_flag::shift;
+constexpr std::uint64_t commandFlag = event_flag::command;
+constexpr std::uint64_t shiftFlag = event_flag::shift;
 
 TEST(KeyMap, TableHasTheLayoutCodesAndNamedKeys) {
     const auto& codes = KeyMap::codes();
@@ -45,11 +45,11 @@ TEST(KeyMap, TableHasTheLayoutCodesAndNamedKeys) {
 TEST(KeyMap, ChordStrokesPressModifiersInOrderAndReleaseThemInReverse) {
     const KeyChord chord = KeyMap::parseChord("cmd+shift+t");
     EXPECT_EQ(KeyMap::strokes(chord), (std::vector<KeyStroke>{
-                                          {virtual_key::command, true, kCommand},
-                                          {virtual_key::shift, true, kCommand | kShift},
-                                          {virtual_key::t, true, kCommand | kShift},
-                                          {virtual_key::t, false, kCommand | kShift},
-                                          {virtual_key::shift, false, kCommand},
+                                          {virtual_key::command, true, commandFlag},
+                                          {virtual_key::shift, true, commandFlag | shiftFlag},
+                                          {virtual_key::t, true, commandFlag | shiftFlag},
+                                          {virtual_key::t, false, commandFlag | shiftFlag},
+                                          {virtual_key::shift, false, commandFlag},
                                           {virtual_key::command, false, 0},
                                       }));
     // A plain key carries no flags.

@@ -11,10 +11,10 @@ namespace {
 using TextInput::ReadbackOutcome;
 using TextInput::Replacement;
 
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t int64Max = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t int64Min = std::numeric_limits<std::int64_t>::min();
 // U+1F600, one character of two UTF-16 code units.
-const std::string kGrin = "\xF0\x9F\x98\x80";
+const std::string grinningFace = "\xF0\x9F\x98\x80";
 
 TEST(TextInput, ReplacesTheSelectionCountingUtf16Units) {
     const struct {
@@ -31,17 +31,19 @@ TEST(TextInput, ReplacesTheSelectionCountingUtf16Units) {
         {"location past the end appends", "hello", TextRange{99, 4}, "!", "hello!", 6},
         {"negative location starts at 0", "hello", TextRange{-3, 2}, "J", "Jllo", 1},
         {"length past the end", "hello", TextRange{3, 50}, "p!", "help!", 5},
-        {"huge length cannot overflow", "hello", TextRange{3, kMax}, "p", "help", 4},
-        {"negative length selects nothing", "hello", TextRange{1, kMin}, "x", "hxello", 2},
+        {"huge length cannot overflow", "hello", TextRange{3, int64Max}, "p", "help", 4},
+        {"negative length selects nothing", "hello", TextRange{1, int64Min}, "x", "hxello", 2},
         {"whole text", "hello", TextRange{0, 5}, "bye", "bye", 3},
         {"empty value", "", std::nullopt, "x", "x", 1},
-        {"character outside the BMP is typed", "ab", TextRange{1, 0}, kGrin, "a" + kGrin + "b", 3},
-        {"units after an astral character", kGrin + "hello", TextRange{3, 3}, "EY", kGrin + "hEYo",
-         5},
-        {"selection of an astral character", "a" + kGrin + "b", TextRange{1, 2}, "-", "a-b", 2},
-        {"caret inside a surrogate pair moves past it", "a" + kGrin + "b", TextRange{2, 0}, "x",
-         "a" + kGrin + "xb", 4},
-        {"selection ending inside a pair takes the whole character", "a" + kGrin + "b",
+        {"character outside the BMP is typed", "ab", TextRange{1, 0}, grinningFace,
+         "a" + grinningFace + "b", 3},
+        {"units after an astral character", grinningFace + "hello", TextRange{3, 3}, "EY",
+         grinningFace + "hEYo", 5},
+        {"selection of an astral character", "a" + grinningFace + "b", TextRange{1, 2}, "-", "a-b",
+         2},
+        {"caret inside a surrogate pair moves past it", "a" + grinningFace + "b", TextRange{2, 0},
+         "x", "a" + grinningFace + "xb", 4},
+        {"selection ending inside a pair takes the whole character", "a" + grinningFace + "b",
          TextRange{0, 2}, "x", "xb", 1},
         {"non-ASCII text", "\xC3\xA9t\xC3\xA9", TextRange{1, 1}, "T", "\xC3\xA9T\xC3\xA9", 2},
     };
@@ -55,7 +57,7 @@ TEST(TextInput, ReplacesTheSelectionCountingUtf16Units) {
 TEST(TextInput, WholeRangeCountsUtf16Units) {
     EXPECT_EQ(TextInput::wholeRange(""), (TextRange{0, 0}));
     EXPECT_EQ(TextInput::wholeRange("hello"), (TextRange{0, 5}));
-    EXPECT_EQ(TextInput::wholeRange("\xC3\xA9" + kGrin), (TextRange{0, 3}));
+    EXPECT_EQ(TextInput::wholeRange("\xC3\xA9" + grinningFace), (TextRange{0, 3}));
 }
 
 TEST(TextInput, ReadbackDecidesBetweenVerifiedFallbackAndUnverified) {
@@ -69,8 +71,10 @@ TEST(TextInput, ReadbackDecidesBetweenVerifiedFallbackAndUnverified) {
 }
 
 TEST(Utf16, ConvertsBothWaysAndReplacesWhatCannotBeEncoded) {
-    EXPECT_EQ(utf16FromUtf8("a\xC3\xA9" + kGrin), (std::u16string{u'a', 0xE9, 0xD83D, 0xDE00}));
-    EXPECT_EQ(utf8FromUtf16(std::u16string{u'a', 0xE9, 0xD83D, 0xDE00}), "a\xC3\xA9" + kGrin);
+    EXPECT_EQ(utf16FromUtf8("a\xC3\xA9" + grinningFace),
+              (std::u16string{u'a', 0xE9, 0xD83D, 0xDE00}));
+    EXPECT_EQ(utf8FromUtf16(std::u16string{u'a', 0xE9, 0xD83D, 0xDE00}),
+              "a\xC3\xA9" + grinningFace);
     EXPECT_EQ(utf16FromUtf8("a\xFF"), (std::u16string{u'a', 0xFFFD}));
     EXPECT_EQ(utf8FromUtf16(std::u16string{0xD83D, u'x'}), "\xEF\xBF\xBDx");
     EXPECT_EQ(utf16FromUtf8(""), u"");

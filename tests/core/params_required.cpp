@@ -49,26 +49,26 @@ TEST(ParamsRequired, NumberIsMissingWhenNotAFiniteNumber) {
 const struct {
     const char* json;
     std::int64_t expected;
-} kInRange[] = {
+} inRange[] = {
     {R"({"elementIndex":3.7})", 3},
     {R"({"elementIndex":-2.7})", -2},
     {R"({"elementIndex":-0.9})", 0},
     {R"({"elementIndex":-9223372036854775808})", std::numeric_limits<std::int64_t>::min()},
     {R"({"elementIndex":9223372036854774784.0})", 9223372036854774784},
 };
-const char* const kOutOfRange[] = {
+const char* const outOfRange[] = {
     R"({"elementIndex":1e30})", R"({"elementIndex":-1e30})",
     R"({"elementIndex":9223372036854775807})",  // 2^63 once it is a double
     R"({"elementIndex":-9223372036854777856})", // the next double below -2^63
 };
 
 TEST(ParamsRequired, IntegerReadersTruncateTowardZeroThenCheckTheRange) {
-    for (const auto& c : kInRange) {
+    for (const auto& c : inRange) {
         SCOPED_TRACE(c.json);
         EXPECT_EQ(requiredInteger(paramsFrom(c.json), "elementIndex").orThrow(), c.expected);
         EXPECT_EQ(optionalInteger(paramsFrom(c.json), "elementIndex").orThrow(), c.expected);
     }
-    for (const char* json : kOutOfRange) {
+    for (const char* json : outOfRange) {
         SCOPED_TRACE(json);
         expectInvalidArgument([&] { requiredInteger(paramsFrom(json), "elementIndex").orThrow(); },
                               "elementIndex is out of range");

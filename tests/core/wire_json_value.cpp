@@ -51,8 +51,8 @@ std::string nested(int depth) {
 }
 
 TEST(WireJSONValue, RefusesNestingBeyondTheLimit) {
-    EXPECT_TRUE(decodeText(nested(kMaxJSONNestingDepth)).has_value());
-    EXPECT_FALSE(decodeText(nested(kMaxJSONNestingDepth + 1)).has_value());
+    EXPECT_TRUE(decodeText(nested(maxJSONNestingDepth)).has_value());
+    EXPECT_FALSE(decodeText(nested(maxJSONNestingDepth + 1)).has_value());
     EXPECT_FALSE(decodeText(nested(200000)).has_value());
 }
 

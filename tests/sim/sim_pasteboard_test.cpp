@@ -12,14 +12,14 @@ namespace type = platform::pasteboard_type;
 using testing::bytes;
 
 // Two items of two types each, one type of the second declared without data.
-const std::vector<PasteboardItem> kTwoItems{
+const std::vector<PasteboardItem> twoItems{
     {{{type::string, bytes("first")}, {"public.html", bytes("<i>first</i>")}}},
     {{{type::fileURL, bytes("file:///tmp/a")}, {"public.tiff", std::nullopt}}},
 };
 
 TEST(SimPasteboardTest, SettingAStringReplacesTheWholeContentWithOneItem) {
     SimDesktop desktop;
-    desktop.setPasteboardItems(kTwoItems);
+    desktop.setPasteboardItems(twoItems);
     auto& pasteboard = desktop.platform().pasteboard;
     EXPECT_TRUE(pasteboard.setString("hi", type::string));
     EXPECT_EQ(desktop.pasteboardItems(),
@@ -34,15 +34,15 @@ TEST(SimPasteboardTest, SettingAStringReplacesTheWholeContentWithOneItem) {
 
 TEST(SimPasteboardTest, SavedItemsAreRestoredExactlyExceptTypesWithoutData) {
     SimDesktop desktop;
-    desktop.setPasteboardItems(kTwoItems);
+    desktop.setPasteboardItems(twoItems);
     auto& pasteboard = desktop.platform().pasteboard;
     const auto saved = *pasteboard.items();
-    EXPECT_EQ(saved, kTwoItems); // reading hands out the types without data too
+    EXPECT_EQ(saved, twoItems); // reading hands out the types without data too
     pasteboard.clearContents();
     pasteboard.setString("pasted", type::string);
     pasteboard.clearContents();
     EXPECT_TRUE(pasteboard.writeItems(saved));
-    auto restored = kTwoItems;
+    auto restored = twoItems;
     restored[1].entries.pop_back();
     EXPECT_EQ(desktop.pasteboardItems(), restored);
 }
@@ -53,7 +53,7 @@ TEST(SimPasteboardTest, EveryClearOrSetIsAChangeAndWritingNothingIsNone) {
     EXPECT_EQ(pasteboard.clearContents(), 1);
     pasteboard.setString("a", type::string);
     EXPECT_EQ(desktop.pasteboardChangeCount(), 2);
-    EXPECT_TRUE(pasteboard.writeItems({kTwoItems[0]})); // added after what is there
+    EXPECT_TRUE(pasteboard.writeItems({twoItems[0]})); // added after what is there
     EXPECT_EQ(desktop.pasteboardChangeCount(), 3);
     EXPECT_EQ(desktop.pasteboardItems().size(), 2u);
     pasteboard.items();

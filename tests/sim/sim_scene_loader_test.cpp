@@ -11,7 +11,7 @@
 namespace orvik::sim {
 namespace {
 
-const char* const kNotesScene = R"({
+const char* const notesScene = R"({
   "applications": [
     {"pid": 100, "name": "Notes", "bundleId": "com.example.notes", "active": true,
      "element": {"role": "AXApplication", "children": [
@@ -41,7 +41,7 @@ const char* const kNotesScene = R"({
 
 TEST(SceneLoaderTest, BuildsTheDesktopTheSceneDescribes) {
     SimDesktop desktop;
-    loadScene(desktop, nlohmann::json::parse(kNotesScene));
+    loadScene(desktop, nlohmann::json::parse(notesScene));
     auto p = desktop.platform();
 
     auto apps = p.workspace.runningApplications();
@@ -188,7 +188,7 @@ std::string withReadBack(const std::string& readBack) {
            "}}}]}";
 }
 
-const std::string kTriggerScenes[][2] = {
+const std::string triggerScenes[][2] = {
     {R"({"triggers": {}})", "/triggers: expected an array"},
     {withTrigger(R"({"then": []})"), "/triggers/0: needs \"when\""},
     {withTrigger(R"({"when": {"event": "any"}})"), "/triggers/0: needs \"then\""},
@@ -241,7 +241,7 @@ const std::string kTriggerScenes[][2] = {
 };
 
 TEST(SceneLoaderTest, RefusesBadTriggersAndReadBacksNamingThePlace) {
-    for (const auto& [json, message] : kTriggerScenes) {
+    for (const auto& [json, message] : triggerScenes) {
         SCOPED_TRACE(json);
         SimDesktop desktop;
         try {

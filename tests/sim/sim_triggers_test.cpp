@@ -18,7 +18,7 @@ using ::testing::ElementsAre;
 
 // Two applications: an editor (pid 100, window 11, focused on its text
 // field) in front of a palette (pid 200, window 12).
-const char* const kEditorAndPaletteScene = R"({
+const char* const editorAndPaletteScene = R"({
   "applications": [
     {"pid": 100, "name": "Editor", "active": true, "element": {"role": "AXApplication",
       "attributes": {"AXWindows": {"elements": ["editor"]}},
@@ -40,7 +40,7 @@ const char* const kEditorAndPaletteScene = R"({
 
 class SimTriggerTest : public ::testing::Test {
   protected:
-    SimTriggerTest() { loadScene(desktop, nlohmann::json::parse(kEditorAndPaletteScene)); }
+    SimTriggerTest() { loadScene(desktop, nlohmann::json::parse(editorAndPaletteScene)); }
 
     static platform::Element handle(const ElementId& id) { return DesktopProbe::handle(id); }
     platform::Accessibility& ax() { return probe.ax(); }
@@ -99,7 +99,7 @@ TEST_F(SimTriggerTest, FiresOnTheNthMatchOnceOrFromThenOnWhenRepeating) {
     for (const auto& c : cases) {
         SCOPED_TRACE("nth " + std::to_string(c.nth) + (c.repeat ? " repeating" : ""));
         SimDesktop fresh;
-        loadScene(fresh, nlohmann::json::parse(kEditorAndPaletteScene));
+        loadScene(fresh, nlohmann::json::parse(editorAndPaletteScene));
         fresh.addTrigger({CallCondition{CallKind::attributeValue, "field", ax_attribute::value},
                           {FrontmostEffect{200}},
                           c.nth,

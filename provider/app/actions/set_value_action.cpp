@@ -63,7 +63,7 @@ nlohmann::json setValueAction(const ActionContext& context, const Snapshot& snap
     const auto comparison = coercion.compare(currentValue(ax, record.element));
     auto preview = comparison.actualPreview;
     if (preview && isSecureText(ax, record.element))
-        preview = std::string(core::kRedactionMark);
+        preview = std::string(core::redactionMark);
     using Kind = AttributeValueCoercion::ReadbackComparison::Kind;
     nlohmann::json verification;
     switch (comparison.kind) {

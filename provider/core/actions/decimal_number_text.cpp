@@ -9,7 +9,7 @@ namespace orvik::core {
 
 namespace {
 
-constexpr std::size_t kMaxIntegerDigits = 19;
+constexpr std::size_t maxIntegerDigits = 19;
 
 bool allDigits(std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
@@ -144,8 +144,8 @@ std::optional<std::int64_t> parseIntegerText(std::string_view text) {
     if (*exponent >= fractionDigits) {
         // Both counts are checked before a single zero is appended.
         const std::int64_t zeros = *exponent - fractionDigits;
-        if (significantDigits > static_cast<std::int64_t>(kMaxIntegerDigits) ||
-            zeros > static_cast<std::int64_t>(kMaxIntegerDigits) - significantDigits) {
+        if (significantDigits > static_cast<std::int64_t>(maxIntegerDigits) ||
+            zeros > static_cast<std::int64_t>(maxIntegerDigits) - significantDigits) {
             return std::nullopt;
         }
         digits.append(static_cast<std::size_t>(zeros), '0');

@@ -21,7 +21,7 @@ std::string textPreview(std::string_view value) {
 }
 
 std::string shownPreview(std::string_view value, bool secureText) {
-    return secureText ? std::string(kRedactionMark) : textPreview(value);
+    return secureText ? std::string(redactionMark) : textPreview(value);
 }
 
 } // namespace orvik::core

@@ -7,7 +7,7 @@ namespace orvik::core {
 
 // What a secure text field shows instead of its value, in the outline and in
 // the previews of action answers: a password never travels back to the agent.
-inline constexpr std::string_view kRedactionMark = "[redacted]";
+inline constexpr std::string_view redactionMark = "[redacted]";
 
 // A text value as an action answer previews it: line feeds and carriage
 // returns become spaces, and a text of more than 120 characters (user-perceived

@@ -27,7 +27,7 @@ bool decodeInto(const nlohmann::json& json, int depth, JSONValue& out) {
         out.value = json.get<std::string>();
         return true;
     case Type::array: {
-        if (depth >= kMaxJSONNestingDepth) {
+        if (depth >= maxJSONNestingDepth) {
             return false;
         }
         auto& array = out.value.emplace<JSONValue::Array>();
@@ -41,7 +41,7 @@ bool decodeInto(const nlohmann::json& json, int depth, JSONValue& out) {
         return true;
     }
     case Type::object: {
-        if (depth >= kMaxJSONNestingDepth) {
+        if (depth >= maxJSONNestingDepth) {
             return false;
         }
         auto& object = out.value.emplace<JSONValue::Object>();

@@ -30,12 +30,12 @@ using Params = JSONValue::Object;
 
 // Containers nested deeper than this are refused, so that decoding (and later
 // destroying) a hostile line cannot exhaust the stack.
-inline constexpr int kMaxJSONNestingDepth = 512;
+inline constexpr int maxJSONNestingDepth = 512;
 
 // Decodes a parsed JSON value. Every JSON number, integer or not, becomes a
 // double; true and false stay booleans and quoted digits stay strings.
 // Returns nullopt for values no JSON text can carry (binary, discarded) and
-// for nesting deeper than kMaxJSONNestingDepth.
+// for nesting deeper than maxJSONNestingDepth.
 std::optional<JSONValue> decodeJSONValue(const nlohmann::json& json);
 
 } // namespace orvik::core

@@ -118,7 +118,7 @@ class RequestLineEvents {
         }
         // Inside the parameters, whose own object is at depth 0: the same
         // limit as when they are decoded.
-        if (paramsDepth_ >= 0 && ++paramsDepth_ >= kMaxJSONNestingDepth)
+        if (paramsDepth_ >= 0 && ++paramsDepth_ >= maxJSONNestingDepth)
             params_ = ParamsShape::invalid;
         return true;
     }

@@ -24,7 +24,7 @@ struct Request {
 // object, a list, a NUL byte anywhere, ...), when "id" is not a number with
 // an integral value in the signed 64-bit range, when "method" is not a
 // string, when "params" is neither absent, null nor an object (or nests
-// deeper than kMaxJSONNestingDepth), or when "token" is neither absent, null
+// deeper than maxJSONNestingDepth), or when "token" is neither absent, null
 // nor a string. Other keys are ignored. Of duplicate keys the last one wins.
 //
 // "id" is judged by its literal, exactly: 1.0 and 1e2 are accepted, 1.5,
