@@ -52,8 +52,8 @@ std::size_t walkService(platform::Accessibility& ax, const platform::Element& el
     benchmark::DoNotOptimize(ax.isAttributeSettable(element, ax_attribute::value));
     std::size_t count = 1;
     auto kids = ax.attributeValue(element, ax_attribute::children);
-    if (kids.succeeded() && kids.value->elements()) {
-        for (const auto& child : *kids.value->elements()) {
+    if (kids.succeeded() && kids.value()->elements()) {
+        for (const auto& child : *kids.value()->elements()) {
             count += walkService(ax, child);
         }
     }
@@ -74,7 +74,7 @@ std::size_t walkPlain(AccessibilityBus& bus, const AccessibleRef& object) {
     benchmark::DoNotOptimize(callObject<IntegerQuad>(bus, object, atspi_name::componentInterface,
                                                      atspi_name::getExtents, std::uint32_t{0}));
     std::size_t count = 1;
-    for (const auto& child : children(bus, object).value.value_or(std::vector<AccessibleRef>{})) {
+    for (const auto& child : children(bus, object).value().value_or(std::vector<AccessibleRef>{})) {
         count += walkPlain(bus, child);
     }
     return count;

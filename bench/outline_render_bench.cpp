@@ -40,7 +40,7 @@ struct Tree {
     platform::Element handle(const std::string& id) {
         desktop.setElementAttribute(sim::systemWideId, "BenchHandle", id);
         auto& ax = desktop.platform().accessibility;
-        return *ax.attributeValue(ax.systemWideElement(), "BenchHandle").value->element();
+        return *ax.attributeValue(ax.systemWideElement(), "BenchHandle").value()->element();
     }
 };
 

@@ -107,8 +107,6 @@ AXResult<Value> SimAccessibility::attributeValue(const Element& element, const s
         return AXResult<Value>::failed(AXError::attributeUnsupported);
     if (attribute->second.readError != AXError::success)
         return AXResult<Value>::failed(attribute->second.readError);
-    if (attribute->second.readsWithoutValue)
-        return AXResult<Value>{AXError::success, std::nullopt};
     return AXResult<Value>::ok(desktop_.readValueLocked(attribute->second));
 }
 
@@ -147,7 +145,6 @@ AXError SimAccessibility::setAttributeValue(const Element& element, const std::s
             stored.value = *kept;
         }
         stored.readError = AXError::success;
-        stored.readsWithoutValue = false;
     }
     desktop_.journalLocked(AttributeWrite{sim->id, name, value});
     return AXError::success;
@@ -160,8 +157,8 @@ AXResult<std::vector<Element>> SimAccessibility::attributeValues(const Element& 
                                                                  std::size_t maxCount) {
     auto value = attributeValue(element, name);
     if (!value.succeeded())
-        return AXResult<std::vector<Element>>::failed(value.error);
-    const auto* list = value.value->elements();
+        return AXResult<std::vector<Element>>::failed(value.error());
+    const auto* list = value.value()->elements();
     if (!list)
         return AXResult<std::vector<Element>>::failed(AXError::illegalArgument);
     return AXResult<std::vector<Element>>::ok(platform::listSlice(*list, index, maxCount));

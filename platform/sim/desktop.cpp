@@ -134,7 +134,6 @@ void SimDesktop::setAttribute(const ElementId& id, const std::string& name, Valu
     attribute.value = std::move(value);
     attribute.elements.reset();
     attribute.readError = AXError::success;
-    attribute.readsWithoutValue = false;
     attribute.settable = settable;
 }
 
@@ -166,13 +165,6 @@ void SimDesktop::setAttributeWriteError(const ElementId& id, const std::string& 
     auto& attribute = attributeOf(elementLocked(id, 0), name);
     attribute.settable = true;
     attribute.writeError = error;
-}
-
-void SimDesktop::setAttributeReadsWithoutValue(const ElementId& id, const std::string& name) {
-    std::lock_guard lock(mutex_);
-    auto& attribute = attributeOf(elementLocked(id, 0), name);
-    attribute.readError = AXError::success;
-    attribute.readsWithoutValue = true;
 }
 
 void SimDesktop::removeElement(const ElementId& id) {

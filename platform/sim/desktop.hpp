@@ -70,8 +70,6 @@ class SimDesktop {
                                platform::AXError error);
     void setAttributeWriteError(const ElementId& id, const std::string& name,
                                 platform::AXError error);
-    // Reads of the attribute succeed without handing out a value.
-    void setAttributeReadsWithoutValue(const ElementId& id, const std::string& name);
     // The element goes away: from now on every call on it answers the
     // invalid-element error, as the service does for a closed window.
     void removeElement(const ElementId& id);

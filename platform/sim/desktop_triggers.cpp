@@ -21,7 +21,6 @@ struct TriggerEffects {
         attribute.value = effect.value;
         attribute.elements = effect.elements;
         attribute.readError = AXError::success;
-        attribute.readsWithoutValue = false;
     }
 
     void operator()(const FocusElementEffect& effect) {

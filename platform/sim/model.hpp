@@ -33,8 +33,6 @@ struct SimAttribute {
     platform::Value value;
     std::optional<ElementRefs> elements; // replaces `value` when present
     platform::AXError readError = platform::AXError::success;
-    // A read succeeds but hands out no value.
-    bool readsWithoutValue = false;
     bool settable = false;
     // What setting the attribute answers when it is settable.
     platform::AXError writeError = platform::AXError::success;
@@ -51,7 +49,6 @@ struct SimAttribute {
             elements.reset();
             readError = platform::AXError::noValue;
         }
-        readsWithoutValue = false;
     }
 };
 

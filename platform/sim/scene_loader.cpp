@@ -180,8 +180,8 @@ class SceneLoader final : public SceneParts {
     void element(const SceneNode& node, const ElementId& id, pid_t owner, bool fresh = true) {
         node.requireObject({"id", "role", "attributes", "settable", "advertised",
                             "attributeNamesError", "actions", "actionNamesError", "actionErrors",
-                            "errors", "writeErrors", "readsWithoutValue", "pidError", "hash",
-                            "gone", "children", "readBack"});
+                            "errors", "writeErrors", "pidError", "hash", "gone", "children",
+                            "readBack"});
         if (fresh && !defined_.insert(id).second)
             node.fail("duplicate element id '" + id + "'");
         desktop_.addElement(id, owner);
@@ -217,10 +217,6 @@ class SceneLoader final : public SceneParts {
             for (const auto& [name, inner] : readBacks.json().items())
                 desktop_.setWriteReadBack(id, name, sceneReadBack(readBacks[name], *this));
         }
-        if (node.has("readsWithoutValue"))
-            node["readsWithoutValue"].forEach([&](const SceneNode& n) {
-                desktop_.setAttributeReadsWithoutValue(id, n.string());
-            });
         if (node.has("gone") && node["gone"].boolean())
             desktop_.removeElement(id);
         if (node.has("advertised"))

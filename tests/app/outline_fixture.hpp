@@ -39,7 +39,7 @@ class OutlineTreeTest : public ::testing::Test {
     // system-wide element lends it, so the element's own counts stay clean.
     platform::Element handle(const std::string& id) {
         desktop.setElementAttribute(sim::systemWideId, "TestHandle", id);
-        return *ax().attributeValue(ax().systemWideElement(), "TestHandle").value->element();
+        return *ax().attributeValue(ax().systemWideElement(), "TestHandle").value()->element();
     }
 
     // Every (element, kind of call, name) asked more than once, as text.

@@ -96,7 +96,7 @@ TEST_F(OutlineReaderTest, FailuresAreRememberedAndNeverRetried) {
 
 TEST_F(OutlineReaderTest, AbsentValuesAndGoneElementsReadAsNeutralAnswersOnce) {
     add("field", ax_role::textField, {}, "Name");
-    desktop.setAttributeReadsWithoutValue("field", ax_attribute::value);
+    desktop.setAttributeReadError("field", ax_attribute::value, AXError::noValue);
     auto field = handle("field");
     EXPECT_EQ(reader.stringAttribute(field, ax_attribute::value), std::nullopt);
     EXPECT_EQ(reader.attribute(field, ax_attribute::value), nullptr);
@@ -113,7 +113,7 @@ TEST_F(OutlineReaderTest, AbsentValuesAndGoneElementsReadAsNeutralAnswersOnce) {
         EXPECT_EQ(reader.absoluteFrame(gone), std::nullopt);
     }
     EXPECT_THAT(repeatedCalls(), IsEmpty());
-    EXPECT_EQ(ax().attributeValue(gone, ax_attribute::title).error, AXError::invalidUIElement);
+    EXPECT_EQ(ax().attributeValue(gone, ax_attribute::title).error(), AXError::invalidUIElement);
 }
 
 TEST_F(OutlineReaderTest, CollidingElementsKeepTheirOwnMemoAndTwoHandlesShareOne) {

@@ -45,7 +45,7 @@ TEST_F(OutlineRendererTest, RealisticWindowMatchesItsGoldenOutlineAndAsksNothing
     auto focused =
         ax().attributeValue(ax().applicationElement(4100), ax_attribute::focusedUIElement);
     const auto before = desktop.calls();
-    TreeRenderer renderer(ax(), desktop.clock(), {100, 50, 1200, 800}, *focused.value->element(),
+    TreeRenderer renderer(ax(), desktop.clock(), {100, 50, 1200, 800}, *focused.value()->element(),
                           true);
     renderer.render(handle("window"));
     const auto document = core::outlineDocument(

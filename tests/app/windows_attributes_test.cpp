@@ -15,7 +15,7 @@ class WindowsAttributesTest : public testing::AccessibilityWindowsTest {
     // A handle on the element under test, as the service hands it out.
     platform::Element target() {
         desktop.setElementAttribute(appId(), "Target", id);
-        return *ax().attributeValue(appElement(), "Target").value->element();
+        return *ax().attributeValue(appElement(), "Target").value()->element();
     }
 
     const std::string id = "field";

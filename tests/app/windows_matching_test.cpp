@@ -16,7 +16,8 @@ class WindowsMatchingTest : public testing::AccessibilityWindowsTest {
             focusedElement =
                 *desktop.platform()
                      .accessibility.attributeValue(appElement(), ax_attribute::focusedWindow)
-                     .value->element();
+                     .value()
+                     ->element();
         }
         auto found = matchingWindow(desktop.platform().accessibility, appElement(), capture,
                                     focusedElement, explicitTarget);

@@ -23,9 +23,9 @@ using Clock = std::chrono::steady_clock;
 std::map<std::uint32_t, AccessibleRef> applicationsByPid(AccessibilityBus& bus) {
     std::map<std::uint32_t, AccessibleRef> applications;
     auto roots = children(bus, registryRoot());
-    for (const auto& root : roots.value.value_or(std::vector<AccessibleRef>{})) {
+    for (const auto& root : roots.value().value_or(std::vector<AccessibleRef>{})) {
         if (auto pid = processId(bus, root.busName); pid.succeeded()) {
-            applications[*pid.value] = root;
+            applications[*pid.value()] = root;
         }
     }
     return applications;
@@ -46,7 +46,7 @@ TEST_F(AccessibilityBusOnDesktop, RegistryListsTheSessionApplicationsWithTheirPi
         ASSERT_NE(it, applications.end()) << started;
         const auto root = it->second;
         auto readName = thread.submit([&](AccessibilityBus& bus) { return name(bus, root); });
-        EXPECT_EQ(readName.get().value, accessibleName);
+        EXPECT_EQ(readName.get().value(), accessibleName);
     }
 }
 
@@ -60,7 +60,7 @@ TEST_F(AccessibilityBusOnDesktop, ConcurrentCallersEachGetTheirOwnAnswer) {
             for (int round = 0; round < 50; ++round) {
                 auto answer =
                     thread.submit([&](AccessibilityBus& bus) { return processId(bus, busName); });
-                if (answer.get().value != pid) {
+                if (answer.get().value() != pid) {
                     ++wrong;
                 }
             }
@@ -84,7 +84,7 @@ TEST_F(AccessibilityBusOnDesktop, StoppedApplicationFailsFastAndAnExitedOneIsInv
         }
     }
     ASSERT_TRUE(root) << "the second zenity never reached the accessibility bus";
-    EXPECT_EQ(thread.submit([&](AccessibilityBus& bus) { return name(bus, *root); }).get().value,
+    EXPECT_EQ(thread.submit([&](AccessibilityBus& bus) { return name(bus, *root); }).get().value(),
               "zenity");
 
     ASSERT_EQ(kill(pid, SIGSTOP), 0);
@@ -93,7 +93,7 @@ TEST_F(AccessibilityBusOnDesktop, StoppedApplicationFailsFastAndAnExitedOneIsInv
     for (int call = 0; call < 3; ++call) {
         const auto start = Clock::now();
         errors.push_back(
-            thread.submit([&](AccessibilityBus& bus) { return name(bus, *root); }).get().error);
+            thread.submit([&](AccessibilityBus& bus) { return name(bus, *root); }).get().error());
         took.push_back(Clock::now() - start);
     }
     EXPECT_EQ(errors, std::vector<AXError>(3, AXError::cannotComplete));
@@ -104,7 +104,7 @@ TEST_F(AccessibilityBusOnDesktop, StoppedApplicationFailsFastAndAnExitedOneIsInv
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     std::this_thread::sleep_for(FailFast::pause + std::chrono::milliseconds(200));
-    EXPECT_EQ(thread.submit([&](AccessibilityBus& bus) { return name(bus, *root); }).get().error,
+    EXPECT_EQ(thread.submit([&](AccessibilityBus& bus) { return name(bus, *root); }).get().error(),
               AXError::invalidUIElement);
 }
 
@@ -119,11 +119,11 @@ TEST_F(AccessibilityBusOnDesktop, ACallPastItsLimitFailsAtOnceAndPausesNoApplica
             bus.limitCallsUntil(Clock::now() - std::chrono::seconds(1));
             const auto sent = bus.callsSent();
             for (int call = 0; call < 3; ++call) {
-                EXPECT_EQ(name(bus, root).error, AXError::cannotComplete);
+                EXPECT_EQ(name(bus, root).error(), AXError::cannotComplete);
             }
             EXPECT_EQ(bus.callsSent(), sent);
             bus.limitCallsUntil(std::nullopt);
-            EXPECT_EQ(name(bus, root).value, "gtk3-widget-factory");
+            EXPECT_EQ(name(bus, root).value(), "gtk3-widget-factory");
             EXPECT_EQ(bus.callsSent(), sent + 1);
         })
         .get();
@@ -144,7 +144,7 @@ TEST_F(AccessibilityBusOnDesktop, ALostConnectionIsMadeAgain) {
 
             bus.reconnectIfLost();
             ASSERT_TRUE(bus.connected()) << bus.connectionError();
-            EXPECT_EQ(name(bus, applicationsByPid(bus).at(pid)).value, "gtk3-widget-factory");
+            EXPECT_EQ(name(bus, applicationsByPid(bus).at(pid)).value(), "gtk3-widget-factory");
         })
         .get();
 }
@@ -167,9 +167,9 @@ TEST_F(AccessibilityBusOnDesktop, AnAnswerSentAheadIsTakenOnceWithinItsGeneratio
             bus.sendAhead(*childrenRequest(root));
             EXPECT_EQ(bus.callsSent(), sent + 1);
             bus.beginSnapshotCall(1, aSecondAgo);
-            EXPECT_EQ(children(bus, root).value, live.value);
+            EXPECT_EQ(children(bus, root).value(), live.value());
             EXPECT_EQ(bus.callsSent(), sent + 1);
-            EXPECT_EQ(children(bus, root).value, live.value);
+            EXPECT_EQ(children(bus, root).value(), live.value());
             EXPECT_EQ(bus.callsSent(), sent + 2);
 
             // A call of another generation, one after the answer's age, and
@@ -182,7 +182,7 @@ TEST_F(AccessibilityBusOnDesktop, AnAnswerSentAheadIsTakenOnceWithinItsGeneratio
                 bus.sendAhead(*childrenRequest(root));
                 begin();
                 sent = bus.callsSent();
-                EXPECT_EQ(children(bus, root).value, live.value);
+                EXPECT_EQ(children(bus, root).value(), live.value());
                 EXPECT_EQ(bus.callsSent(), sent + 1);
             }
         })
@@ -206,7 +206,7 @@ TEST_F(AccessibilityBusOnDesktop, AnErrorSentAheadIsTheErrorALiveCallGets) {
             const auto ahead = children(bus, missing);
             EXPECT_EQ(bus.callsSent(), sent);
             EXPECT_FALSE(ahead.succeeded());
-            EXPECT_EQ(ahead.error, live.error);
+            EXPECT_EQ(ahead.error(), live.error());
         })
         .get();
 }

@@ -55,7 +55,7 @@ TEST_P(HostileEndpoint, IsUsedOnlyWhenItIsTheApplicationsOwnAndAnswers) {
         *name = thread
                     ->submit([pid](AccessibilityBus& bus) -> std::optional<std::string> {
                         const auto root = rootOf(bus, pid);
-                        return root ? linux_desktop::name(bus, *root).value : std::nullopt;
+                        return root ? linux_desktop::name(bus, *root).value() : std::nullopt;
                     })
                     .get();
     }));
@@ -73,7 +73,7 @@ TEST(HostileEndpointGone, TheEndpointOfAnApplicationThatExitedIsClosed) {
     const auto opened = thread
                             .submit([pid](AccessibilityBus& bus) {
                                 const auto root = rootOf(bus, pid);
-                                const auto answer = root ? name(bus, *root).value : std::nullopt;
+                                const auto answer = root ? name(bus, *root).value() : std::nullopt;
                                 return std::pair(answer, bus.openEndpoints());
                             })
                             .get();

@@ -39,12 +39,12 @@ class LinuxAccessibilityOnDesktop : public ::testing::Test {
 
     std::string text(const Element& element, const char* name) {
         auto value = ax.attributeValue(element, name);
-        return value.succeeded() && value.value->string() ? *value.value->string() : "";
+        return value.succeeded() && value.value()->string() ? *value.value()->string() : "";
     }
     std::vector<Element> children(const Element& element) {
         auto value = ax.attributeValue(element, ax_attribute::children);
-        return value.succeeded() && value.value->elements() ? *value.value->elements()
-                                                            : std::vector<Element>{};
+        return value.succeeded() && value.value()->elements() ? *value.value()->elements()
+                                                              : std::vector<Element>{};
     }
     void walk(const Element& element, const std::function<void(const Element&)>& visit) {
         visit(element);
@@ -86,14 +86,14 @@ class LinuxAccessibilityOnDesktop : public ::testing::Test {
                 return false;
             }
             auto read = ax.attributeValue(element, ax_attribute::value);
-            return read.succeeded() && read.value->variant == value.variant;
+            return read.succeeded() && read.value()->variant == value.variant;
         };
     }
     // An editable single-line entry, given its text.
     Element entry(const std::string& contents) {
         return find(widgetFactory(), [&](const Element& element) {
             return withRoleAndValue(ax_role::textField, contents)(element) &&
-                   ax.isAttributeSettable(element, ax_attribute::value).value == true;
+                   ax.isAttributeSettable(element, ax_attribute::value).value() == true;
         });
     }
 
@@ -102,7 +102,7 @@ class LinuxAccessibilityOnDesktop : public ::testing::Test {
         return find(widgetFactory(), [&](const Element& element) {
             return withRoleAndValue(ax_role::checkBox, value)(element) &&
                    text(element, ax_attribute::title) == "checkbutton" &&
-                   ax.attributeValue(element, ax_attribute::enabled).value->variant ==
+                   ax.attributeValue(element, ax_attribute::enabled).value()->variant ==
                        Value(true).variant;
         });
     }
@@ -117,7 +117,8 @@ class LinuxAccessibilityOnDesktop : public ::testing::Test {
                     bus, ref, atspi_name::accessibleInterface, atspi_name::getState);
             })
             .get()
-            .value.value_or(std::vector<std::uint32_t>{});
+            .value()
+            .value_or(std::vector<std::uint32_t>{});
     }
     bool checkedAfresh(const Element& element) {
         const auto words = statesReadAfresh(element);
@@ -175,23 +176,24 @@ TEST_F(LinuxAccessibilityOnDesktop, ValuesAreTypedAndSettableByKind) {
         SCOPED_TRACE(c.what);
         const auto value = ax.attributeValue(c.element, ax_attribute::value);
         ASSERT_TRUE(value.succeeded());
-        EXPECT_EQ(value.value->is<std::int64_t>(), c.integer);
-        EXPECT_EQ(value.value->is<std::string>(), !c.integer);
-        EXPECT_EQ(ax.isAttributeSettable(c.element, ax_attribute::value).value, c.settable);
+        EXPECT_EQ(value.value()->is<std::int64_t>(), c.integer);
+        EXPECT_EQ(value.value()->is<std::string>(), !c.integer);
+        EXPECT_EQ(ax.isAttributeSettable(c.element, ax_attribute::value).value(), c.settable);
         const auto names = ax.attributeNames(c.element);
         ASSERT_TRUE(names.succeeded());
-        EXPECT_NE(std::find(names.value->begin(), names.value->end(), ax_attribute::value),
-                  names.value->end());
+        EXPECT_NE(std::find(names.value()->begin(), names.value()->end(), ax_attribute::value),
+                  names.value()->end());
     }
     // A progress bar shows a fraction and takes none.
     const Element progress = find(app, withRoleAndValue(ax_role::progressIndicator, 0.5));
-    EXPECT_EQ(ax.isAttributeSettable(progress, ax_attribute::value).value, false);
+    EXPECT_EQ(ax.isAttributeSettable(progress, ax_attribute::value).value(), false);
     EXPECT_EQ(ax.setAttributeValue(progress, ax_attribute::value, 0.7),
               AXError::attributeUnsupported);
     // Attributes that do not belong to a role are refused, not invented.
-    EXPECT_EQ(ax.attributeValue(progress, ax_attribute::selectedTextRange).error,
+    EXPECT_EQ(ax.attributeValue(progress, ax_attribute::selectedTextRange).error(),
               AXError::attributeUnsupported);
-    EXPECT_EQ(ax.attributeValue(app, ax_attribute::position).error, AXError::attributeUnsupported);
+    EXPECT_EQ(ax.attributeValue(app, ax_attribute::position).error(),
+              AXError::attributeUnsupported);
 }
 
 TEST_F(LinuxAccessibilityOnDesktop, SettingEntryAndSliderValuesReadsBack) {
@@ -203,7 +205,7 @@ TEST_F(LinuxAccessibilityOnDesktop, SettingEntryAndSliderValuesReadsBack) {
               AXError::success);
     EXPECT_EQ(text(field, ax_attribute::value), "Hello, World! ~ü€☃𝄞");
     EXPECT_EQ(ax.setAttributeValue(slider, ax_attribute::value, 75), AXError::success);
-    EXPECT_EQ(ax.attributeValue(slider, ax_attribute::value).value->variant, Value(75).variant);
+    EXPECT_EQ(ax.attributeValue(slider, ax_attribute::value).value()->variant, Value(75).variant);
     EXPECT_GT(generation.current(), before);
 
     // Values of the wrong type are refused and change nothing.
@@ -221,8 +223,8 @@ TEST_F(LinuxAccessibilityOnDesktop, SettingEntryAndSliderValuesReadsBack) {
 TEST_F(LinuxAccessibilityOnDesktop, SettingATabsValueSelectsItInItsGroup) {
     const Element second = find(widgetFactory(), withRoleAndTitle(ax_role::radioButton, "page 2"));
     const auto group = ax.attributeValue(second, ax_attribute::parent);
-    ASSERT_TRUE(group.succeeded() && group.value->element());
-    const Element tabGroup = *group.value->element();
+    ASSERT_TRUE(group.succeeded() && group.value()->element());
+    const Element tabGroup = *group.value()->element();
     const auto isTab = [&](const Element& element) {
         return text(element, ax_attribute::role) == ax_role::radioButton;
     };
@@ -231,7 +233,7 @@ TEST_F(LinuxAccessibilityOnDesktop, SettingATabsValueSelectsItInItsGroup) {
         for (const auto& tab : children(tabGroup)) {
             if (isTab(tab))
                 values.push_back(
-                    *ax.attributeValue(tab, ax_attribute::value).value->get<std::int64_t>());
+                    *ax.attributeValue(tab, ax_attribute::value).value()->get<std::int64_t>());
         }
         return values;
     };
@@ -247,10 +249,10 @@ TEST_F(LinuxAccessibilityOnDesktop, SettingATabsValueSelectsItInItsGroup) {
     const auto firstPage = pageContent();
     ASSERT_FALSE(firstPage.empty());
     for (const auto& element : firstPage)
-        EXPECT_EQ(ax.attributeValue(element, ax_attribute::parent).value->variant,
+        EXPECT_EQ(ax.attributeValue(element, ax_attribute::parent).value()->variant,
                   Value(tabGroup).variant);
     EXPECT_TRUE(
-        children(ax.attributeValue(tabGroup, ax_attribute::children).value->elements()->front())
+        children(ax.attributeValue(tabGroup, ax_attribute::children).value()->elements()->front())
             .empty())
         << "a tab has no children of its own";
 
@@ -279,7 +281,7 @@ TEST_F(LinuxAccessibilityOnDesktop, SelectedTextRangeCountsUtf16Units) {
                   AXError::success);
         const auto read = ax.attributeValue(field, ax_attribute::selectedTextRange);
         ASSERT_TRUE(read.succeeded());
-        EXPECT_EQ(*read.value->get<platform::Range>(), c.readBack);
+        EXPECT_EQ(*read.value()->get<platform::Range>(), c.readBack);
     }
     // The toolkit itself holds the selection in characters: 𝄞b is characters 1 to 3.
     ASSERT_EQ(ax.setAttributeValue(field, ax_attribute::selectedTextRange, platform::Range{1, 3}),
@@ -293,7 +295,7 @@ TEST_F(LinuxAccessibilityOnDesktop, SelectedTextRangeCountsUtf16Units) {
                     bus, ref, atspi_name::textInterface, atspi_name::getSelection, std::int32_t{0});
             })
             .get();
-    EXPECT_EQ(characters.value, (std::pair<std::int32_t, std::int32_t>{1, 3}));
+    EXPECT_EQ(characters.value(), (std::pair<std::int32_t, std::int32_t>{1, 3}));
     EXPECT_EQ(ax.setAttributeValue(field, ax_attribute::selectedTextRange, "1,3"),
               AXError::illegalArgument);
     EXPECT_EQ(ax.setAttributeValue(field, ax_attribute::value, "entry"), AXError::success);
@@ -315,7 +317,7 @@ TEST_F(LinuxAccessibilityOnDesktop, PressFlipsACheckBoxAndTextFieldsOnlyConfirm)
     // Clicking a text field by element must not submit its window: its
     // activation (the Enter key) is offered under its own name only.
     const Element field = entry("entry");
-    EXPECT_EQ(ax.actionNames(field).value, std::vector<std::string>{"activate"});
+    EXPECT_EQ(ax.actionNames(field).value(), std::vector<std::string>{"activate"});
     EXPECT_EQ(ax.performAction(field, ax_action::press), AXError::actionUnsupported);
     EXPECT_EQ(ax.performAction(field, ax_action::confirm), AXError::actionUnsupported);
     EXPECT_EQ(ax.performAction(box, "no such action"), AXError::actionUnsupported);
@@ -325,25 +327,25 @@ TEST_F(LinuxAccessibilityOnDesktop, WindowsTakeTheirXTitleNumberAndRaise) {
     const Element app = widgetFactory();
     const auto windowsOf = ax.attributeValue(app, ax_attribute::windows);
     ASSERT_TRUE(windowsOf.succeeded());
-    ASSERT_EQ(windowsOf.value->elements()->size(), 1u);
-    const Element window = windowsOf.value->elements()->front();
+    ASSERT_EQ(windowsOf.value()->elements()->size(), 1u);
+    const Element window = windowsOf.value()->elements()->front();
 
-    EXPECT_EQ(ax.attributeValue(window, ax_attribute::windowNumber).error, AXError::noValue);
+    EXPECT_EQ(ax.attributeValue(window, ax_attribute::windowNumber).error(), AXError::noValue);
     windows.matchingWindow = 4242;
     // The frame's accessible name is empty; the X window's title stands in.
     EXPECT_EQ(text(window, ax_attribute::title), "X title of 4242");
-    EXPECT_EQ(ax.attributeValue(window, ax_attribute::windowNumber).value->variant,
+    EXPECT_EQ(ax.attributeValue(window, ax_attribute::windowNumber).value()->variant,
               Value(4242).variant);
-    const auto actions = ax.actionNames(window).value.value_or(std::vector<std::string>{});
+    const auto actions = ax.actionNames(window).value().value_or(std::vector<std::string>{});
     EXPECT_NE(std::find(actions.begin(), actions.end(), ax_action::raise), actions.end());
     EXPECT_EQ(ax.performAction(window, ax_action::raise), AXError::success);
     EXPECT_EQ(windows.activated, std::vector<std::uint32_t>{4242});
 
     // Every element of the window knows its window and its application.
     const Element slider = find(app, withRoleAndValue(ax_role::slider, 50));
-    EXPECT_EQ(ax.attributeValue(slider, ax_attribute::window).value->variant,
+    EXPECT_EQ(ax.attributeValue(slider, ax_attribute::window).value()->variant,
               Value(window).variant);
-    EXPECT_EQ(ax.processIdentifier(slider).value, session.startedPid("widget-factory"));
+    EXPECT_EQ(ax.processIdentifier(slider).value(), session.startedPid("widget-factory"));
 }
 
 TEST_F(LinuxAccessibilityOnDesktop, HitTestingFindsTheDeepestElementAndTheFocusedApplication) {
@@ -352,17 +354,18 @@ TEST_F(LinuxAccessibilityOnDesktop, HitTestingFindsTheDeepestElementAndTheFocuse
     const auto position = ax.attributeValue(box, ax_attribute::position);
     const auto size = ax.attributeValue(box, ax_attribute::size);
     ASSERT_TRUE(position.succeeded() && size.succeeded());
-    const Point middle{position.value->get<Point>()->x + size.value->get<Size>()->width / 2,
-                       position.value->get<Point>()->y + size.value->get<Size>()->height / 2};
+    const Point middle{position.value()->get<Point>()->x + size.value()->get<Size>()->width / 2,
+                       position.value()->get<Point>()->y + size.value()->get<Size>()->height / 2};
 
-    EXPECT_EQ(ax.elementAtPosition(app, middle).value, box);
-    EXPECT_EQ(ax.elementAtPosition(ax.systemWideElement(), middle).error, AXError::noValue);
+    EXPECT_EQ(ax.elementAtPosition(app, middle).value(), box);
+    EXPECT_EQ(ax.elementAtPosition(ax.systemWideElement(), middle).error(), AXError::noValue);
     windows.owner = session.startedPid("widget-factory");
-    EXPECT_EQ(ax.elementAtPosition(ax.systemWideElement(), middle).value, box);
-    EXPECT_EQ(
-        ax.attributeValue(ax.systemWideElement(), ax_attribute::focusedApplication).value->variant,
-        Value(app).variant);
-    EXPECT_EQ(ax.elementAtPosition(app, Point{-5000, -5000}).error, AXError::noValue);
+    EXPECT_EQ(ax.elementAtPosition(ax.systemWideElement(), middle).value(), box);
+    EXPECT_EQ(ax.attributeValue(ax.systemWideElement(), ax_attribute::focusedApplication)
+                  .value()
+                  ->variant,
+              Value(app).variant);
+    EXPECT_EQ(ax.elementAtPosition(app, Point{-5000, -5000}).error(), AXError::noValue);
 }
 
 // A wheel turn for a covered window moves the scroll bars of the pane under
@@ -372,18 +375,18 @@ TEST_F(LinuxAccessibilityOnDesktop, ScrollingAPaneMovesItsScrollBarsByTheirStep)
     // The vertical scroll bar beside a text view, given the view.
     const auto verticalBarOf = [&](const Element& view) -> std::optional<Element> {
         const auto pane = ax.attributeValue(view, ax_attribute::parent);
-        if (!pane.succeeded() || !pane.value->element())
+        if (!pane.succeeded() || !pane.value()->element())
             return std::nullopt;
-        for (const auto& child : children(*pane.value->element())) {
+        for (const auto& child : children(*pane.value()->element())) {
             const auto size = ax.attributeValue(child, ax_attribute::size);
             if (text(child, ax_attribute::role) == ax_role::scrollBar && size.succeeded() &&
-                size.value->get<Size>()->height > size.value->get<Size>()->width)
+                size.value()->get<Size>()->height > size.value()->get<Size>()->width)
                 return child;
         }
         return std::nullopt;
     };
     const auto fraction = [&](const Element& bar) {
-        return *ax.attributeValue(bar, ax_attribute::value).value->get<double>();
+        return *ax.attributeValue(bar, ax_attribute::value).value()->get<double>();
     };
     // The text view with more text than it shows.
     const Element textView = find(widgetFactory(), [&](const Element& element) {
@@ -397,8 +400,8 @@ TEST_F(LinuxAccessibilityOnDesktop, ScrollingAPaneMovesItsScrollBarsByTheirStep)
     const auto position = ax.attributeValue(textView, ax_attribute::position);
     const auto size = ax.attributeValue(textView, ax_attribute::size);
     ASSERT_TRUE(position.succeeded() && size.succeeded());
-    const Point middle{position.value->get<Point>()->x + size.value->get<Size>()->width / 2,
-                       position.value->get<Point>()->y + size.value->get<Size>()->height / 2};
+    const Point middle{position.value()->get<Point>()->x + size.value()->get<Size>()->width / 2,
+                       position.value()->get<Point>()->y + size.value()->get<Size>()->height / 2};
     ASSERT_EQ(ax.setAttributeValue(bar, ax_attribute::value, 0.0), AXError::success);
     const auto before = generation.current();
 
@@ -411,7 +414,7 @@ TEST_F(LinuxAccessibilityOnDesktop, ScrollingAPaneMovesItsScrollBarsByTheirStep)
     EXPECT_EQ(fraction(bar), 0.0);
 
     const Element box = enabledCheckBox(1);
-    const Point onBox{*ax.attributeValue(box, ax_attribute::position).value->get<Point>()};
+    const Point onBox{*ax.attributeValue(box, ax_attribute::position).value()->get<Point>()};
     EXPECT_FALSE(ax.scrollPaneAt(pid, {onBox.x + 2, onBox.y + 2}, -3, 0)) << "no pane there";
     EXPECT_FALSE(ax.scrollPaneAt(999999, middle, -3, 0)) << "no such application";
 }
@@ -446,13 +449,14 @@ TEST_F(LinuxAccessibilityOnDesktop, CallersOnManyThreadsEachGetTheirOwnAnswers) 
 
 TEST_F(LinuxAccessibilityOnDesktop, UnknownProcessAnswersInvalidElementEverywhere) {
     const Element nobody = ax.applicationElement(999999);
-    EXPECT_EQ(ax.attributeNames(nobody).error, AXError::invalidUIElement);
-    EXPECT_EQ(ax.attributeValue(nobody, ax_attribute::role).error, AXError::invalidUIElement);
-    EXPECT_EQ(ax.isAttributeSettable(nobody, ax_attribute::value).error, AXError::invalidUIElement);
-    EXPECT_EQ(ax.actionNames(nobody).error, AXError::invalidUIElement);
+    EXPECT_EQ(ax.attributeNames(nobody).error(), AXError::invalidUIElement);
+    EXPECT_EQ(ax.attributeValue(nobody, ax_attribute::role).error(), AXError::invalidUIElement);
+    EXPECT_EQ(ax.isAttributeSettable(nobody, ax_attribute::value).error(),
+              AXError::invalidUIElement);
+    EXPECT_EQ(ax.actionNames(nobody).error(), AXError::invalidUIElement);
     EXPECT_EQ(ax.performAction(nobody, ax_action::press), AXError::invalidUIElement);
-    EXPECT_EQ(ax.processIdentifier(nobody).error, AXError::invalidUIElement);
-    EXPECT_EQ(ax.elementAtPosition(nobody, Point{1, 1}).error, AXError::invalidUIElement);
+    EXPECT_EQ(ax.processIdentifier(nobody).error(), AXError::invalidUIElement);
+    EXPECT_EQ(ax.elementAtPosition(nobody, Point{1, 1}).error(), AXError::invalidUIElement);
     EXPECT_EQ(widgetFactory(), widgetFactory());
     EXPECT_EQ(widgetFactory().hash(), widgetFactory().hash());
     EXPECT_FALSE(nobody == widgetFactory());
@@ -464,8 +468,8 @@ TEST_F(LinuxAccessibilityOnDesktop, StoppedApplicationFailsInBoundedTimeAndAnExi
     for (auto deadline = Clock::now() + 30s; window.isNull() && Clock::now() < deadline;
          std::this_thread::sleep_for(50ms)) {
         auto windowsOf = ax.attributeValue(ax.applicationElement(pid), ax_attribute::windows);
-        if (windowsOf.succeeded() && !windowsOf.value->elements()->empty()) {
-            window = windowsOf.value->elements()->front();
+        if (windowsOf.succeeded() && !windowsOf.value()->elements()->empty()) {
+            window = windowsOf.value()->elements()->front();
         }
     }
     ASSERT_FALSE(window.isNull()) << "the second zenity never showed its window";
@@ -480,7 +484,7 @@ TEST_F(LinuxAccessibilityOnDesktop, StoppedApplicationFailsInBoundedTimeAndAnExi
     for (const char* name : {ax_attribute::title, ax_attribute::role, ax_attribute::value,
                              ax_attribute::children, ax_attribute::position}) {
         errors.push_back(
-            ax.attributeValue(name == ax_attribute::value ? field : window, name).error);
+            ax.attributeValue(name == ax_attribute::value ? field : window, name).error());
     }
     errors.push_back(ax.setAttributeValue(field, ax_attribute::value, "late"));
     const auto took = Clock::now() - start;
@@ -498,11 +502,11 @@ TEST_F(LinuxAccessibilityOnDesktop, StoppedApplicationFailsInBoundedTimeAndAnExi
     EXPECT_LT(took, 2 * AccessibilityBus::callTimeout + 1500ms);
 
     std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(ax.attributeValue(window, ax_attribute::title).error, AXError::invalidUIElement);
-    EXPECT_EQ(ax.attributeValue(field, ax_attribute::value).error, AXError::invalidUIElement);
-    EXPECT_EQ(ax.attributeNames(field).error, AXError::invalidUIElement);
+    EXPECT_EQ(ax.attributeValue(window, ax_attribute::title).error(), AXError::invalidUIElement);
+    EXPECT_EQ(ax.attributeValue(field, ax_attribute::value).error(), AXError::invalidUIElement);
+    EXPECT_EQ(ax.attributeNames(field).error(), AXError::invalidUIElement);
     EXPECT_EQ(ax.performAction(field, "activate"), AXError::invalidUIElement);
-    EXPECT_EQ(ax.attributeValue(ax.applicationElement(pid), ax_attribute::role).error,
+    EXPECT_EQ(ax.attributeValue(ax.applicationElement(pid), ax_attribute::role).error(),
               AXError::invalidUIElement);
 }
 
@@ -517,8 +521,8 @@ TEST_F(LinuxAccessibilityOnDesktop, ChildrenAreReadNoFurtherThanAsked) {
     const auto application = ax.applicationElement(peer->pid());
     const auto windows = ax.attributeValues(application, ax_attribute::windows, 0, 1);
     ASSERT_TRUE(windows.succeeded());
-    ASSERT_EQ(windows.value->size(), 1u);
-    const auto window = windows.value->front();
+    ASSERT_EQ(windows.value()->size(), 1u);
+    const auto window = windows.value()->front();
     const auto callsSent = [this] {
         return thread.submit([](AccessibilityBus& bus) { return bus.callsSent(); }).get();
     };
@@ -533,16 +537,16 @@ TEST_F(LinuxAccessibilityOnDesktop, ChildrenAreReadNoFurtherThanAsked) {
     const auto few = ax.attributeValues(window, ax_attribute::children, 2, 3);
     const auto forFew = callsSent() - beforeFew;
     ASSERT_TRUE(few.succeeded());
-    EXPECT_EQ(titles(*few.value), (std::vector<std::string>{"Button 2", "Button 3", "Button 4"}));
+    EXPECT_EQ(titles(*few.value()), (std::vector<std::string>{"Button 2", "Button 3", "Button 4"}));
     const auto last = ax.attributeValues(window, ax_attribute::children, 2998, 100);
     ASSERT_TRUE(last.succeeded());
-    EXPECT_EQ(titles(*last.value), (std::vector<std::string>{"Button 2998", "Button 2999"}));
+    EXPECT_EQ(titles(*last.value()), (std::vector<std::string>{"Button 2998", "Button 2999"}));
     generation.advance(); // read afresh, not from the table
     const auto beforeAll = callsSent();
     EXPECT_EQ(children(window).size(), 3000u);
     EXPECT_LT(forFew * 10, callsSent() - beforeAll);
 
-    EXPECT_EQ(ax.attributeValues(window, ax_attribute::title, 0, 1).error,
+    EXPECT_EQ(ax.attributeValues(window, ax_attribute::title, 0, 1).error(),
               AXError::illegalArgument);
 }
 

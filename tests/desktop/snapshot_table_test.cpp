@@ -20,7 +20,7 @@ using namespace std::chrono_literals;
 // Every object of the application's tree, depth first, by live children.
 void collect(AccessibilityBus& bus, const AccessibleRef& object, std::vector<AccessibleRef>& all) {
     all.push_back(object);
-    for (const auto& child : children(bus, object).value.value_or(std::vector<AccessibleRef>{}))
+    for (const auto& child : children(bus, object).value().value_or(std::vector<AccessibleRef>{}))
         collect(bus, child, all);
 }
 
@@ -61,7 +61,7 @@ TEST(SnapshotTableOnDesktop, EachObjectsFactsAreAskedOncePerTable) {
                 const auto facts = view.facts(bus, object);
                 if (!facts->role)
                     leftOut.push_back(object);
-                else if (facts->role->value == ATSPI_ROLE_COMBO_BOX)
+                else if (facts->role->value() == ATSPI_ROLE_COMBO_BOX)
                     ++comboBoxes;
             }
             ASSERT_FALSE(leftOut.empty());
@@ -117,7 +117,7 @@ TEST(SnapshotTableOfASilentApplication, AnUnansweredBulkReadIsNotRepeatedInItsGe
                                                             std::chrono::milliseconds after) {
                                        // An answered call in between: no fail-fast pause
                                        // hides a repeated bulk read.
-                                       EXPECT_EQ(name(bus, root).value, "hostile");
+                                       EXPECT_EQ(name(bus, root).value(), "hostile");
                                        const auto before = bus.callsSent();
                                        table.facts(bus, root, generation, start + after);
                                        sent.push_back(bus.callsSent() - before);

@@ -14,7 +14,7 @@ TEST(AccessibilityThread, WithoutASessionBusEveryCallAnswersApiDisabled) {
     auto result =
         thread.submit([](AccessibilityBus& bus) { return children(bus, registryRoot()); });
     EXPECT_FALSE(connected.get());
-    EXPECT_EQ(result.get().error, AXError::apiDisabled);
+    EXPECT_EQ(result.get().error(), AXError::apiDisabled);
 }
 
 TEST(AccessibilityThread, RunsJobsInOrderAndPassesExceptionsOn) {

@@ -26,16 +26,16 @@ struct DesktopProbe {
     // A string attribute, or "<none>".
     std::string text(const ElementId& id, const std::string& name) {
         auto value = read(id, name);
-        return value.succeeded() && value.value->string() ? *value.value->string() : "<none>";
+        return value.succeeded() && value.value()->string() ? *value.value()->string() : "<none>";
     }
     // The element an attribute refers to, "<no value>" or "<error N>".
     std::string referent(const ElementId& id, const std::string& name) {
         auto value = read(id, name);
-        if (value.error == platform::AXError::noValue)
+        if (value.error() == platform::AXError::noValue)
             return "<no value>";
-        if (!value.succeeded() || !value.value->element())
-            return "<error " + std::to_string(static_cast<int>(value.error)) + ">";
-        return elementIdOf(*value.value->element());
+        if (!value.succeeded() || !value.value()->element())
+            return "<error " + std::to_string(static_cast<int>(value.error())) + ">";
+        return elementIdOf(*value.value()->element());
     }
     // The window list's window numbers, front to back.
     std::vector<std::int64_t> windowNumbers() {

@@ -27,7 +27,7 @@ class SimAccessibilityTest : public ::testing::Test {
     }
     platform::Element element(const ElementId& id) {
         auto children = ax().attributeValue(ax().applicationElement(100), ax_attribute::children);
-        for (const auto& e : *children.value->elements())
+        for (const auto& e : *children.value()->elements())
             if (elementIdOf(e) == id)
                 return e;
         ADD_FAILURE() << "no element " << id;
@@ -40,15 +40,15 @@ class SimAccessibilityTest : public ::testing::Test {
 
 TEST_F(SimAccessibilityTest, ReadsTypedValuesAndReportsTheServiceCodes) {
     auto win = element("win");
-    EXPECT_EQ(*ax().attributeValue(win, ax_attribute::title).value->string(), "Untitled");
-    EXPECT_EQ(*ax().attributeValue(win, ax_attribute::position).value->get<Point>(),
+    EXPECT_EQ(*ax().attributeValue(win, ax_attribute::title).value()->string(), "Untitled");
+    EXPECT_EQ(*ax().attributeValue(win, ax_attribute::position).value()->get<Point>(),
               (Point{10, 20}));
-    EXPECT_EQ(ax().attributeValue(win, "AXNope").error, AXError::attributeUnsupported);
+    EXPECT_EQ(ax().attributeValue(win, "AXNope").error(), AXError::attributeUnsupported);
 
     desktop.setAttributeReadError("win", ax_attribute::title, AXError::noValue);
     auto failed = ax().attributeValue(win, ax_attribute::title);
-    EXPECT_EQ(failed.error, AXError::noValue);
-    EXPECT_FALSE(failed.value);
+    EXPECT_EQ(failed.error(), AXError::noValue);
+    EXPECT_FALSE(failed.value());
     EXPECT_EQ(static_cast<int>(AXError::noValue), -25212);
 }
 
@@ -56,16 +56,16 @@ TEST_F(SimAccessibilityTest, AdvertisedNamesDefaultToEveryAttributeAndCanFail) {
     auto win = element("win");
     auto names = ax().attributeNames(win);
     ASSERT_TRUE(names.succeeded());
-    EXPECT_NE(std::find(names.value->begin(), names.value->end(), ax_attribute::title),
-              names.value->end());
+    EXPECT_NE(std::find(names.value()->begin(), names.value()->end(), ax_attribute::title),
+              names.value()->end());
 
     desktop.setAdvertisedNames("win", std::vector<std::string>{ax_attribute::role});
-    EXPECT_EQ(*ax().attributeNames(win).value, std::vector<std::string>{ax_attribute::role});
+    EXPECT_EQ(*ax().attributeNames(win).value(), std::vector<std::string>{ax_attribute::role});
     // Advertising is only what the element says; reading still works.
     EXPECT_TRUE(ax().attributeValue(win, ax_attribute::title).succeeded());
 
     desktop.setAttributeNamesError("win", AXError::cannotComplete);
-    EXPECT_EQ(ax().attributeNames(win).error, AXError::cannotComplete);
+    EXPECT_EQ(ax().attributeNames(win).error(), AXError::cannotComplete);
 }
 
 TEST_F(SimAccessibilityTest, TwoHandlesOfOneElementAreDistinctObjectsThatCompareEqual) {
@@ -105,18 +105,18 @@ TEST_F(SimAccessibilityTest, SettingRespectsSettabilityAndWriteErrors) {
     auto win = element("win");
     EXPECT_EQ(ax().setAttributeValue(win, ax_attribute::title, Value("x")),
               AXError::attributeUnsupported);
-    EXPECT_FALSE(*ax().isAttributeSettable(win, ax_attribute::title).value);
+    EXPECT_FALSE(*ax().isAttributeSettable(win, ax_attribute::title).value());
 
     desktop.setAttribute("win", ax_attribute::value, "old", /*settable=*/true);
-    EXPECT_TRUE(*ax().isAttributeSettable(win, ax_attribute::value).value);
+    EXPECT_TRUE(*ax().isAttributeSettable(win, ax_attribute::value).value());
     EXPECT_EQ(ax().setAttributeValue(win, ax_attribute::value, Value("new")), AXError::success);
-    EXPECT_EQ(*ax().attributeValue(win, ax_attribute::value).value->string(), "new");
+    EXPECT_EQ(*ax().attributeValue(win, ax_attribute::value).value()->string(), "new");
     ASSERT_EQ(desktop.attributeWrites().size(), 1u);
 
     desktop.setAttributeWriteError("win", ax_attribute::value, AXError::cannotComplete);
     EXPECT_EQ(ax().setAttributeValue(win, ax_attribute::value, Value("again")),
               AXError::cannotComplete);
-    EXPECT_EQ(*ax().attributeValue(win, ax_attribute::value).value->string(), "new");
+    EXPECT_EQ(*ax().attributeValue(win, ax_attribute::value).value()->string(), "new");
 }
 
 TEST_F(SimAccessibilityTest, ActionsCanBeMissingFailOrSucceed) {
@@ -130,20 +130,20 @@ TEST_F(SimAccessibilityTest, ActionsCanBeMissingFailOrSucceed) {
     EXPECT_EQ(desktop.performedActions()[0].action, ax_action::raise);
 
     desktop.setActionNamesError("win", AXError::cannotComplete);
-    EXPECT_EQ(ax().actionNames(win).error, AXError::cannotComplete);
+    EXPECT_EQ(ax().actionNames(win).error(), AXError::cannotComplete);
 }
 
 TEST_F(SimAccessibilityTest, ProcessIdentifierAndHitTesting) {
     auto win = element("win");
-    EXPECT_EQ(*ax().processIdentifier(win).value, 100);
+    EXPECT_EQ(*ax().processIdentifier(win).value(), 100);
     desktop.setProcessIdentifierError("win", AXError::invalidUIElement);
-    EXPECT_EQ(ax().processIdentifier(win).error, AXError::invalidUIElement);
+    EXPECT_EQ(ax().processIdentifier(win).error(), AXError::invalidUIElement);
 
     auto app = ax().applicationElement(100);
     auto hit = ax().elementAtPosition(app, {15, 25});
     ASSERT_TRUE(hit.succeeded());
-    EXPECT_EQ(elementIdOf(*hit.value), "win");
-    EXPECT_EQ(ax().elementAtPosition(app, {500, 500}).error, AXError::noValue);
+    EXPECT_EQ(elementIdOf(*hit.value()), "win");
+    EXPECT_EQ(ax().elementAtPosition(app, {500, 500}).error(), AXError::noValue);
 }
 
 TEST_F(SimAccessibilityTest, FocusIsReportedBySystemWideAndApplicationElements) {
@@ -151,11 +151,12 @@ TEST_F(SimAccessibilityTest, FocusIsReportedBySystemWideAndApplicationElements) 
     auto systemWide = ax().systemWideElement();
     auto app = ax().attributeValue(systemWide, ax_attribute::focusedApplication);
     ASSERT_TRUE(app.succeeded());
-    EXPECT_EQ(*ax().processIdentifier(*app.value->element()).value, 100);
-    EXPECT_EQ(elementIdOf(*ax().attributeValue(*app.value->element(), ax_attribute::focusedWindow)
-                               .value->element()),
+    EXPECT_EQ(*ax().processIdentifier(*app.value()->element()).value(), 100);
+    EXPECT_EQ(elementIdOf(*ax().attributeValue(*app.value()->element(), ax_attribute::focusedWindow)
+                               .value()
+                               ->element()),
               "win");
-    EXPECT_EQ(ax().attributeValue(*app.value->element(), ax_attribute::focusedUIElement).error,
+    EXPECT_EQ(ax().attributeValue(*app.value()->element(), ax_attribute::focusedUIElement).error(),
               AXError::noValue);
 }
 

@@ -111,7 +111,8 @@ TEST(SimJournalTest, KindViewsAreTheJournalsEntriesOfOneKind) {
     auto p = desktop.platform();
     auto& ax = p.accessibility;
     auto field = *ax.attributeValue(ax.applicationElement(7), ax_attribute::focusedUIElement)
-                      .value->element();
+                      .value()
+                      ->element();
 
     p.workspace.activate(7, platform::activation_option::allWindows);
     EXPECT_EQ(ax.setAttributeValue(field, ax_attribute::value, "b"), platform::AXError::success);

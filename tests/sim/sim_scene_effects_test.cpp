@@ -53,7 +53,7 @@ TEST_F(SceneEffectsTest, AButtonChangesALabelAndFieldsTakeTheirValues) {
     EXPECT_EQ(write("title", "Groceries"), AXError::success);
     EXPECT_EQ(probe.text("title", ax_attribute::value), "Groceries");
     EXPECT_EQ(write("zoom", std::int64_t{150}), AXError::success);
-    EXPECT_EQ(*probe.read("zoom", ax_attribute::value).value->get<std::int64_t>(), 150);
+    EXPECT_EQ(*probe.read("zoom", ax_attribute::value).value()->get<std::int64_t>(), 150);
 }
 
 TEST_F(SceneEffectsTest, ReadBackKeysMakeWritesReadBackDifferently) {
@@ -62,7 +62,7 @@ TEST_F(SceneEffectsTest, ReadBackKeysMakeWritesReadBackDifferently) {
     EXPECT_EQ(write("locked", "other"), AXError::success);
     EXPECT_EQ(probe.text("locked", ax_attribute::value), "fixed");
     EXPECT_EQ(write("stepper", std::int64_t{3}), AXError::success);
-    EXPECT_EQ(*probe.read("stepper", ax_attribute::value).value->get<std::int64_t>(), 10);
+    EXPECT_EQ(*probe.read("stepper", ax_attribute::value).value()->get<std::int64_t>(), 10);
 }
 
 TEST_F(SceneEffectsTest, EventTriggersCountTheirNthEventAndRepeatWhenAsked) {

@@ -54,20 +54,21 @@ TEST(SceneLoaderTest, BuildsTheDesktopTheSceneDescribes) {
     auto window = p.accessibility.attributeValue(p.accessibility.systemWideElement(),
                                                  ax_attribute::focusedWindow);
     ASSERT_TRUE(window.succeeded());
-    auto win = *window.value->element();
+    auto win = *window.value()->element();
     EXPECT_EQ(elementIdOf(win), "win");
-    EXPECT_EQ(
-        *p.accessibility.attributeValue(win, ax_attribute::windowNumber).value->get<std::int64_t>(),
-        11);
-    EXPECT_EQ(p.accessibility.attributeValue(win, ax_attribute::url).value->url()->absoluteString,
+    EXPECT_EQ(*p.accessibility.attributeValue(win, ax_attribute::windowNumber)
+                   .value()
+                   ->get<std::int64_t>(),
+              11);
+    EXPECT_EQ(p.accessibility.attributeValue(win, ax_attribute::url).value()->url()->absoluteString,
               "file:///tmp/a");
-    EXPECT_EQ(p.accessibility.attributeValue(win, ax_attribute::description).error,
+    EXPECT_EQ(p.accessibility.attributeValue(win, ax_attribute::description).error(),
               platform::AXError::noValue);
-    EXPECT_EQ(p.accessibility.attributeNames(win).value->size(), 2u);
-    auto button = *p.accessibility.attributeValue(win, "AXDefault").value->element();
+    EXPECT_EQ(p.accessibility.attributeNames(win).value()->size(), 2u);
+    auto button = *p.accessibility.attributeValue(win, "AXDefault").value()->element();
     EXPECT_EQ(button.hash(), 5u);
-    EXPECT_TRUE(*p.accessibility.isAttributeSettable(button, ax_attribute::value).value);
-    EXPECT_EQ(*p.accessibility.processIdentifier(button).value, 100);
+    EXPECT_TRUE(*p.accessibility.isAttributeSettable(button, ax_attribute::value).value());
+    EXPECT_EQ(*p.accessibility.processIdentifier(button).value(), 100);
 
     auto list = p.windowServer.onScreenWindowList();
     ASSERT_EQ(list->size(), 2u);
@@ -90,23 +91,23 @@ TEST(SceneLoaderTest, BuildsTheDesktopTheSceneDescribes) {
     EXPECT_EQ(p.screens.mainScreen()->backingScaleFactor, 2);
 }
 
-TEST(SceneLoaderTest, ElementsMayReadWithoutValueGoAwayAndBeCounted) {
+TEST(SceneLoaderTest, ElementsMayLackAValueGoAwayAndBeCounted) {
     SimDesktop desktop;
     loadScene(desktop, nlohmann::json::parse(R"({"applications": [{"pid": 100, "name": "A",
         "element": {"children": [
           {"id": "field", "role": "AXTextField", "attributes": {"AXTitle": "Name"},
-           "readsWithoutValue": ["AXValue"]},
+           "errors": {"AXValue": -25212}},
           {"id": "closed", "role": "AXWindow", "gone": true, "actions": ["AXRaise"]}]}}]})"));
     auto& ax = desktop.platform().accessibility;
     auto children = ax.attributeValue(ax.applicationElement(100), ax_attribute::children);
-    const auto& list = *children.value->elements();
+    const auto& list = *children.value()->elements();
     auto empty = ax.attributeValue(list[0], ax_attribute::value);
-    EXPECT_EQ(empty.error, platform::AXError::success);
-    EXPECT_FALSE(empty.value.has_value());
-    EXPECT_EQ(*ax.attributeValue(list[0], ax_attribute::title).value->string(), "Name");
-    EXPECT_EQ(ax.attributeValue(list[1], ax_attribute::role).error,
+    EXPECT_EQ(empty.error(), platform::AXError::noValue);
+    EXPECT_FALSE(empty.value().has_value());
+    EXPECT_EQ(*ax.attributeValue(list[0], ax_attribute::title).value()->string(), "Name");
+    EXPECT_EQ(ax.attributeValue(list[1], ax_attribute::role).error(),
               platform::AXError::invalidUIElement);
-    EXPECT_EQ(ax.actionNames(list[1]).error, platform::AXError::invalidUIElement);
+    EXPECT_EQ(ax.actionNames(list[1]).error(), platform::AXError::invalidUIElement);
     EXPECT_EQ(ax.performAction(list[1], ax_action::raise), platform::AXError::invalidUIElement);
     const auto calls = desktop.calls();
     EXPECT_EQ(calls.at(CallKey{"field", CallKind::attributeValue, ax_attribute::value}), 1);
@@ -261,9 +262,9 @@ TEST(SceneLoaderTest, KeysHoldingANulCharacterAreKeptWhole) {
     const auto app = p.accessibility.applicationElement(1);
     const auto nul = p.accessibility.attributeValue(app, std::string("a\0b", 3));
     ASSERT_TRUE(nul.succeeded());
-    EXPECT_EQ(*nul.value->get<std::int64_t>(), 1);
-    EXPECT_EQ(*p.accessibility.attributeValue(app, "a").value->get<std::int64_t>(), 2);
-    EXPECT_EQ(p.accessibility.attributeValue(app, std::string("x\0", 2)).error,
+    EXPECT_EQ(*nul.value()->get<std::int64_t>(), 1);
+    EXPECT_EQ(*p.accessibility.attributeValue(app, "a").value()->get<std::int64_t>(), 2);
+    EXPECT_EQ(p.accessibility.attributeValue(app, std::string("x\0", 2)).error(),
               platform::AXError::noValue);
 }
 

@@ -197,11 +197,11 @@ TEST_F(SimTriggerTest, FocusMovesWithinAnApplicationAndTheSystemWideElementFollo
 
 TEST_F(SimTriggerTest, ARemovedElementIsInvalidAndNothingRefersToItAnyMore) {
     apply(RemoveElementEffect{"field"});
-    EXPECT_EQ(read("field", ax_attribute::value).error, AXError::invalidUIElement);
+    EXPECT_EQ(read("field", ax_attribute::value).error(), AXError::invalidUIElement);
     auto children = read("editor", ax_attribute::children);
     ASSERT_TRUE(children.succeeded());
     std::vector<ElementId> ids;
-    for (const auto& child : *children.value->elements())
+    for (const auto& child : *children.value()->elements())
         ids.push_back(elementIdOf(child));
     EXPECT_EQ(ids, (std::vector<ElementId>{"ok", "status"}));
     EXPECT_EQ(referent(applicationElementId(100), ax_attribute::focusedUIElement), "<no value>");
@@ -211,8 +211,9 @@ TEST_F(SimTriggerTest, ARemovedElementIsInvalidAndNothingRefersToItAnyMore) {
 TEST_F(SimTriggerTest, AClosedWindowLeavesTheWindowListAndItsApplication) {
     apply(RemoveWindowEffect{{"editor", std::nullopt}}); // its number is its AXWindowNumber
     EXPECT_EQ(windowNumbers(), (std::vector<std::int64_t>{12}));
-    EXPECT_EQ(read("editor", ax_attribute::role).error, AXError::invalidUIElement);
-    EXPECT_TRUE(read(applicationElementId(100), ax_attribute::windows).value->elements()->empty());
+    EXPECT_EQ(read("editor", ax_attribute::role).error(), AXError::invalidUIElement);
+    EXPECT_TRUE(
+        read(applicationElementId(100), ax_attribute::windows).value()->elements()->empty());
     EXPECT_EQ(referent(applicationElementId(100), ax_attribute::focusedWindow), "<no value>");
     EXPECT_EQ(referent(systemWideId, ax_attribute::focusedWindow), "<no value>");
 

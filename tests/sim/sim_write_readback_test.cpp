@@ -47,9 +47,9 @@ TEST(SimWriteReadBackTest, AnAcceptedWriteReadsBackAsTheElementDecides) {
         desktop.setWriteReadBack("field", ax_attribute::value, c.readBack);
         auto& ax = desktop.platform().accessibility;
         const platform::Element field(std::make_shared<SimElementHandle>("field", 1, 0));
-        EXPECT_TRUE(*ax.isAttributeSettable(field, ax_attribute::value).value);
+        EXPECT_TRUE(*ax.isAttributeSettable(field, ax_attribute::value).value());
         EXPECT_EQ(ax.setAttributeValue(field, ax_attribute::value, c.written), AXError::success);
-        EXPECT_EQ(show(*ax.attributeValue(field, ax_attribute::value).value), show(c.expected));
+        EXPECT_EQ(show(*ax.attributeValue(field, ax_attribute::value).value()), show(c.expected));
         // The journal shows what the program wrote, not what the element kept.
         ASSERT_EQ(desktop.attributeWrites().size(), 1u);
         EXPECT_EQ(show(desktop.attributeWrites()[0].value), show(c.written));
@@ -65,7 +65,7 @@ TEST(SimWriteReadBackTest, ARefusedWriteStaysRefused) {
     auto& ax = desktop.platform().accessibility;
     const platform::Element field(std::make_shared<SimElementHandle>("field", 1, 0));
     EXPECT_EQ(ax.setAttributeValue(field, ax_attribute::value, "new"), AXError::cannotComplete);
-    EXPECT_EQ(*ax.attributeValue(field, ax_attribute::value).value->string(), "old");
+    EXPECT_EQ(*ax.attributeValue(field, ax_attribute::value).value()->string(), "old");
     EXPECT_TRUE(desktop.attributeWrites().empty());
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace orvik::platform {
 
@@ -25,16 +27,29 @@ enum class AXError : std::int32_t {
     notEnoughPrecision = -25214,
 };
 
-// The outcome of a call that copies something out of the service: an error
-// code and, on success, a value. Success without a value is possible and is
-// treated by callers like a failure.
-template <typename T> struct AXResult {
-    AXError error = AXError::failure;
-    std::optional<T> value;
+// The outcome of a call that copies something out of the service: its value,
+// or the error code it answered. Success always carries the value; a service
+// that answers success without one is read by its backend as noValue.
+template <typename T> class AXResult {
+  public:
+    static AXResult ok(T value) { return AXResult(AXError::success, std::move(value)); }
+    // `code` names an error; success, a caller's mistake, is kept as failure.
+    static AXResult failed(AXError code) {
+        assert(code != AXError::success);
+        return AXResult(code == AXError::success ? AXError::failure : code, std::nullopt);
+    }
 
-    static AXResult ok(T v) { return {AXError::success, std::move(v)}; }
-    static AXResult failed(AXError code) { return {code, std::nullopt}; }
-    bool succeeded() const { return error == AXError::success && value.has_value(); }
+    bool succeeded() const { return value_.has_value(); }
+    AXError error() const { return error_; }
+    // The value on success, empty after a failure.
+    const std::optional<T>& value() const& { return value_; }
+    std::optional<T> value() && { return std::move(value_); }
+
+  private:
+    AXResult(AXError error, std::optional<T> value) : error_(error), value_(std::move(value)) {}
+
+    AXError error_;
+    std::optional<T> value_;
 };
 
 } // namespace orvik::platform

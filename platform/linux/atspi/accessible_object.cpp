@@ -49,8 +49,8 @@ const AXResult<States>& AccessibleObject::states() {
         const auto& words = once(facts_->states, [&] {
             return ask<std::vector<std::uint32_t>>(bus_, statesRequest(ref_));
         });
-        return words.succeeded() ? statesAnswer(*words.value)
-                                 : AXResult<States>::failed(words.error);
+        return words.succeeded() ? statesAnswer(*words.value())
+                                 : AXResult<States>::failed(words.error());
     });
 }
 
@@ -99,19 +99,19 @@ const AXResult<IntegerQuad>& AccessibleObject::screenExtents() {
 
 bool AccessibleObject::hasInterface(const char* interface) {
     const auto& names = interfaces();
-    return names.succeeded() &&
-           std::find(names.value->begin(), names.value->end(), interface) != names.value->end();
+    return names.succeeded() && std::find(names.value()->begin(), names.value()->end(),
+                                          interface) != names.value()->end();
 }
 
 bool AccessibleObject::hasState(AtspiStateType state) {
     const auto& current = states();
-    return current.succeeded() && current.value->has(state);
+    return current.succeeded() && current.value()->has(state);
 }
 
 bool AccessibleObject::isTopLevel() {
     const auto& up = parent();
-    return !isApplicationRoot() && up.succeeded() && up.value->busName == ref_.busName &&
-           up.value->path == atspi_name::rootPath;
+    return !isApplicationRoot() && up.succeeded() && up.value()->busName == ref_.busName &&
+           up.value()->path == atspi_name::rootPath;
 }
 
 std::optional<AccessibleRef> AccessibleObject::editableTextChild() {
@@ -119,11 +119,11 @@ std::optional<AccessibleRef> AccessibleObject::editableTextChild() {
     if (!kids.succeeded()) {
         return std::nullopt;
     }
-    for (const auto& child : *kids.value) {
+    for (const auto& child : *kids.value()) {
         AccessibleObject object = related(child);
         const auto& childRole = object.role();
         if (childRole.succeeded() &&
-            (*childRole.value == ATSPI_ROLE_TEXT || *childRole.value == ATSPI_ROLE_ENTRY) &&
+            (*childRole.value() == ATSPI_ROLE_TEXT || *childRole.value() == ATSPI_ROLE_ENTRY) &&
             object.hasState(ATSPI_STATE_EDITABLE)) {
             return child;
         }
@@ -135,14 +135,14 @@ const AXResult<RoleNames>& AccessibleObject::roleNames() {
     return once(facts_->roleNames, [&]() -> AXResult<RoleNames> {
         const auto& number = role();
         if (!number.succeeded()) {
-            return AXResult<RoleNames>::failed(number.error);
+            return AXResult<RoleNames>::failed(number.error());
         }
         // A defunct object has no role worth reporting.
         if (const auto& current = states(); !current.succeeded()) {
-            return AXResult<RoleNames>::failed(current.error);
+            return AXResult<RoleNames>::failed(current.error());
         }
         RoleFacts facts;
-        facts.atspiRole = *number.value;
+        facts.atspiRole = *number.value();
         facts.editable = hasState(ATSPI_STATE_EDITABLE);
         facts.multiLine = hasState(ATSPI_STATE_MULTI_LINE);
         switch (facts.atspiRole) {
@@ -160,10 +160,10 @@ const AXResult<RoleNames>& AccessibleObject::roleNames() {
             break;
         case ATSPI_ROLE_MENU:
             if (const auto& up = parent(); up.succeeded()) {
-                AccessibleObject parentObject = related(*up.value);
+                AccessibleObject parentObject = related(*up.value());
                 const auto& parentRole = parentObject.role();
                 facts.inMenuBar =
-                    parentRole.succeeded() && *parentRole.value == ATSPI_ROLE_MENU_BAR;
+                    parentRole.succeeded() && *parentRole.value() == ATSPI_ROLE_MENU_BAR;
             }
             break;
         case ATSPI_ROLE_COMBO_BOX:

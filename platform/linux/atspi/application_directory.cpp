@@ -21,7 +21,7 @@ pid_t ApplicationDirectory::pidOf(AccessibilityBus& bus, const std::string& busN
     if (!answer.succeeded()) {
         return 0;
     }
-    const auto pid = static_cast<pid_t>(*answer.value);
+    const auto pid = static_cast<pid_t>(*answer.value());
     pids_[busName] = pid;
     return pid;
 }
@@ -38,7 +38,7 @@ std::vector<AccessibleApplication> ApplicationDirectory::applications(Accessibil
                 listed.push_back({pid, {}});
                 continue;
             }
-            known = names_.emplace(busName, *answer.value).first;
+            known = names_.emplace(busName, *answer.value()).first;
         }
         listed.push_back({pid, known->second});
     }
@@ -52,7 +52,7 @@ const Toolkit& ApplicationDirectory::toolkitOf(AccessibilityBus& bus, const std:
     const auto root = applicationRoot(busName);
     const auto ask = [&](const char* name) {
         auto answer = property<std::string>(bus, root, atspi_name::applicationInterface, name);
-        return answer.succeeded() ? std::move(*answer.value) : std::string();
+        return answer.succeeded() ? *std::move(answer).value() : std::string();
     };
     Toolkit toolkit{.name = ask(atspi_name::toolkitNameProperty),
                     .version = ask(atspi_name::versionProperty)};
@@ -68,7 +68,7 @@ std::vector<std::string> ApplicationDirectory::refresh(AccessibilityBus& bus) {
     std::map<pid_t, std::string> busNames;
     std::map<std::string, pid_t> pids;
     std::vector<std::string> order;
-    for (const auto& application : *applications.value) {
+    for (const auto& application : *applications.value()) {
         if (const pid_t pid = pidOf(bus, application.busName); pid > 0) {
             busNames[pid] = application.busName;
             pids[application.busName] = pid;

@@ -18,22 +18,22 @@ std::optional<AccessibleRef> enclosingScrollPane(ServiceContext& context, Access
         const auto& role = object.role();
         if (!role.succeeded())
             return std::nullopt;
-        if (*role.value == ATSPI_ROLE_SCROLL_PANE)
+        if (*role.value() == ATSPI_ROLE_SCROLL_PANE)
             return ref;
         const auto& parent = object.parent();
-        if (!parent.succeeded() || isNullObject(*parent.value) || object.isApplicationRoot())
+        if (!parent.succeeded() || isNullObject(*parent.value()) || object.isApplicationRoot())
             return std::nullopt;
-        ref = *parent.value;
+        ref = *parent.value();
     }
     return std::nullopt;
 }
 
 bool moveScrollBar(AccessibleObject& bar, double lines) {
     const auto range = numberRange(bar);
-    if (!range.succeeded() || range.value->increment <= 0)
+    if (!range.succeeded() || range.value()->increment <= 0)
         return false;
-    const double target = std::clamp(range.value->current - lines * range.value->increment,
-                                     range.value->minimum, range.value->maximum);
+    const double target = std::clamp(range.value()->current - lines * range.value()->increment,
+                                     range.value()->minimum, range.value()->maximum);
     return setProperty(bar.bus(), bar.ref(), atspi_name::valueInterface,
                        atspi_name::currentValueProperty, target) == platform::AXError::success;
 }
@@ -48,7 +48,7 @@ bool scrollPaneAt(ServiceContext& context, pid_t pid, Point point, double vertic
     const auto hit = deepestObjectAt(context, applicationRoot(*busName), point);
     if (!hit.succeeded())
         return false;
-    const auto pane = enclosingScrollPane(context, *hit.value);
+    const auto pane = enclosingScrollPane(context, *hit.value());
     if (!pane)
         return false;
     auto paneObject = context.object(*pane);
@@ -56,10 +56,10 @@ bool scrollPaneAt(ServiceContext& context, pid_t pid, Point point, double vertic
     if (!bars.succeeded())
         return false;
     bool moved = false;
-    for (const auto& ref : *bars.value) {
+    for (const auto& ref : *bars.value()) {
         auto bar = context.object(ref);
         const auto& role = bar.role();
-        if (!role.succeeded() || *role.value != ATSPI_ROLE_SCROLL_BAR)
+        if (!role.succeeded() || *role.value() != ATSPI_ROLE_SCROLL_BAR)
             continue;
         const double lines = bar.hasState(ATSPI_STATE_VERTICAL) ? verticalLines : horizontalLines;
         if (lines != 0 && moveScrollBar(bar, lines))

@@ -13,23 +13,23 @@ using platform::AXResult;
 
 AXResult<std::vector<std::string>> actionNamesOf(ServiceContext&, AccessibleObject& object) {
     if (const auto& states = object.states(); !states.succeeded()) {
-        return AXResult<std::vector<std::string>>::failed(states.error);
+        return AXResult<std::vector<std::string>>::failed(states.error());
     }
     auto names = toolkitActionNames(object);
     if (!names.succeeded()) {
         return names;
     }
-    if (isWindow(object) && std::find(names.value->begin(), names.value->end(), ax_action::raise) ==
-                                names.value->end()) {
-        names.value->emplace_back(ax_action::raise);
+    auto kept = *std::move(names).value();
+    if (isWindow(object) && std::find(kept.begin(), kept.end(), ax_action::raise) == kept.end()) {
+        kept.emplace_back(ax_action::raise);
     }
-    return names;
+    return AXResult<std::vector<std::string>>::ok(std::move(kept));
 }
 
 AXError performActionOn(ServiceContext& context, AccessibleObject& object,
                         const std::string& action) {
     if (const auto& states = object.states(); !states.succeeded()) {
-        return states.error;
+        return states.error();
     }
     if (action == ax_action::raise && isWindow(object)) {
         return activateWindow(context, object);

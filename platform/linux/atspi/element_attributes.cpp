@@ -28,7 +28,7 @@ AXResult<Value> failed(AXError error) {
 
 std::string_view axRole(AccessibleObject& object) {
     const auto& names = object.roleNames();
-    return names.succeeded() ? names.value->role : std::string_view{};
+    return names.succeeded() ? names.value()->role : std::string_view{};
 }
 
 bool roleIsOneOf(AccessibleObject& object, std::initializer_list<std::string_view> roles) {
@@ -51,13 +51,13 @@ bool isObject(AccessibleObject& object) {
 }
 
 AXResult<Value> stringValue(const AXResult<std::string>& text) {
-    return text.succeeded() ? AXResult<Value>::ok(Value(*text.value)) : failed(text.error);
+    return text.succeeded() ? AXResult<Value>::ok(Value(*text.value())) : failed(text.error());
 }
 
 AXResult<Value> stateValue(AccessibleObject& object, AtspiStateType state) {
     const auto& states = object.states();
-    return states.succeeded() ? AXResult<Value>::ok(Value(states.value->has(state)))
-                              : failed(states.error);
+    return states.succeeded() ? AXResult<Value>::ok(Value(states.value()->has(state)))
+                              : failed(states.error());
 }
 
 AXResult<Value> elementValue(ServiceContext& context, const AccessibleRef& ref) {
@@ -100,11 +100,11 @@ AXResult<Value> childElements(ServiceContext& context, AccessibleObject& object,
                               ListWindow window = {}) {
     const auto& kids = object.children();
     if (!kids.succeeded()) {
-        return failed(kids.error);
+        return failed(kids.error());
     }
-    readFilterFactsAheadOf(context, ListWindow{0, window.end()}.of(*kids.value));
+    readFilterFactsAheadOf(context, ListWindow{0, window.end()}.of(*kids.value()));
     std::vector<AccessibleRef> kept;
-    for (const auto& child : *kids.value) {
+    for (const auto& child : *kids.value()) {
         if (kept.size() >= window.end()) {
             break;
         }
@@ -119,15 +119,15 @@ AXResult<Value> childElements(ServiceContext& context, AccessibleObject& object,
 // The object's name, but for a widget's type name standing in for none.
 AXResult<std::string> ownName(ServiceContext& context, AccessibleObject& object) {
     auto name = object.name();
-    if (name.succeeded() && isTypeNameStandIn(*name.value, context.toolkitOf(object))) {
-        name.value->clear();
+    if (name.succeeded() && isTypeNameStandIn(*name.value(), context.toolkitOf(object))) {
+        return AXResult<std::string>::ok(std::string());
     }
     return name;
 }
 
 AXResult<Value> title(ServiceContext& context, AccessibleObject& object) {
     const auto name = ownName(context, object);
-    if (!name.succeeded() || !name.value->empty() || !isWindow(object)) {
+    if (!name.succeeded() || !name.value()->empty() || !isWindow(object)) {
         return stringValue(name);
     }
     // A frame with an empty accessible name is titled by its X window.
@@ -137,7 +137,7 @@ AXResult<Value> title(ServiceContext& context, AccessibleObject& object) {
 
 AXResult<Value> description(ServiceContext& context, AccessibleObject& object) {
     const auto name = ownName(context, object);
-    if (!isTitled(object) && name.succeeded() && !name.value->empty()) {
+    if (!isTitled(object) && name.succeeded() && !name.value()->empty()) {
         return stringValue(name);
     }
     return stringValue(object.description());
@@ -148,33 +148,33 @@ bool hasDescription(AccessibleObject& object) {
         return true;
     }
     const auto& text = object.description();
-    return text.succeeded() && !text.value->empty();
+    return text.succeeded() && !text.value()->empty();
 }
 
 AXResult<Value> objectAttribute(AccessibleObject& object, const char* key) {
     auto attributes =
         ask<std::map<std::string, std::string>>(object.bus(), attributesRequest(object.ref()));
     if (!attributes.succeeded()) {
-        return failed(attributes.error);
+        return failed(attributes.error());
     }
-    auto it = attributes.value->find(key);
-    return it == attributes.value->end() ? failed(AXError::noValue)
-                                         : AXResult<Value>::ok(Value(it->second));
+    auto it = attributes.value()->find(key);
+    return it == attributes.value()->end() ? failed(AXError::noValue)
+                                           : AXResult<Value>::ok(Value(it->second));
 }
 
 AXResult<Value> url(AccessibleObject& object) {
     auto uri = callObject<std::string>(object.bus(), object.ref(), atspi_name::hyperlinkInterface,
                                        atspi_name::getUri, std::int32_t{0});
-    return uri.succeeded() ? AXResult<Value>::ok(Value(platform::Url{*uri.value}))
-                           : failed(uri.error);
+    return uri.succeeded() ? AXResult<Value>::ok(Value(platform::Url{*uri.value()}))
+                           : failed(uri.error());
 }
 
 AXResult<Value> framePart(ServiceContext& context, AccessibleObject& object, bool position) {
     auto frame = screenFrame(context, object);
     if (!frame.succeeded()) {
-        return failed(frame.error);
+        return failed(frame.error());
     }
-    const auto& rect = *frame.value;
+    const auto& rect = *frame.value();
     return AXResult<Value>::ok(position ? Value(Point{rect.x, rect.y})
                                         : Value(Size{rect.width, rect.height}));
 }
@@ -183,10 +183,10 @@ AXResult<Value> framePart(ServiceContext& context, AccessibleObject& object, boo
 AXResult<Value> enclosingWindow(ServiceContext& context, AccessibleObject& object) {
     const auto topLevel = topLevelOf(context, object);
     if (!topLevel.succeeded()) {
-        return failed(topLevel.error);
+        return failed(topLevel.error());
     }
-    AccessibleObject window = context.object(*topLevel.value);
-    return isWindow(window) ? AXResult<Value>::ok(Value(context.elementFor(*topLevel.value)))
+    AccessibleObject window = context.object(*topLevel.value());
+    return isWindow(window) ? AXResult<Value>::ok(Value(context.elementFor(*topLevel.value())))
                             : failed(AXError::noValue);
 }
 
@@ -195,7 +195,7 @@ std::optional<AccessibleRef> activeWindow(ServiceContext& context, AccessibleObj
     if (!kids.succeeded()) {
         return std::nullopt;
     }
-    for (const auto& child : *kids.value) {
+    for (const auto& child : *kids.value()) {
         AccessibleObject window = context.object(child);
         if (window.hasState(ATSPI_STATE_ACTIVE) && isWindow(window)) {
             return child;
@@ -206,7 +206,7 @@ std::optional<AccessibleRef> activeWindow(ServiceContext& context, AccessibleObj
 
 AXResult<Value> focusedWindow(ServiceContext& context, AccessibleObject& application) {
     if (const auto& kids = application.children(); !kids.succeeded()) {
-        return failed(kids.error);
+        return failed(kids.error());
     }
     const auto window = activeWindow(context, application);
     return window ? elementValue(context, *window) : failed(AXError::noValue);
@@ -217,7 +217,7 @@ AXResult<Value> focusedWindow(ServiceContext& context, AccessibleObject& applica
 // showing objects are searched: hidden menus cannot hold the focus.
 AXResult<Value> focusedElement(ServiceContext& context, AccessibleObject& application) {
     if (const auto& kids = application.children(); !kids.succeeded()) {
-        return failed(kids.error);
+        return failed(kids.error());
     }
     const auto window = activeWindow(context, application);
     if (!window) {
@@ -243,9 +243,9 @@ AXResult<Value> focusedElement(ServiceContext& context, AccessibleObject& applic
         }
         const auto& kids = current.children();
         if (kids.succeeded()) {
-            readChildrenAheadOf(context, *kids.value);
-            for (auto kid = kids.value->rbegin();
-                 kid != kids.value->rend() && pending.size() < mostSearched; ++kid) {
+            readChildrenAheadOf(context, *kids.value());
+            for (auto kid = kids.value()->rbegin();
+                 kid != kids.value()->rend() && pending.size() < mostSearched; ++kid) {
                 if (!searched.contains(*kid)) {
                     pending.push_back(*kid);
                 }
@@ -258,9 +258,9 @@ AXResult<Value> focusedElement(ServiceContext& context, AccessibleObject& applic
 AXResult<Value> minimized(ServiceContext& context, AccessibleObject& window) {
     const auto& states = window.states();
     if (!states.succeeded()) {
-        return failed(states.error);
+        return failed(states.error());
     }
-    if (states.value->has(ATSPI_STATE_ICONIFIED)) {
+    if (states.value()->has(ATSPI_STATE_ICONIFIED)) {
         return AXResult<Value>::ok(Value(true));
     }
     const auto xWindow = xWindowOf(context, window);
@@ -294,9 +294,9 @@ AXError setFocused(ServiceContext& context, AccessibleObject& object, const Valu
         auto grabbed = callObject<bool>(object.bus(), object.ref(), atspi_name::componentInterface,
                                         atspi_name::grabFocus);
         if (!grabbed.succeeded()) {
-            return grabbed.error;
+            return grabbed.error();
         }
-        return *grabbed.value ? AXError::success : AXError::cannotComplete;
+        return *grabbed.value() ? AXError::success : AXError::cannotComplete;
     });
 }
 
@@ -334,7 +334,7 @@ bool always(AccessibleObject&) {
 
 bool hasRole(AccessibleObject& object, AtspiRole role) {
     const auto& number = object.role();
-    return number.succeeded() && *number.value == static_cast<std::uint32_t>(role);
+    return number.succeeded() && *number.value() == static_cast<std::uint32_t>(role);
 }
 
 // The children as the platform's tree has them: hidden ones (a closed menu or
@@ -352,9 +352,9 @@ AXResult<Value> treeChildren(ServiceContext& context, AccessibleObject& object,
     }
     const auto& kids = object.children();
     if (!kids.succeeded()) {
-        return failed(kids.error);
+        return failed(kids.error());
     }
-    const auto asked = ListWindow{0, window.end()}.of(*kids.value);
+    const auto asked = ListWindow{0, window.end()}.of(*kids.value());
     readFilterFactsAheadOf(context, asked);
     const bool tabGroup = hasRole(object, ATSPI_ROLE_PAGE_TAB_LIST);
     if (tabGroup) {
@@ -363,13 +363,13 @@ AXResult<Value> treeChildren(ServiceContext& context, AccessibleObject& object,
     }
     std::vector<AccessibleRef> kept;
     std::vector<AccessibleRef> pages;
-    for (const auto& child : *kids.value) {
+    for (const auto& child : *kids.value()) {
         if (kept.size() + pages.size() >= window.end()) {
             break;
         }
         AccessibleObject childObject = context.object(child);
         if (const auto& states = childObject.states();
-            !states.succeeded() && states.error != AXError::invalidUIElement) {
+            !states.succeeded() && states.error() != AXError::invalidUIElement) {
             // Unanswered, out of time or answered with an error: whether the
             // child shows cannot be told, and a list without it would read as
             // complete. A child gone since the list was read is left out.
@@ -383,7 +383,7 @@ AXResult<Value> treeChildren(ServiceContext& context, AccessibleObject& object,
             continue;
         }
         if (const auto& content = childObject.children(); content.succeeded()) {
-            for (const auto& page : *content.value) {
+            for (const auto& page : *content.value()) {
                 if (AccessibleObject pageObject = context.object(page); context.shows(pageObject)) {
                     pages.push_back(page);
                 }
@@ -399,16 +399,17 @@ AXResult<Value> treeChildren(ServiceContext& context, AccessibleObject& object,
 AXResult<Value> treeParent(ServiceContext& context, AccessibleObject& object) {
     const auto& up = object.parent();
     if (!up.succeeded()) {
-        return failed(up.error);
+        return failed(up.error());
     }
-    if (!isNullObject(*up.value)) {
-        AccessibleObject parent = context.object(*up.value);
+    if (!isNullObject(*up.value())) {
+        AccessibleObject parent = context.object(*up.value());
         if (hasRole(parent, ATSPI_ROLE_PAGE_TAB)) {
             const auto& group = parent.parent();
-            return group.succeeded() ? elementValue(context, *group.value) : failed(group.error);
+            return group.succeeded() ? elementValue(context, *group.value())
+                                     : failed(group.error());
         }
     }
-    return elementValue(context, *up.value);
+    return elementValue(context, *up.value());
 }
 
 const std::vector<Attribute>& attributes() {
@@ -416,23 +417,23 @@ const std::vector<Attribute>& attributes() {
         {ax_attribute::role, always,
          [](ServiceContext&, AccessibleObject& o) -> AXResult<Value> {
              const auto& names = o.roleNames();
-             return names.succeeded() ? AXResult<Value>::ok(Value(std::string(names.value->role)))
-                                      : failed(names.error);
+             return names.succeeded() ? AXResult<Value>::ok(Value(std::string(names.value()->role)))
+                                      : failed(names.error());
          }},
         {ax_attribute::subrole,
          [](AccessibleObject& o) {
              const auto& names = o.roleNames();
-             return names.succeeded() && !names.value->subrole.empty();
+             return names.succeeded() && !names.value()->subrole.empty();
          },
          [](ServiceContext&, AccessibleObject& o) {
-             return AXResult<Value>::ok(Value(std::string(o.roleNames().value->subrole)));
+             return AXResult<Value>::ok(Value(std::string(o.roleNames().value()->subrole)));
          }},
         {ax_attribute::roleDescription, always,
          [](ServiceContext&, AccessibleObject& o) -> AXResult<Value> {
              const auto& names = o.roleNames();
              return names.succeeded()
-                        ? AXResult<Value>::ok(Value(std::string(names.value->description)))
-                        : failed(names.error);
+                        ? AXResult<Value>::ok(Value(std::string(names.value()->description)))
+                        : failed(names.error());
          }},
         {ax_attribute::title, [](AccessibleObject& o) { return !isObject(o) || isTitled(o); },
          title},
@@ -459,9 +460,9 @@ const std::vector<Attribute>& attributes() {
          [](ServiceContext&, AccessibleObject& o) -> AXResult<Value> {
              const auto& states = o.states();
              return states.succeeded()
-                        ? AXResult<Value>::ok(Value(states.value->has(ATSPI_STATE_ENABLED) ||
-                                                    states.value->has(ATSPI_STATE_SENSITIVE)))
-                        : failed(states.error);
+                        ? AXResult<Value>::ok(Value(states.value()->has(ATSPI_STATE_ENABLED) ||
+                                                    states.value()->has(ATSPI_STATE_SENSITIVE)))
+                        : failed(states.error());
          }},
         {ax_attribute::focused, isObject,
          [](ServiceContext&, AccessibleObject& o) {
@@ -540,10 +541,10 @@ const std::vector<Attribute>& attributes() {
 AXResult<const Attribute*> find(AccessibleObject& object, const std::string& name) {
     // A gone or hung object answers so, whatever the attribute.
     if (const auto& states = object.states(); !states.succeeded()) {
-        return AXResult<const Attribute*>::failed(states.error);
+        return AXResult<const Attribute*>::failed(states.error());
     }
     if (const auto& role = object.roleNames(); !role.succeeded()) {
-        return AXResult<const Attribute*>::failed(role.error);
+        return AXResult<const Attribute*>::failed(role.error());
     }
     for (const auto& attribute : attributes()) {
         if (attribute.name == name) {
@@ -568,12 +569,12 @@ AXResult<AccessibleRef> topLevelOf(ServiceContext& context, AccessibleObject& ob
         AccessibleObject step = context.object(current);
         const auto& up = step.parent();
         if (!up.succeeded()) {
-            return AXResult<AccessibleRef>::failed(up.error);
+            return AXResult<AccessibleRef>::failed(up.error());
         }
-        if (isNullObject(*up.value) || up.value->path == atspi_name::rootPath) {
+        if (isNullObject(*up.value()) || up.value()->path == atspi_name::rootPath) {
             return AXResult<AccessibleRef>::ok(current);
         }
-        current = *up.value;
+        current = *up.value();
     }
     return AXResult<AccessibleRef>::failed(AXError::noValue);
 }
@@ -587,8 +588,8 @@ std::optional<std::uint32_t> xWindowOf(ServiceContext& context, AccessibleObject
     // reports the window's size, and its title decides where they do not match.
     const auto frame = reportedFrame(object);
     const auto& name = object.name();
-    return context.windows.windowMatching(pid, frame.value.value_or(Rect{}),
-                                          name.value.value_or(std::string()));
+    return context.windows.windowMatching(pid, frame.value().value_or(Rect{}),
+                                          name.value().value_or(std::string()));
 }
 
 AXError activateWindow(ServiceContext& context, AccessibleObject& window) {
@@ -601,10 +602,10 @@ AXError activateWindow(ServiceContext& context, AccessibleObject& window) {
 
 AXResult<std::vector<std::string>> attributeNamesOf(ServiceContext&, AccessibleObject& object) {
     if (const auto& states = object.states(); !states.succeeded()) {
-        return AXResult<std::vector<std::string>>::failed(states.error);
+        return AXResult<std::vector<std::string>>::failed(states.error());
     }
     if (const auto& role = object.roleNames(); !role.succeeded()) {
-        return AXResult<std::vector<std::string>>::failed(role.error);
+        return AXResult<std::vector<std::string>>::failed(role.error());
     }
     std::vector<std::string> names;
     for (const auto& attribute : attributes()) {
@@ -619,9 +620,9 @@ AXResult<Value> attributeValueOf(ServiceContext& context, AccessibleObject& obje
                                  const std::string& name) {
     const auto attribute = find(object, name);
     if (!attribute.succeeded()) {
-        return failed(attribute.error);
+        return failed(attribute.error());
     }
-    return (*attribute.value)->read(context, object);
+    return (*attribute.value())->read(context, object);
 }
 
 AXResult<std::vector<Element>> attributeValuesOf(ServiceContext& context, AccessibleObject& object,
@@ -629,17 +630,17 @@ AXResult<std::vector<Element>> attributeValuesOf(ServiceContext& context, Access
                                                  std::size_t maxCount) {
     const auto attribute = find(object, name);
     if (!attribute.succeeded()) {
-        return AXResult<std::vector<Element>>::failed(attribute.error);
+        return AXResult<std::vector<Element>>::failed(attribute.error());
     }
     const ListWindow window{index, maxCount};
     // Only the children are read no further than the window; other lists are
     // read whole and cut.
     auto list = name == ax_attribute::children ? treeChildren(context, object, window)
-                                               : (*attribute.value)->read(context, object);
+                                               : (*attribute.value())->read(context, object);
     if (!list.succeeded()) {
-        return AXResult<std::vector<Element>>::failed(list.error);
+        return AXResult<std::vector<Element>>::failed(list.error());
     }
-    const auto* elements = list.value->elements();
+    const auto* elements = list.value()->elements();
     if (!elements) {
         return AXResult<std::vector<Element>>::failed(AXError::illegalArgument);
     }
@@ -652,9 +653,9 @@ AXResult<bool> attributeSettable(ServiceContext&, AccessibleObject& object,
                                  const std::string& name) {
     const auto attribute = find(object, name);
     if (!attribute.succeeded()) {
-        return AXResult<bool>::failed(attribute.error);
+        return AXResult<bool>::failed(attribute.error());
     }
-    const auto& settable = (*attribute.value)->settable;
+    const auto& settable = (*attribute.value())->settable;
     return AXResult<bool>::ok(settable && settable(object));
 }
 
@@ -662,9 +663,9 @@ AXError setAttribute(ServiceContext& context, AccessibleObject& object, const st
                      const Value& value) {
     const auto attribute = find(object, name);
     if (!attribute.succeeded()) {
-        return attribute.error;
+        return attribute.error();
     }
-    const auto& entry = **attribute.value;
+    const auto& entry = **attribute.value();
     if (!entry.settable || !entry.settable(object)) {
         return AXError::attributeUnsupported;
     }

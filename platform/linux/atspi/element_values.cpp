@@ -24,17 +24,17 @@ AXResult<Value> failedValue(AXError error) {
 
 AXResult<std::string> leadingText(AccessibleObject& object) {
     auto text = ask<std::string>(object.bus(), textRequest(object.ref()));
-    if (!text.succeeded() || !text.value->empty()) {
+    if (!text.succeeded() || !text.value()->empty()) {
         return text;
     }
     // Gecko answers nothing when asked past the end of its text: it is asked
     // again up to its length.
     const auto count = property<std::int32_t>(object.bus(), object.ref(), atspi_name::textInterface,
                                               atspi_name::characterCountProperty);
-    if (!count.succeeded() || *count.value <= 0) {
+    if (!count.succeeded() || *count.value() <= 0) {
         return text;
     }
-    return ask<std::string>(object.bus(), textRequest(object.ref(), *count.value));
+    return ask<std::string>(object.bus(), textRequest(object.ref(), *count.value()));
 }
 
 // Static text as it reads, the links embedded in it (inside a web
@@ -42,12 +42,12 @@ AXResult<std::string> leadingText(AccessibleObject& object) {
 // kept as the toolkit has it: its offsets must stay those of the toolkit.
 AXResult<std::string> readingText(AccessibleObject& object) {
     auto text = leadingText(object);
-    if (!text.succeeded() || text.value->find(embeddedObjectCharacter) == std::string::npos) {
+    if (!text.succeeded() || text.value()->find(embeddedObjectCharacter) == std::string::npos) {
         return text;
     }
     const auto& names = object.roleNames();
     const auto& kids = object.children();
-    if (!names.succeeded() || names.value->role != ax_role::staticText || !kids.succeeded()) {
+    if (!names.succeeded() || names.value()->role != ax_role::staticText || !kids.succeeded()) {
         return text;
     }
     // Only a link reads as words of the text; other embedded objects (a
@@ -55,18 +55,18 @@ AXResult<std::string> readingText(AccessibleObject& object) {
     // also gives the runs of text between them as children, which the
     // text holds as they are.
     std::vector<std::string> kidNames;
-    for (const auto& kid : *kids.value) {
+    for (const auto& kid : *kids.value()) {
         AccessibleObject kidObject = object.related(kid);
         if (const auto& kidNumber = kidObject.role();
-            kidNumber.succeeded() && *kidNumber.value == ATSPI_ROLE_STATIC) {
+            kidNumber.succeeded() && *kidNumber.value() == ATSPI_ROLE_STATIC) {
             continue;
         }
         const auto& kidRole = kidObject.roleNames();
         const auto& name = kidObject.name();
-        const bool reads = kidRole.succeeded() && kidRole.value->role == ax_role::link;
-        kidNames.push_back(reads && name.succeeded() ? *name.value : std::string());
+        const bool reads = kidRole.succeeded() && kidRole.value()->role == ax_role::link;
+        kidNames.push_back(reads && name.succeeded() ? *name.value() : std::string());
     }
-    return AXResult<std::string>::ok(withEmbeddedObjectNames(*text.value, kidNames));
+    return AXResult<std::string>::ok(withEmbeddedObjectNames(*text.value(), kidNames));
 }
 
 AXResult<double> valueProperty(AccessibleObject& object, const char* name) {
@@ -87,19 +87,19 @@ AXResult<NumberRange> numberRange(AccessibleObject& object) {
     const auto all =
         ask<std::map<std::string, double>>(object.bus(), numberRangeRequest(object.ref()));
     if (all.succeeded() && std::all_of(std::begin(facts), std::end(facts), [&](const auto& fact) {
-            return all.value->contains(fact.first);
+            return all.value()->contains(fact.first);
         })) {
         for (const auto& [name, slot] : facts) {
-            *slot = all.value->at(name);
+            *slot = all.value()->at(name);
         }
         return AXResult<NumberRange>::ok(range);
     }
     for (const auto& [name, slot] : facts) {
         auto read = valueProperty(object, name);
         if (!read.succeeded()) {
-            return AXResult<NumberRange>::failed(read.error);
+            return AXResult<NumberRange>::failed(read.error());
         }
-        *slot = *read.value;
+        *slot = *read.value();
     }
     return AXResult<NumberRange>::ok(range);
 }
@@ -129,9 +129,9 @@ std::optional<double> numberOf(const Value& value) {
 
 AXError answeredTrue(const AXResult<bool>& answer) {
     if (!answer.succeeded()) {
-        return answer.error;
+        return answer.error();
     }
-    return *answer.value ? AXError::success : AXError::cannotComplete;
+    return *answer.value() ? AXError::success : AXError::cannotComplete;
 }
 
 AXResult<std::int32_t> indexInParent(AccessibleObject& object) {
@@ -145,23 +145,24 @@ AXResult<std::int32_t> indexInParent(AccessibleObject& object) {
 AXResult<std::vector<std::string>> toolkitNames(AccessibleObject& object) {
     auto count = ask<std::int32_t>(object.bus(), actionCountRequest(object.ref()));
     if (!count.succeeded()) {
-        return AXResult<std::vector<std::string>>::failed(count.error);
+        return AXResult<std::vector<std::string>>::failed(count.error());
     }
-    *count.value = std::min(*count.value, mostActions);
-    for (std::int32_t i = 0; i < *count.value; ++i) {
+    const std::int32_t asked = std::min(*count.value(), mostActions);
+    for (std::int32_t i = 0; i < asked; ++i) {
         if (auto request = actionNameRequest(object.ref(), i)) {
             object.bus().sendAhead(*request);
         }
     }
     std::vector<std::string> names;
-    for (std::int32_t i = 0; i < *count.value; ++i) {
+    for (std::int32_t i = 0; i < asked; ++i) {
         auto name =
             ask<std::string>(object.bus(), actionNameRequest(object.ref(), i), CallPurpose::action);
         if (!name.succeeded()) {
-            return AXResult<std::vector<std::string>>::failed(name.error);
+            return AXResult<std::vector<std::string>>::failed(name.error());
         }
-        keepLeadingBytes(*name.value, longestActionName);
-        names.push_back(std::move(*name.value));
+        auto text = *std::move(name).value();
+        keepLeadingBytes(text, longestActionName);
+        names.push_back(std::move(text));
     }
     return AXResult<std::vector<std::string>>::ok(std::move(names));
 }
@@ -171,7 +172,7 @@ AXResult<std::vector<std::string>> toolkitNames(AccessibleObject& object) {
 bool isTextField(AccessibleObject& object) {
     const auto& names = object.roleNames();
     return names.succeeded() &&
-           (names.value->role == ax_role::textField || names.value->role == ax_role::textArea);
+           (names.value()->role == ax_role::textField || names.value()->role == ax_role::textArea);
 }
 
 bool isTextEntry(AccessibleObject& object) {
@@ -184,7 +185,7 @@ ValueKind valueKindOf(AccessibleObject& object) {
     if (!role.succeeded() || !names.succeeded()) {
         return ValueKind::none;
     }
-    switch (*role.value) {
+    switch (*role.value()) {
     case ATSPI_ROLE_CHECK_BOX:
     case ATSPI_ROLE_TOGGLE_BUTTON:
     case ATSPI_ROLE_RADIO_BUTTON:
@@ -208,7 +209,7 @@ ValueKind valueKindOf(AccessibleObject& object) {
     default:
         break;
     }
-    const auto& role_ = names.value->role;
+    const auto& role_ = names.value()->role;
     if (role_ == ax_role::popUpButton || role_ == ax_role::comboBox) {
         return ValueKind::itemName;
     }
@@ -242,57 +243,58 @@ AXResult<Value> readElementValue(AccessibleObject& object) {
     switch (valueKindOf(object)) {
     case ValueKind::text: {
         auto text = readingText(object);
-        return text.succeeded() ? AXResult<Value>::ok(Value(std::move(*text.value)))
-                                : failedValue(text.error);
+        return text.succeeded() ? AXResult<Value>::ok(Value(*std::move(text).value()))
+                                : failedValue(text.error());
     }
     case ValueKind::toggleState: {
         const auto& states = object.states();
         if (!states.succeeded()) {
-            return failedValue(states.error);
+            return failedValue(states.error());
         }
-        const int state = states.value->has(ATSPI_STATE_CHECKED)         ? 1
-                          : states.value->has(ATSPI_STATE_INDETERMINATE) ? 2
-                                                                         : 0;
+        const int state = states.value()->has(ATSPI_STATE_CHECKED)         ? 1
+                          : states.value()->has(ATSPI_STATE_INDETERMINATE) ? 2
+                                                                           : 0;
         return AXResult<Value>::ok(Value(state));
     }
     case ValueKind::tabSelected: {
         const auto& states = object.states();
         return states.succeeded()
-                   ? AXResult<Value>::ok(Value(states.value->has(ATSPI_STATE_SELECTED) ? 1 : 0))
-                   : failedValue(states.error);
+                   ? AXResult<Value>::ok(Value(states.value()->has(ATSPI_STATE_SELECTED) ? 1 : 0))
+                   : failedValue(states.error());
     }
     case ValueKind::number: {
         auto range = numberRange(object);
-        return range.succeeded() ? AXResult<Value>::ok(numberValue(*range.value))
-                                 : failedValue(range.error);
+        return range.succeeded() ? AXResult<Value>::ok(numberValue(*range.value()))
+                                 : failedValue(range.error());
     }
     case ValueKind::scrollFraction: {
         auto range = numberRange(object);
         if (!range.succeeded()) {
-            return failedValue(range.error);
+            return failedValue(range.error());
         }
-        const double span = range.value->maximum - range.value->minimum;
+        const double span = range.value()->maximum - range.value()->minimum;
         return AXResult<Value>::ok(
-            Value(span > 0 ? (range.value->current - range.value->minimum) / span : 0.0));
+            Value(span > 0 ? (range.value()->current - range.value()->minimum) / span : 0.0));
     }
     case ValueKind::itemName: {
         if (const auto entry = object.editableTextChild()) {
             AccessibleObject field = object.related(*entry);
             auto text = leadingText(field);
-            return text.succeeded() ? AXResult<Value>::ok(Value(std::move(*text.value)))
-                                    : failedValue(text.error);
+            return text.succeeded() ? AXResult<Value>::ok(Value(*std::move(text).value()))
+                                    : failedValue(text.error());
         }
         const auto& name = object.name();
-        return name.succeeded() ? AXResult<Value>::ok(Value(*name.value)) : failedValue(name.error);
+        return name.succeeded() ? AXResult<Value>::ok(Value(*name.value()))
+                                : failedValue(name.error());
     }
     case ValueKind::headingLevel: {
         auto attributes =
             ask<std::map<std::string, std::string>>(object.bus(), attributesRequest(object.ref()));
         if (!attributes.succeeded()) {
-            return failedValue(attributes.error);
+            return failedValue(attributes.error());
         }
-        auto level = attributes.value->find(atspi_name::levelAttribute);
-        if (level == attributes.value->end()) {
+        auto level = attributes.value()->find(atspi_name::levelAttribute);
+        if (level == attributes.value()->end()) {
             return failedValue(AXError::noValue);
         }
         try {
@@ -305,7 +307,7 @@ AXResult<Value> readElementValue(AccessibleObject& object) {
         break;
     }
     const auto& states = object.states();
-    return failedValue(states.succeeded() ? AXError::attributeUnsupported : states.error);
+    return failedValue(states.succeeded() ? AXError::attributeUnsupported : states.error());
 }
 
 bool isValueSettable(AccessibleObject& object) {
@@ -320,8 +322,8 @@ bool isValueSettable(AccessibleObject& object) {
     case ValueKind::number: {
         // Progress and level bars show a value; only controls take one.
         const auto& role = object.role();
-        return role.succeeded() && *role.value != ATSPI_ROLE_PROGRESS_BAR &&
-               *role.value != ATSPI_ROLE_LEVEL_BAR;
+        return role.succeeded() && *role.value() != ATSPI_ROLE_PROGRESS_BAR &&
+               *role.value() != ATSPI_ROLE_LEVEL_BAR;
     }
     case ValueKind::scrollFraction:
         return true;
@@ -364,10 +366,10 @@ AXError writeElementValue(AccessibleObject& object, const Value& value) {
     case ValueKind::scrollFraction: {
         auto range = numberRange(object);
         if (!range.succeeded()) {
-            return range.error;
+            return range.error();
         }
         const double target =
-            range.value->minimum + *number * (range.value->maximum - range.value->minimum);
+            range.value()->minimum + *number * (range.value()->maximum - range.value()->minimum);
         return setProperty(object.bus(), object.ref(), atspi_name::valueInterface,
                            atspi_name::currentValueProperty, target);
     }
@@ -379,21 +381,21 @@ AXError writeElementValue(AccessibleObject& object, const Value& value) {
 AXResult<Value> readSelectedTextRange(AccessibleObject& object) {
     auto text = leadingText(object);
     if (!text.succeeded()) {
-        return failedValue(text.error);
+        return failedValue(text.error());
     }
     auto selection = callObject<std::pair<std::int32_t, std::int32_t>>(
         object.bus(), object.ref(), atspi_name::textInterface, atspi_name::getSelection,
         std::int32_t{0});
-    if (selection.succeeded() && selection.value->first != selection.value->second) {
-        const auto [start, end] = std::minmax(selection.value->first, selection.value->second);
-        return AXResult<Value>::ok(Value(utf16Range(*text.value, start, end)));
+    if (selection.succeeded() && selection.value()->first != selection.value()->second) {
+        const auto [start, end] = std::minmax(selection.value()->first, selection.value()->second);
+        return AXResult<Value>::ok(Value(utf16Range(*text.value(), start, end)));
     }
     auto caret = property<std::int32_t>(object.bus(), object.ref(), atspi_name::textInterface,
                                         atspi_name::caretOffsetProperty);
     if (!caret.succeeded()) {
-        return failedValue(caret.error);
+        return failedValue(caret.error());
     }
-    return AXResult<Value>::ok(Value(utf16Range(*text.value, *caret.value, *caret.value)));
+    return AXResult<Value>::ok(Value(utf16Range(*text.value(), *caret.value(), *caret.value())));
 }
 
 AXError writeSelectedTextRange(AccessibleObject& object, const Value& value) {
@@ -403,9 +405,9 @@ AXError writeSelectedTextRange(AccessibleObject& object, const Value& value) {
     }
     auto text = leadingText(object);
     if (!text.succeeded()) {
-        return text.error;
+        return text.error();
     }
-    const auto [start, end] = characterSpan(*text.value, *range);
+    const auto [start, end] = characterSpan(*text.value(), *range);
     const auto first = static_cast<std::int32_t>(start);
     const auto last = static_cast<std::int32_t>(end);
     auto& bus = object.bus();
@@ -417,7 +419,7 @@ AXError writeSelectedTextRange(AccessibleObject& object, const Value& value) {
     // GTK refuses to move a selection that does not exist; it takes a new one.
     auto count =
         callObject<std::int32_t>(bus, ref, atspi_name::textInterface, atspi_name::getNSelections);
-    if (count.succeeded() && *count.value > 0) {
+    if (count.succeeded() && *count.value() > 0) {
         return answeredTrue(callObject<bool>(bus, ref, atspi_name::textInterface,
                                              atspi_name::setSelection, std::int32_t{0}, first,
                                              last));
@@ -429,23 +431,23 @@ AXError writeSelectedTextRange(AccessibleObject& object, const Value& value) {
 AXError selectInParent(AccessibleObject& object, bool select) {
     const auto& parent = object.parent();
     if (!parent.succeeded()) {
-        return parent.error;
+        return parent.error();
     }
     const auto index = indexInParent(object);
     if (!index.succeeded()) {
-        return index.error;
+        return index.error();
     }
     return answeredTrue(callObject<bool>(
-        object.bus(), *parent.value, atspi_name::selectionInterface,
-        select ? atspi_name::selectChild : atspi_name::deselectChild, *index.value));
+        object.bus(), *parent.value(), atspi_name::selectionInterface,
+        select ? atspi_name::selectChild : atspi_name::deselectChild, *index.value()));
 }
 
 AXResult<Rect> reportedFrame(AccessibleObject& object) {
     const auto& extents = object.screenExtents();
     if (!extents.succeeded()) {
-        return AXResult<Rect>::failed(extents.error);
+        return AXResult<Rect>::failed(extents.error());
     }
-    const auto& [x, y, width, height] = *extents.value;
+    const auto& [x, y, width, height] = *extents.value();
     // Closed menus sit at the smallest integer, notebook tabs report -1 sizes: no frame.
     if (x == std::numeric_limits<std::int32_t>::min() || width < 0 || height < 0) {
         return AXResult<Rect>::failed(AXError::noValue);
@@ -459,22 +461,23 @@ AXResult<std::vector<std::string>> toolkitActionNames(AccessibleObject& object) 
         const auto& interfaces = object.interfaces();
         return interfaces.succeeded()
                    ? AXResult<std::vector<std::string>>::ok({})
-                   : AXResult<std::vector<std::string>>::failed(interfaces.error);
+                   : AXResult<std::vector<std::string>>::failed(interfaces.error());
     }
     auto names = toolkitNames(object);
     if (!names.succeeded()) {
         return names;
     }
-    return AXResult<std::vector<std::string>>::ok(axActionNames(*names.value, isTextField(object)));
+    return AXResult<std::vector<std::string>>::ok(
+        axActionNames(*names.value(), isTextField(object)));
 }
 
 AXError performToolkitAction(AccessibleObject& object, const char* axAction) {
     auto names = toolkitNames(object);
     if (!names.succeeded()) {
-        return names.error == AXError::attributeUnsupported ? AXError::actionUnsupported
-                                                            : names.error;
+        return names.error() == AXError::attributeUnsupported ? AXError::actionUnsupported
+                                                              : names.error();
     }
-    const auto index = toolkitActionIndex(*names.value, axAction, isTextField(object));
+    const auto index = toolkitActionIndex(*names.value(), axAction, isTextField(object));
     if (!index) {
         return AXError::actionUnsupported;
     }

@@ -24,15 +24,15 @@ AXResult<AccessibleRef> windowAt(ServiceContext& context, AccessibleObject& appl
                                  Point point) {
     const auto& windows = application.children();
     if (!windows.succeeded()) {
-        return AXResult<AccessibleRef>::failed(windows.error);
+        return AXResult<AccessibleRef>::failed(windows.error());
     }
-    for (const auto& child : *windows.value) {
+    for (const auto& child : *windows.value()) {
         AccessibleObject window = context.object(child);
         if (!window.hasState(ATSPI_STATE_SHOWING)) {
             continue;
         }
         const auto frame = screenFrame(context, window);
-        if (frame.succeeded() && contains(*frame.value, point)) {
+        if (frame.succeeded() && contains(*frame.value(), point)) {
             return AXResult<AccessibleRef>::ok(child);
         }
     }
@@ -50,25 +50,25 @@ AXResult<AccessibleRef> deepestObjectAt(ServiceContext& context, const Accessibl
         return current;
     }
     // The point in the toolkit's coordinates, which are the window's in GTK 4.
-    AccessibleObject found = context.object(*current.value);
+    AccessibleObject found = context.object(*current.value());
     const auto origin = toolkitOrigin(context, found);
     if (!origin.succeeded()) {
-        return AXResult<AccessibleRef>::failed(origin.error);
+        return AXResult<AccessibleRef>::failed(origin.error());
     }
-    const auto x = static_cast<std::int32_t>(std::floor(point.x - origin.value->x));
-    const auto y = static_cast<std::int32_t>(std::floor(point.y - origin.value->y));
+    const auto x = static_cast<std::int32_t>(std::floor(point.x - origin.value()->x));
+    const auto y = static_cast<std::int32_t>(std::floor(point.y - origin.value()->y));
     for (int depth = 0; depth < maximumHitTestDepth; ++depth) {
         auto deeper = callObject<AccessibleRef>(
-            context.bus, *current.value, atspi_name::componentInterface,
+            context.bus, *current.value(), atspi_name::componentInterface,
             atspi_name::getAccessibleAtPoint, x, y, atspi_name::screenCoordinates);
         if (!deeper.succeeded()) {
             // An object without a Component interface has nothing deeper to offer.
-            if (deeper.error == AXError::attributeUnsupported) {
+            if (deeper.error() == AXError::attributeUnsupported) {
                 break;
             }
             return deeper;
         }
-        if (isNullObject(*deeper.value) || *deeper.value == *current.value) {
+        if (isNullObject(*deeper.value()) || *deeper.value() == *current.value()) {
             break;
         }
         current = deeper;

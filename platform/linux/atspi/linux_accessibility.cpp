@@ -155,10 +155,10 @@ AXResult<std::vector<std::string>> LinuxAccessibility::attributeNames(const Elem
     }
     const auto ref = objectOf(element);
     if (!ref.succeeded()) {
-        return AXResult<std::vector<std::string>>::failed(ref.error);
+        return AXResult<std::vector<std::string>>::failed(ref.error());
     }
     return onThread([&](ServiceContext& context) {
-        AccessibleObject object = context.object(*ref.value);
+        AccessibleObject object = context.object(*ref.value());
         return attributeNamesOf(context, object);
     });
 }
@@ -173,10 +173,10 @@ AXResult<Value> LinuxAccessibility::attributeValue(const Element& element,
     }
     const auto ref = objectOf(element);
     if (!ref.succeeded()) {
-        return AXResult<Value>::failed(ref.error);
+        return AXResult<Value>::failed(ref.error());
     }
     return onThread([&](ServiceContext& context) {
-        AccessibleObject object = context.object(*ref.value);
+        AccessibleObject object = context.object(*ref.value());
         return attributeValueOf(context, object, name);
     });
 }
@@ -190,10 +190,10 @@ AXResult<std::vector<Element>> LinuxAccessibility::attributeValues(const Element
     }
     const auto ref = objectOf(element);
     if (!ref.succeeded()) {
-        return AXResult<std::vector<Element>>::failed(ref.error);
+        return AXResult<std::vector<Element>>::failed(ref.error());
     }
     return onThread([&](ServiceContext& context) {
-        AccessibleObject object = context.object(*ref.value);
+        AccessibleObject object = context.object(*ref.value());
         return attributeValuesOf(context, object, name, index, maxCount);
     });
 }
@@ -207,10 +207,10 @@ AXResult<bool> LinuxAccessibility::isAttributeSettable(const Element& element,
     }
     const auto ref = objectOf(element);
     if (!ref.succeeded()) {
-        return AXResult<bool>::failed(ref.error);
+        return AXResult<bool>::failed(ref.error());
     }
     return onThread([&](ServiceContext& context) {
-        AccessibleObject object = context.object(*ref.value);
+        AccessibleObject object = context.object(*ref.value());
         return attributeSettable(context, object, name);
     });
 }
@@ -222,11 +222,11 @@ AXError LinuxAccessibility::setAttributeValue(const Element& element, const std:
     }
     const auto ref = objectOf(element);
     if (!ref.succeeded()) {
-        return ref.error;
+        return ref.error();
     }
     const AXError result = onThread(
         [&](ServiceContext& context) {
-            AccessibleObject object = context.object(*ref.value);
+            AccessibleObject object = context.object(*ref.value());
             return setAttribute(context, object, name, value);
         },
         Facts::live);
@@ -241,10 +241,10 @@ AXResult<std::vector<std::string>> LinuxAccessibility::actionNames(const Element
     }
     const auto ref = objectOf(element);
     if (!ref.succeeded()) {
-        return AXResult<std::vector<std::string>>::failed(ref.error);
+        return AXResult<std::vector<std::string>>::failed(ref.error());
     }
     return onThread([&](ServiceContext& context) {
-        AccessibleObject object = context.object(*ref.value);
+        AccessibleObject object = context.object(*ref.value());
         return actionNamesOf(context, object);
     });
 }
@@ -255,11 +255,11 @@ AXError LinuxAccessibility::performAction(const Element& element, const std::str
     }
     const auto ref = objectOf(element);
     if (!ref.succeeded()) {
-        return ref.error;
+        return ref.error();
     }
     const AXError result = onThread(
         [&](ServiceContext& context) {
-            AccessibleObject object = context.object(*ref.value);
+            AccessibleObject object = context.object(*ref.value());
             return performActionOn(context, object, action);
         },
         Facts::live);
@@ -288,10 +288,10 @@ AXResult<Element> LinuxAccessibility::elementAtPosition(const Element& root, Poi
     const bool systemWide = isSystemWide(root);
     const auto ref = systemWide ? AXResult<AccessibleRef>::ok({}) : objectOf(root);
     if (!ref.succeeded()) {
-        return AXResult<Element>::failed(ref.error);
+        return AXResult<Element>::failed(ref.error());
     }
     return onThread([&](ServiceContext& context) -> AXResult<Element> {
-        AccessibleRef start = *ref.value;
+        AccessibleRef start = *ref.value();
         if (systemWide) {
             // The topmost window at the point decides the application.
             const auto owner = context.windows.ownerAt(point);
@@ -304,9 +304,9 @@ AXResult<Element> LinuxAccessibility::elementAtPosition(const Element& root, Poi
         }
         const auto found = deepestObjectAt(context, start, point);
         if (!found.succeeded()) {
-            return AXResult<Element>::failed(found.error);
+            return AXResult<Element>::failed(found.error());
         }
-        return AXResult<Element>::ok(context.elementFor(*found.value));
+        return AXResult<Element>::ok(context.elementFor(*found.value()));
     });
 }
 

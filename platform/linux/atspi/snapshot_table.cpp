@@ -69,13 +69,13 @@ std::shared_ptr<ObjectFacts> SnapshotTable::facts(AccessibilityBus& bus,
         std::erase_if(unansweredBulk_, [&](const auto& entry) {
             return now - entry.second.at >= unansweredBulkPause;
         });
-        if (asked && items.error == AXError::cannotComplete) {
+        if (asked && items.error() == AXError::cannotComplete) {
             unansweredBulk_[object.busName] = {generation, now};
         } else if (asked) {
             unansweredBulk_.erase(object.busName);
         }
         if (items.succeeded()) {
-            for (auto& entry : *items.value) {
+            for (auto& entry : *items.value()) {
                 if (entry.object.busName == object.busName) {
                     table.objects.emplace(entry.object.path,
                                           std::make_shared<ObjectFacts>(ObjectFacts::of(entry)));

@@ -15,14 +15,14 @@ namespace {
 AXResult<Point> windowContentOrigin(ServiceContext& context, AccessibleObject& window) {
     const auto reported = reportedFrame(window);
     if (!reported.succeeded()) {
-        return AXResult<Point>::failed(reported.error);
+        return AXResult<Point>::failed(reported.error());
     }
     const auto xWindow = xWindowOf(context, window);
     const auto geometry = xWindow ? context.windows.clientGeometry(*xWindow) : std::nullopt;
     if (!geometry) {
         return AXResult<Point>::failed(AXError::noValue);
     }
-    const Rect& frame = *reported.value;
+    const Rect& frame = *reported.value();
     const Point content = contentOrigin(*geometry, Size{frame.width, frame.height});
     return AXResult<Point>::ok(Point{content.x - frame.x, content.y - frame.y});
 }
@@ -35,9 +35,9 @@ AXResult<Point> toolkitOrigin(ServiceContext& context, AccessibleObject& object)
     }
     const auto topLevel = topLevelOf(context, object);
     if (!topLevel.succeeded()) {
-        return AXResult<Point>::failed(topLevel.error);
+        return AXResult<Point>::failed(topLevel.error());
     }
-    AccessibleObject window = context.object(*topLevel.value);
+    AccessibleObject window = context.object(*topLevel.value());
     return window.toolkitOrigin([&] { return windowContentOrigin(context, window); });
 }
 
@@ -48,11 +48,12 @@ AXResult<Rect> screenFrame(ServiceContext& context, AccessibleObject& object) {
     }
     const auto origin = toolkitOrigin(context, object);
     if (!origin.succeeded()) {
-        return AXResult<Rect>::failed(origin.error);
+        return AXResult<Rect>::failed(origin.error());
     }
-    frame.value->x += origin.value->x;
-    frame.value->y += origin.value->y;
-    return frame;
+    Rect moved = *frame.value();
+    moved.x += origin.value()->x;
+    moved.y += origin.value()->y;
+    return AXResult<Rect>::ok(moved);
 }
 
 } // namespace orvik::linux_desktop

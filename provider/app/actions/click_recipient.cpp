@@ -51,10 +51,10 @@ ClickRecipientObserver::Observation ClickRecipientObserver::focusedRecipient() {
         return Observation::unavailable();
     const auto window = copyElementProbe(ax, application.element, ax_attribute::focusedWindow);
     if (window.kind == AXElementProbe::Kind::noValue)
-        return delivery::withoutFocusedWindow(*pid.value, target_.ownerPID);
+        return delivery::withoutFocusedWindow(*pid.value(), target_.ownerPID);
     if (window.kind != AXElementProbe::Kind::element)
         return Observation::unavailable();
-    return windowRecipient(*pid.value, window.element);
+    return windowRecipient(*pid.value(), window.element);
 }
 
 ClickRecipientObserver::Observation ClickRecipientObserver::recipientUnderPoint() {
@@ -62,17 +62,17 @@ ClickRecipientObserver::Observation ClickRecipientObserver::recipientUnderPoint(
     // The service takes the point in single precision.
     const Point point{static_cast<float>(clickPoint_.x), static_cast<float>(clickPoint_.y)};
     const auto hit = ax.elementAtPosition(ax.systemWideElement(), point);
-    if (hit.error == platform::AXError::noValue)
+    if (hit.error() == platform::AXError::noValue)
         return Observation::dismissed();
-    if (!hit.succeeded() || hit.value->isNull())
+    if (!hit.succeeded() || hit.value()->isNull())
         return Observation::unavailable();
-    const auto pid = ax.processIdentifier(*hit.value);
+    const auto pid = ax.processIdentifier(*hit.value());
     if (!pid.succeeded())
         return Observation::unavailable();
-    const auto window = windowOf(ax, *hit.value);
+    const auto window = windowOf(ax, *hit.value());
     if (!window)
         return Observation::unavailable();
-    return windowRecipient(*pid.value, *window);
+    return windowRecipient(*pid.value(), *window);
 }
 
 ClickRecipientObserver::Observation

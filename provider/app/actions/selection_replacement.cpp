@@ -16,7 +16,7 @@ using core::TextInput::ReadbackOutcome;
 
 bool valueSettable(platform::Accessibility& ax, const platform::Element& element) {
     const auto settable = ax.isAttributeSettable(element, ax_attribute::value);
-    return settable.succeeded() && *settable.value;
+    return settable.succeeded() && *settable.value();
 }
 
 } // namespace

@@ -23,7 +23,7 @@ AttributeValueCoercion::PlatformValue currentValue(platform::Accessibility& ax,
     const auto read = ax.attributeValue(element, ax_attribute::value);
     if (!read.succeeded())
         return {};
-    const auto& value = *read.value;
+    const auto& value = *read.value();
     if (const auto* text = value.string())
         return *text;
     if (const auto* flag = value.boolean())
@@ -48,7 +48,7 @@ nlohmann::json setValueAction(const ActionContext& context, const Snapshot& snap
     const ElementRecord& record = element(snapshot, index);
     const auto requested = request.value.orThrow();
     const auto settable = ax.isAttributeSettable(record.element, ax_attribute::value);
-    if (!settable.succeeded() || !*settable.value)
+    if (!settable.succeeded() || !*settable.value())
         throw core::ProviderError::coded(core::ErrorCode::valueNotSettable,
                                          "element " + std::to_string(index) + " is not settable");
 

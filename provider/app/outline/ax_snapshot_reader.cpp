@@ -58,7 +58,7 @@ SharedValue AXSnapshotReader::attribute(const platform::Element& element, const 
         cache.loadedAttributeNames = true;
         auto names = ax_.attributeNames(element);
         if (names.succeeded())
-            cache.advertisedAttributes.emplace(names.value->begin(), names.value->end());
+            cache.advertisedAttributes.emplace(names.value()->begin(), names.value()->end());
     }
     if (!core::SnapshotRenderHeuristics::supportsAttribute(name, cache.advertisedAttributes))
         return cache.attributes[name] = nullptr;
@@ -72,10 +72,10 @@ SharedValue AXSnapshotReader::attribute(const platform::Element& element, const 
 SharedValue AXSnapshotReader::readChildren(const platform::Element& element,
                                            platform::AXError* error) {
     auto result = ax_.attributeValues(element, ax_attribute::children, 0, mostChildren);
-    *error = result.error;
+    *error = result.error();
     if (!result.succeeded())
         return nullptr;
-    return std::make_shared<const platform::Value>(platform::Value(std::move(*result.value)));
+    return std::make_shared<const platform::Value>(platform::Value(*std::move(result).value()));
 }
 
 std::vector<std::string> AXSnapshotReader::actionNames(const platform::Element& element) {
@@ -96,7 +96,7 @@ bool AXSnapshotReader::isValueSettable(const platform::Element& element) {
         if (outOfTime())
             return false;
         auto answer = ax_.isAttributeSettable(element, ax_attribute::value);
-        cache.valueSettable = answer.succeeded() && *answer.value;
+        cache.valueSettable = answer.succeeded() && *answer.value();
     }
     return *cache.valueSettable;
 }

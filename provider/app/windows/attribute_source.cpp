@@ -6,10 +6,10 @@ SharedValue readAttribute(platform::Accessibility& ax, const platform::Element& 
                           const std::string& name, platform::AXError* error) {
     auto result = ax.attributeValue(element, name);
     if (error)
-        *error = result.error;
+        *error = result.error();
     if (!result.succeeded())
         return nullptr;
-    return std::make_shared<const platform::Value>(std::move(*result.value));
+    return std::make_shared<const platform::Value>(*std::move(result).value());
 }
 
 std::vector<std::string> readActionNames(platform::Accessibility& ax,
@@ -17,8 +17,8 @@ std::vector<std::string> readActionNames(platform::Accessibility& ax,
                                          platform::AXError* error) {
     auto result = ax.actionNames(element);
     if (error)
-        *error = result.error;
-    return result.succeeded() ? std::move(*result.value) : std::vector<std::string>{};
+        *error = result.error();
+    return result.succeeded() ? *std::move(result).value() : std::vector<std::string>{};
 }
 
 SharedValue AttributeSourceRef::attribute(const platform::Element& element,

@@ -19,8 +19,7 @@ using SharedValue = std::shared_ptr<const platform::Value>;
 class AttributeSource {
   public:
     virtual ~AttributeSource() = default;
-    // The attribute's value; null on any error and when the service answers
-    // without a value.
+    // The attribute's value; null on any error.
     virtual SharedValue attribute(const platform::Element& element, const std::string& name) = 0;
     // The element's action names in the service's order; empty on any failure.
     virtual std::vector<std::string> actionNames(const platform::Element& element) = 0;
@@ -41,8 +40,8 @@ class AttributeSourceRef {
     std::variant<platform::Accessibility*, AttributeSource*> target_;
 };
 
-// One read from the service with the readers' rule: an error, or success
-// without a value, gives null. The service's error goes to `error` when given.
+// One read from the service with the readers' rule: an error gives null. The
+// service's error goes to `error` when given.
 SharedValue readAttribute(platform::Accessibility& ax, const platform::Element& element,
                           const std::string& name, platform::AXError* error = nullptr);
 // One action-names request; empty on any failure (its error to `error`).

@@ -49,10 +49,10 @@ copyArray(AttributeSourceRef source, const platform::Element& element, const std
 AXElementProbe copyElementProbe(platform::Accessibility& ax, const platform::Element& element,
                                 const std::string& name) {
     auto result = ax.attributeValue(element, name);
-    if (result.error == platform::AXError::noValue)
+    if (result.error() == platform::AXError::noValue)
         return {AXElementProbe::Kind::noValue, {}};
     if (result.succeeded())
-        if (const auto* target = result.value->element())
+        if (const auto* target = result.value()->element())
             return {AXElementProbe::Kind::element, *target};
     return {};
 }

@@ -29,7 +29,7 @@ bool usableWindow(platform::Accessibility& ax, const platform::Element& element)
     if (stringAttribute(ax, element, ax_attribute::role) != ax_role::window)
         return false;
     auto minimized = ax.attributeValue(element, ax_attribute::minimized);
-    const bool* flag = minimized.succeeded() ? minimized.value->boolean() : nullptr;
+    const bool* flag = minimized.succeeded() ? minimized.value()->boolean() : nullptr;
     return !(flag && *flag);
 }
 
@@ -48,7 +48,7 @@ std::optional<platform::Element> focusedSystemWindow(platform::Accessibility& ax
     if (!focusedApp)
         return std::nullopt;
     auto pid = ax.processIdentifier(*focusedApp);
-    if (!pid.succeeded() || *pid.value != app.pid)
+    if (!pid.succeeded() || *pid.value() != app.pid)
         return std::nullopt;
     if (auto window = usableElementAttribute(ax, systemWide, ax_attribute::focusedWindow))
         return window;
