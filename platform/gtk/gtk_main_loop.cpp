@@ -23,15 +23,6 @@ bool openDisplay() {
     return gtk_init_check(nullptr, nullptr);
 }
 
-void GtkMainLoop::setDelegate(std::weak_ptr<platform::ApplicationDelegate> delegate) {
-    delegate_ = std::move(delegate);
-}
-
-// GTK has no activation policies: every application with a window is regular.
-void GtkMainLoop::setActivationPolicy(platform::ActivationPolicy policy) {
-    policy_ = policy;
-}
-
 // The window that is presented becomes active by itself, which reports it.
 void GtkMainLoop::activateIgnoringOtherApps() {}
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "platform/application.hpp"
+#include "platform/application_base.hpp"
 
 #include <memory>
-#include <optional>
 
 namespace orvik::gtk {
 
@@ -11,11 +10,10 @@ namespace orvik::gtk {
 bool openDisplay();
 
 // The application main loop on GTK's own: GTK owns the main thread, posted
-// work runs as idle sources and delayed work as timeouts.
-class GtkMainLoop final : public platform::Application {
+// work runs as idle sources and delayed work as timeouts. GTK has no
+// activation policies: every application with a window is regular.
+class GtkMainLoop final : public platform::ApplicationBase {
   public:
-    void setDelegate(std::weak_ptr<platform::ApplicationDelegate> delegate) override;
-    void setActivationPolicy(platform::ActivationPolicy policy) override;
     void activateIgnoringOtherApps() override;
     int run() override;
     void postToMain(std::function<void()> work) override;
@@ -27,10 +25,6 @@ class GtkMainLoop final : public platform::Application {
     void windowBecameActive();
 
   private:
-    std::shared_ptr<platform::ApplicationDelegate> delegate() const { return delegate_.lock(); }
-
-    std::weak_ptr<platform::ApplicationDelegate> delegate_;
-    std::optional<platform::ActivationPolicy> policy_;
     bool terminated_ = false;
 };
 

@@ -4,27 +4,7 @@
 
 namespace orvik::runloop {
 
-void RunLoop::setDelegate(std::weak_ptr<platform::ApplicationDelegate> delegate) {
-    std::lock_guard lock(mutex_);
-    delegate_ = std::move(delegate);
-}
-
-void RunLoop::setActivationPolicy(platform::ActivationPolicy policy) {
-    std::lock_guard lock(mutex_);
-    policy_ = policy;
-}
-
 void RunLoop::activateIgnoringOtherApps() {}
-
-std::optional<platform::ActivationPolicy> RunLoop::activationPolicy() const {
-    std::lock_guard lock(mutex_);
-    return policy_;
-}
-
-std::shared_ptr<platform::ApplicationDelegate> RunLoop::delegate() const {
-    std::lock_guard lock(mutex_);
-    return delegate_.lock();
-}
 
 int RunLoop::run() {
     if (auto d = delegate())

@@ -4,26 +4,6 @@
 
 namespace orvik::sim {
 
-void VirtualRunLoop::setDelegate(std::weak_ptr<platform::ApplicationDelegate> delegate) {
-    std::lock_guard lock(mutex_);
-    delegate_ = std::move(delegate);
-}
-
-void VirtualRunLoop::setActivationPolicy(platform::ActivationPolicy policy) {
-    std::lock_guard lock(mutex_);
-    policy_ = policy;
-}
-
-std::optional<platform::ActivationPolicy> VirtualRunLoop::activationPolicy() const {
-    std::lock_guard lock(mutex_);
-    return policy_;
-}
-
-std::shared_ptr<platform::ApplicationDelegate> VirtualRunLoop::delegate() const {
-    std::lock_guard lock(mutex_);
-    return delegate_.lock();
-}
-
 void VirtualRunLoop::activateIgnoringOtherApps() {
     {
         std::lock_guard lock(mutex_);

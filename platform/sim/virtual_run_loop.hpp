@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/application.hpp"
+#include "platform/application_base.hpp"
 
 #include <chrono>
 #include <deque>
@@ -14,12 +14,10 @@ namespace orvik::sim {
 // due time as the test advances the loop's clock, so delays are exact and
 // cost nothing. Posted work runs before anything later. The loop's clock is
 // its own: threads sleeping on the simulated clock do not move it.
-class VirtualRunLoop final : public platform::Application {
+class VirtualRunLoop final : public platform::ApplicationBase {
   public:
     using Duration = std::chrono::nanoseconds;
 
-    void setDelegate(std::weak_ptr<platform::ApplicationDelegate> delegate) override;
-    void setActivationPolicy(platform::ActivationPolicy policy) override;
     // Activation is announced to the delegate, once, as posted work.
     void activateIgnoringOtherApps() override;
     // Launches, then advances from one piece of work to the next until the
@@ -46,7 +44,6 @@ class VirtualRunLoop final : public platform::Application {
     bool isTerminated() const;
     // Scheduled items that are neither cancelled nor run yet.
     std::size_t pendingWorkItems() const;
-    std::optional<platform::ActivationPolicy> activationPolicy() const;
 
   private:
     struct Timed {
@@ -54,7 +51,6 @@ class VirtualRunLoop final : public platform::Application {
         long sequence;
         std::shared_ptr<platform::WorkItem> item;
     };
-    std::shared_ptr<platform::ApplicationDelegate> delegate() const;
     // Runs one posted piece of work, else the earliest item due by `until`;
     // false when there was none.
     bool runOne(Duration until);
@@ -65,8 +61,6 @@ class VirtualRunLoop final : public platform::Application {
     long nextSequence_ = 0;
     Duration now_{0};
     Duration runLimit_ = std::chrono::minutes(10);
-    std::weak_ptr<platform::ApplicationDelegate> delegate_;
-    std::optional<platform::ActivationPolicy> policy_;
     bool active_ = false;
     bool terminated_ = false;
 };
