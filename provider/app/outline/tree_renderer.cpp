@@ -2,6 +2,7 @@
 
 #include "common/ax_names.hpp"
 
+#include "core/actions/value_preview.hpp"
 #include "core/render/element_signature.hpp"
 #include "core/render/rendered_tab_compaction.hpp"
 #include "core/render/snapshot_render_heuristics.hpp"
@@ -14,7 +15,6 @@ namespace {
 
 using core::SnapshotRenderHeuristics;
 
-constexpr const char* redactedValue = "[redacted]";
 // Texts a link is named by, and how deep they are looked for.
 constexpr std::size_t linkTextLimit = 2;
 constexpr int linkTextDepth = 3;
@@ -79,7 +79,7 @@ std::string TreeRenderer::roleOf(const platform::Element& element) {
 std::optional<std::string> TreeRenderer::valueText(const platform::Element& element,
                                                    const std::string& role) {
     if (reader_.isSecureTextElement(element, role))
-        return redactedValue;
+        return std::string(core::redactionMark);
     if (auto text = reader_.stringAttribute(element, ax_attribute::value))
         return text;
     auto value = reader_.attribute(element, ax_attribute::value);
@@ -125,29 +125,49 @@ TreeRenderer::lightNodes(const std::vector<platform::Element>& children) {
 }
 
 void TreeRenderer::visit(const platform::Element& element, std::int64_t depth, bool underText) {
+    if (!admit(element, depth))
+        return;
+    auto read = readElement(element, underText);
+    if (!read)
+        return;
+    if (SnapshotRenderHeuristics::shouldElide(read->node)) {
+        // Elided wrappers take no line and no level: their children stand in their place.
+        enter(read->node.role);
+        pushChildren(read->children, depth);
+        return;
+    }
+    emit(element, depth, read->node, read->frame);
+    pushChildrenOf(*read, depth + 1);
+}
+
+bool TreeRenderer::admit(const platform::Element& element, std::int64_t depth) {
     if (nextIndex_ >= elementLimit) {
         truncated_ = true;
-        return;
+        return false;
     }
     if (depth > depthLimit - 1) {
         truncated_ = true;
         maxDepthReached_ = true;
-        return;
+        return false;
     }
     if (visits_ >= visitBudget || reader_.outOfTime()) {
         truncated_ = true;
-        return;
+        return false;
     }
     // The platform may hand back an element already met, an ancestor among them.
     if (!visited_.insert(element).second)
-        return;
+        return false;
     ++visits_;
+    return true;
+}
 
+std::optional<TreeRenderer::ReadElement> TreeRenderer::readElement(const platform::Element& element,
+                                                                   bool underText) {
     const auto role = roleOf(element);
-    const auto children = reader_.primaryChildren(element, role, windowBounds_);
+    auto children = reader_.primaryChildren(element, role, windowBounds_);
     // Text under text repeats it, unless it holds more (a label around its check box).
     if (underText && role == ax_role::staticText && children.empty())
-        return;
+        return std::nullopt;
     core::SnapshotRenderNode node{
         .role = role,
         .roleDescription = reader_.stringAttribute(element, ax_attribute::roleDescription),
@@ -175,14 +195,11 @@ void TreeRenderer::visit(const platform::Element& element, std::int64_t depth, b
     if ((role == ax_role::group || role == ax_role::unknown) && !name && inert &&
         node.traits.empty())
         node.summary = groupSummary(element);
+    return ReadElement{std::move(node), std::move(children), frame};
+}
 
-    if (SnapshotRenderHeuristics::shouldElide(node)) {
-        // Elided wrappers take no line and no level: their children stand in their place.
-        enter(role);
-        pushChildren(children, depth);
-        return;
-    }
-
+void TreeRenderer::emit(const platform::Element& element, std::int64_t depth,
+                        const core::SnapshotRenderNode& node, std::optional<Rect> frame) {
     const auto index = nextIndex_++;
     const auto line = SnapshotRenderHeuristics::line(index, node);
     lines_.push_back(std::string(static_cast<std::size_t>(depth), '\t') + line);
@@ -196,17 +213,20 @@ void TreeRenderer::visit(const platform::Element& element, std::int64_t depth, b
         focusedElementId_ = index;
         focusedSummary_ = line;
     }
+}
 
+void TreeRenderer::pushChildrenOf(const ReadElement& read, std::int64_t depth) {
+    const auto& node = read.node;
+    const auto& children = read.children;
     if (node.summary || SnapshotRenderHeuristics::shouldSuppressChildren(node))
         return;
+    enter(node.role);
     if (SnapshotRenderHeuristics::hidesTextChildren(node)) {
-        enter(role);
-        pushChildren(children, depth + 1, nullptr, true);
+        pushChildren(children, depth, nullptr, true);
         return;
     }
-    enter(role);
     if (!compactBrowserTabs_) {
-        pushChildren(children, depth + 1);
+        pushChildren(children, depth);
         return;
     }
     if (auto compaction =
@@ -214,15 +234,15 @@ void TreeRenderer::visit(const platform::Element& element, std::int64_t depth, b
         std::vector<bool> retained(children.size(), false);
         for (auto position : compaction->retainedIndexes)
             retained[static_cast<std::size_t>(position)] = true;
-        stack_.push_back({Work::Kind::omittedTabsNote, {}, depth + 1, compaction->omittedCount});
-        pushChildren(children, depth + 1, &retained);
+        stack_.push_back({Work::Kind::omittedTabsNote, {}, depth, compaction->omittedCount});
+        pushChildren(children, depth, &retained);
         return;
     }
     // Tab lines rendered under a scroll area may still be compacted afterwards.
     if (SnapshotRenderHeuristics::roleText(node) == "scroll area")
         stack_.push_back(
-            {Work::Kind::compactTabs, {}, depth + 1, static_cast<std::int64_t>(lines_.size())});
-    pushChildren(children, depth + 1);
+            {Work::Kind::compactTabs, {}, depth, static_cast<std::int64_t>(lines_.size())});
+    pushChildren(children, depth);
 }
 
 void TreeRenderer::enter(const std::string& role) {

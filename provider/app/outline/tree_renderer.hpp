@@ -79,7 +79,26 @@ class TreeRenderer {
         bool underText = false;
     };
 
+    // What an element read answered: its render node and primary children,
+    // and its frame in global coordinates.
+    struct ReadElement {
+        core::SnapshotRenderNode node;
+        std::vector<platform::Element> children;
+        std::optional<Rect> frame;
+    };
+
+    // Reads the element, then gives it its line and schedules its children.
     void visit(const platform::Element& element, std::int64_t depth, bool underText);
+    // Whether the walk may read the element at `depth`: false, marking the
+    // outline truncated, once a limit is reached, and for an element met before.
+    bool admit(const platform::Element& element, std::int64_t depth);
+    // Every read the element's line takes; none for text said by its parent.
+    std::optional<ReadElement> readElement(const platform::Element& element, bool underText);
+    // The element's numbered line, its record and, when focused, the focus.
+    void emit(const platform::Element& element, std::int64_t depth,
+              const core::SnapshotRenderNode& node, std::optional<Rect> frame);
+    // Schedules the children of an element that has a line, at `depth`.
+    void pushChildrenOf(const ReadElement& read, std::int64_t depth);
     // Puts the element (of `role`) on the ancestor path until the work pushed
     // after this (its children, then what follows them) is done.
     void enter(const std::string& role);
