@@ -39,36 +39,77 @@ class OutlineRendererTest : public testing::OutlineTreeTest {
     }
 };
 
-TEST_F(OutlineRendererTest, RealisticWindowMatchesItsGoldenOutlineAndAsksNothingTwice) {
-    sim::loadSceneFile(desktop,
-                       std::string(ORVIK_SOURCE_DIR) + "/tests/golden/browser_window.scene.json");
-    auto focused =
-        ax().attributeValue(ax().applicationElement(4100), ax_attribute::focusedUIElement);
-    const auto before = desktop.calls();
-    TreeRenderer renderer(ax(), desktop.clock(), {100, 50, 1200, 800}, *focused.value()->element(),
-                          true);
-    renderer.render(handle("window"));
-    const auto document = core::outlineDocument(
-        {"com.example.browser", "Example Browser", 4100, "Release notes\nDraft"}, renderer.lines(),
-        renderer.focusedSummary());
-    testing::expectMatchesGolden(document, "tests/golden/browser_window.outline.txt");
+// A realistic window of one kind, in tests/golden/<name>.scene.json, whose
+// element "window" renders as tests/golden/<name>.outline.txt.
+struct GoldenWindow {
+    const char* name;
+    pid_t pid;
+    const char* bundleId;
+    const char* appName;
+    Rect bounds;
+};
 
-    for (const auto& [key, count] : desktop.calls()) {
-        const auto earlier = before.find(key);
-        const long asked = count - (earlier == before.end() ? 0 : earlier->second);
-        if (key.element != sim::systemWideId) {
-            EXPECT_LE(asked, 1) << key.element << " " << static_cast<int>(key.kind) << " "
-                                << key.name;
+const GoldenWindow browserWindow{
+    "browser_window", 4100, "com.example.browser", "Example Browser", {100, 50, 1200, 800}};
+const GoldenWindow goldenWindows[] = {
+    browserWindow,
+    {"form_window", 5200, "com.example.mail", "Example Mail", {200, 120, 520, 600}},
+    {"document_window", 5300, "com.example.writer", "Example Writer", {60, 40, 1100, 760}},
+    {"table_window", 5400, "com.example.ledger", "Example Ledger", {80, 60, 840, 700}},
+    {"tabbed_window", 5500, "com.example.browser", "Example Browser", {0, 25, 1280, 775}},
+};
+
+class GoldenOutlineTest : public OutlineRendererTest,
+                          public ::testing::WithParamInterface<GoldenWindow> {
+  protected:
+    // Renders the golden window as a snapshot does (tab strips compacted, the
+    // application's focused element marked), compares the outline document
+    // with the golden file, and checks that nothing was asked twice.
+    std::unique_ptr<TreeRenderer> renderGolden(const GoldenWindow& golden) {
+        const std::string base = std::string("tests/golden/") + golden.name;
+        sim::loadSceneFile(desktop, std::string(ORVIK_SOURCE_DIR) + "/" + base + ".scene.json");
+        auto focused = ax().attributeValue(ax().applicationElement(golden.pid),
+                                           ax_attribute::focusedUIElement);
+        const auto window = handle("window");
+        const auto title = ax().attributeValue(window, ax_attribute::title);
+        const auto before = desktop.calls();
+        auto renderer = std::make_unique<TreeRenderer>(ax(), desktop.clock(), golden.bounds,
+                                                       *focused.value()->element(), true);
+        renderer->render(window);
+        const auto document = core::outlineDocument(
+            {golden.bundleId, golden.appName, golden.pid, *title.value()->string()},
+            renderer->lines(), renderer->focusedSummary());
+        testing::expectMatchesGolden(document, base + ".outline.txt");
+
+        for (const auto& [key, count] : desktop.calls()) {
+            const auto earlier = before.find(key);
+            const long asked = count - (earlier == before.end() ? 0 : earlier->second);
+            if (key.element != sim::systemWideId) {
+                EXPECT_LE(asked, 1)
+                    << key.element << " " << static_cast<int>(key.kind) << " " << key.name;
+            }
         }
+        return renderer;
     }
+};
+
+TEST_P(GoldenOutlineTest, WindowMatchesItsGoldenOutlineAndAsksNothingTwice) {
+    const auto renderer = renderGolden(GetParam());
+    EXPECT_FALSE(renderer->truncated());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKindOfWindow, GoldenOutlineTest, ::testing::ValuesIn(goldenWindows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GoldenOutlineTest, BrowserWindowAsksNoUnadvertisedAttributeAndKeepsTheWindowsActions) {
+    const auto renderer = renderGolden(browserWindow);
     // Not advertised: never asked.
     EXPECT_EQ(valueReads("scroller", ax_attribute::title), 0);
     EXPECT_EQ(valueReads("menu-hidden", ax_attribute::role), 0) << "a titled pop-up hides its menu";
-    const auto& records = renderer.records();
+    const auto& records = renderer->records();
     ASSERT_TRUE(records.contains(0));
     EXPECT_EQ(records.at(0)->localFrame, (Rect{0, 0, 1200, 800}));
     EXPECT_THAT(records.at(0)->actions, ElementsAre(ax_action::raise, ax_action::zoomWindow));
-    EXPECT_FALSE(renderer.truncated());
 }
 
 TEST_F(OutlineRendererTest, FiveThousandNamedElementsAreCutAtTwelveHundred) {
