@@ -180,8 +180,8 @@ class SceneLoader final : public SceneParts {
     void element(const SceneNode& node, const ElementId& id, pid_t owner, bool fresh = true) {
         node.requireObject({"id", "role", "attributes", "settable", "advertised",
                             "attributeNamesError", "actions", "actionNamesError", "actionErrors",
-                            "errors", "writeErrors", "pidError", "hash", "gone", "children",
-                            "readBack"});
+                            "errors", "writeErrors", "readsWithoutValue", "pidError", "hash",
+                            "gone", "children", "readBack"});
         if (fresh && !defined_.insert(id).second)
             node.fail("duplicate element id '" + id + "'");
         desktop_.addElement(id, owner);
@@ -217,6 +217,13 @@ class SceneLoader final : public SceneParts {
             for (const auto& [name, inner] : readBacks.json().items())
                 desktop_.setWriteReadBack(id, name, sceneReadBack(readBacks[name], *this));
         }
+        // The platform layer's results never succeed without a value: a read
+        // the service answers that way reaches the program as a plain failure,
+        // which every reader takes as it takes the service's answer.
+        if (node.has("readsWithoutValue"))
+            node["readsWithoutValue"].forEach([&](const SceneNode& n) {
+                desktop_.setAttributeReadError(id, n.string(), AXError::failure);
+            });
         if (node.has("gone") && node["gone"].boolean())
             desktop_.removeElement(id);
         if (node.has("advertised"))

@@ -96,13 +96,13 @@ TEST(SceneLoaderTest, ElementsMayLackAValueGoAwayAndBeCounted) {
     loadScene(desktop, nlohmann::json::parse(R"({"applications": [{"pid": 100, "name": "A",
         "element": {"children": [
           {"id": "field", "role": "AXTextField", "attributes": {"AXTitle": "Name"},
-           "errors": {"AXValue": -25212}},
+           "readsWithoutValue": ["AXValue"]},
           {"id": "closed", "role": "AXWindow", "gone": true, "actions": ["AXRaise"]}]}}]})"));
     auto& ax = desktop.platform().accessibility;
     auto children = ax.attributeValue(ax.applicationElement(100), ax_attribute::children);
     const auto& list = *children.value()->elements();
     auto empty = ax.attributeValue(list[0], ax_attribute::value);
-    EXPECT_EQ(empty.error(), platform::AXError::noValue);
+    EXPECT_EQ(empty.error(), platform::AXError::failure);
     EXPECT_FALSE(empty.value().has_value());
     EXPECT_EQ(*ax.attributeValue(list[0], ax_attribute::title).value()->string(), "Name");
     EXPECT_EQ(ax.attributeValue(list[1], ax_attribute::role).error(),
