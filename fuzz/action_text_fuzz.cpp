@@ -6,9 +6,9 @@
 #include "core/actions/value_preview.hpp"
 #include "core/input/key_map.hpp"
 #include "core/input/text_input.hpp"
-#include "core/text/utf16.hpp"
 #include "core/wire/provider_error.hpp"
 #include "fuzz_check.hpp"
+#include "lowlevel/unicode/utf16.hpp"
 
 #include <cmath>
 #include <cstdint>
@@ -71,9 +71,11 @@ void selection(const std::uint8_t* data, std::size_t size) {
     const std::string value = rest.substr(0, rest.size() / 2);
     const std::string text = rest.substr(rest.size() / 2);
     const auto replaced = TextInput::replaceSelection(value, range, text);
-    const auto units = static_cast<std::int64_t>(utf16FromUtf8(replaced.newValue).size());
+    const auto units =
+        static_cast<std::int64_t>(orvik::lowlevel::utf16FromUtf8(replaced.newValue).size());
     require(replaced.caret.length == 0);
-    require(replaced.caret.location >= static_cast<std::int64_t>(utf16FromUtf8(text).size()));
+    require(replaced.caret.location >=
+            static_cast<std::int64_t>(orvik::lowlevel::utf16FromUtf8(text).size()));
     require(replaced.caret.location <= units);
     textPreview(replaced.newValue);
 }

@@ -1,5 +1,7 @@
 #include "line_client.hpp"
 
+#include "lowlevel/system/write_fully.hpp"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -42,15 +44,7 @@ std::optional<LineClient> LineClient::connectTo(const std::string& path,
 }
 
 bool LineClient::send(std::string_view data) const {
-    while (!data.empty()) {
-        const auto written = ::send(descriptor_, data.data(), data.size(), MSG_NOSIGNAL);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
+    return lowlevel::sendFully(descriptor_, data);
 }
 
 std::optional<std::string> LineClient::readLine(Clock::time_point deadline) {

@@ -1,6 +1,6 @@
 #include "snapshot/translated_character.hpp"
 
-#include "snapshot/utf16_to_utf8.hpp"
+#include "lowlevel/unicode/utf16.hpp"
 
 #include <array>
 
@@ -16,7 +16,7 @@ std::optional<std::string> translatedCharacter(const KeyLayoutData& layout,
         translation.length > buffer.size()) {
         return std::nullopt;
     }
-    return utf16ToUtf8(std::u16string_view(buffer.data(), translation.length));
+    return lowlevel::utf8FromUtf16(std::u16string_view(buffer.data(), translation.length));
 }
 
 } // namespace orvik::keyboard

@@ -2,6 +2,8 @@
 
 #include "sim/event_names.hpp"
 
+#include "lowlevel/unicode/utf16.hpp"
+
 #include <algorithm>
 #include <cstdio>
 #include <sstream>
@@ -37,19 +39,6 @@ std::string number(double value) {
     return out.str();
 }
 
-// UTF-16 code units as text, each unit in hexadecimal, so that a lone
-// surrogate shows as what it is.
-std::string units(const std::u16string& text) {
-    std::string result;
-    for (char16_t unit : text) {
-        char code[8];
-        std::snprintf(code, sizeof code, "%s%04X", result.empty() ? "" : " ",
-                      static_cast<unsigned>(unit));
-        result += code;
-    }
-    return result;
-}
-
 std::string describeEvent(const Event& event) {
     std::string text = eventTypeName(event);
     switch (event.kind) {
@@ -60,7 +49,7 @@ std::string describeEvent(const Event& event) {
     case EventKind::keyboard:
         text += " key " + std::to_string(event.keyCode);
         if (!event.unicodeString.empty())
-            text += " text U+" + units(event.unicodeString);
+            text += " text U+" + lowlevel::utf16UnitsInHex(event.unicodeString);
         break;
     case EventKind::scrollWheel:
         text += std::string(event.scrollUnit == platform::ScrollUnit::line ? " lines" : " pixels") +

@@ -1,5 +1,5 @@
 #include "app/server/line_reader.hpp"
-#include "app/server/write_all.hpp"
+#include "lowlevel/system/write_fully.hpp"
 #include "support/socket_pair.hpp"
 
 #include <gtest/gtest.h>
@@ -93,19 +93,19 @@ TEST_F(ServerWriteAll, WritesEverythingEvenWhenTheReaderIsSlow) {
             received.append(chunk, static_cast<std::size_t>(count));
         }
     });
-    EXPECT_TRUE(writeAll(big, server));
+    EXPECT_TRUE(lowlevel::sendFully(server, big));
     reader.join();
     EXPECT_EQ(received, big);
-    EXPECT_TRUE(writeAll("", server));
+    EXPECT_TRUE(lowlevel::sendFully(server, ""));
 }
 
 TEST_F(ServerWriteAll, APeerThatHasGoneIsAFailureNotASignal) {
     client.close();
     // Without protection the first write here would raise SIGPIPE and end
     // the test process.
-    EXPECT_FALSE(writeAll("{\"id\":1}", server));
-    EXPECT_FALSE(writeAll("\n", server));
-    EXPECT_FALSE(writeAll("x", -1));
+    EXPECT_FALSE(lowlevel::sendFully(server, "{\"id\":1}"));
+    EXPECT_FALSE(lowlevel::sendFully(server, "\n"));
+    EXPECT_FALSE(lowlevel::sendFully(-1, "x"));
 }
 
 } // namespace

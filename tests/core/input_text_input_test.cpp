@@ -1,5 +1,4 @@
 #include "core/input/text_input.hpp"
-#include "core/text/utf16.hpp"
 
 #include <gtest/gtest.h>
 
@@ -68,16 +67,6 @@ TEST(TextInput, ReadbackDecidesBetweenVerifiedFallbackAndUnverified) {
     EXPECT_EQ(TextInput::judgeReadback("hello", "hEYo", std::nullopt), ReadbackOutcome::unreadable);
     // Replacing text with itself changes nothing and is still verified.
     EXPECT_EQ(TextInput::judgeReadback("same", "same", "same"), ReadbackOutcome::verified);
-}
-
-TEST(Utf16, ConvertsBothWaysAndReplacesWhatCannotBeEncoded) {
-    EXPECT_EQ(utf16FromUtf8("a\xC3\xA9" + grinningFace),
-              (std::u16string{u'a', 0xE9, 0xD83D, 0xDE00}));
-    EXPECT_EQ(utf8FromUtf16(std::u16string{u'a', 0xE9, 0xD83D, 0xDE00}),
-              "a\xC3\xA9" + grinningFace);
-    EXPECT_EQ(utf16FromUtf8("a\xFF"), (std::u16string{u'a', 0xFFFD}));
-    EXPECT_EQ(utf8FromUtf16(std::u16string{0xD83D, u'x'}), "\xEF\xBF\xBDx");
-    EXPECT_EQ(utf16FromUtf8(""), u"");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -10,46 +11,6 @@ namespace {
 
 // "a", "ü" (2 bytes, 1 unit), "€" (3 bytes, 1 unit), "𝄞" (4 bytes, 2 units), "b".
 const std::string mixed = "a\u00fc\u20ac\U0001D11Eb";
-
-struct OffsetCase {
-    const char* name;
-    std::int64_t characters;
-    std::int64_t units;
-};
-
-class OffsetConversion : public ::testing::TestWithParam<OffsetCase> {};
-
-TEST_P(OffsetConversion, GoesBothWays) {
-    EXPECT_EQ(utf16Offset(mixed, GetParam().characters), GetParam().units);
-    EXPECT_EQ(characterOffset(mixed, GetParam().units), GetParam().characters);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, OffsetConversion,
-                         ::testing::Values(OffsetCase{"Start", 0, 0},
-                                           OffsetCase{"AfterTwoByteCharacter", 2, 2},
-                                           OffsetCase{"BeforeSurrogatePair", 3, 3},
-                                           OffsetCase{"AfterSurrogatePair", 4, 5},
-                                           OffsetCase{"End", 5, 6}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(OffsetConversion, ClampsOffsetsOutsideTheText) {
-    EXPECT_EQ(utf16Offset(mixed, 99), 6);
-    EXPECT_EQ(utf16Offset(mixed, -1), 0);
-    EXPECT_EQ(characterOffset(mixed, 99), 5);
-    EXPECT_EQ(characterOffset(mixed, -1), 0);
-    EXPECT_EQ(utf16Offset("", 3), 0);
-}
-
-TEST(OffsetConversion, AnOffsetInsideASurrogatePairNamesItsCharacter) {
-    EXPECT_EQ(characterOffset(mixed, 4), 3);
-}
-
-TEST(OffsetConversion, AnIllFormedByteCountsAsOneCharacterOfOneUnit) {
-    const std::string broken = "a\xff\xc3"
-                               "b";
-    EXPECT_EQ(utf16Offset(broken, 3), 3);
-    EXPECT_EQ(characterOffset(broken, 4), 4);
-}
 
 TEST(RangeConversion, CharacterSpanToUtf16Range) {
     EXPECT_EQ(utf16Range(mixed, 3, 5), (platform::Range{3, 3}));

@@ -6,27 +6,6 @@
 namespace orvik::linux_desktop {
 namespace {
 
-// Text typed one UTF-16 unit per key event, as the provider sends it.
-std::u32string joinUnitByUnit(std::u16string_view text) {
-    SurrogateJoiner joiner;
-    std::u32string joined;
-    for (const char16_t unit : text) {
-        joined += joiner.characters(std::u16string_view(&unit, 1));
-    }
-    return joined;
-}
-
-TEST(SurrogateJoinerTest, JoinsPairsSplitAcrossStringsAndDropsHalvesWithoutPartner) {
-    EXPECT_EQ(joinUnitByUnit(u"a\U0001D11Eb"), U"a\U0001D11Eb");
-    SurrogateJoiner joiner;
-    EXPECT_EQ(joiner.characters(u"x\U0001D11E"), U"x\U0001D11E");
-    // A lead left waiting, then something other than its trail: the lead is dropped.
-    EXPECT_EQ(joiner.characters(std::u16string(1, char16_t(0xd834))), U"");
-    EXPECT_EQ(joiner.characters(u"y"), U"y");
-    // A trail with no lead before it.
-    EXPECT_EQ(joiner.characters(std::u16string{char16_t(0xdd1e), u'z'}), U"z");
-}
-
 TEST(KeysymForCharacterTest, UsesTheKeymapsKeysymsWithLineBreaksAsReturn) {
     struct Case {
         char32_t character;

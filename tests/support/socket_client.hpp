@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lowlevel/system/write_fully.hpp"
+
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -42,14 +44,8 @@ class ClientSocket {
     }
 
     void send(std::string_view data) const {
-        while (!data.empty()) {
-            const auto written = ::send(descriptor_, data.data(), data.size(), MSG_NOSIGNAL);
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
-                throw std::runtime_error("send failed: " + std::string(std::strerror(errno)));
-            data.remove_prefix(static_cast<std::size_t>(written));
-        }
+        if (!lowlevel::sendFully(descriptor_, data))
+            throw std::runtime_error("send failed: " + std::string(std::strerror(errno)));
     }
     void shutdownSending() const { ::shutdown(descriptor_, SHUT_WR); }
 

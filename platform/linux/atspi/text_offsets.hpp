@@ -12,13 +12,6 @@ namespace orvik::linux_desktop {
 // ranges count UTF-16 code units. Each conversion reads the object's text (UTF-8)
 // and clamps offsets to it.
 
-// The UTF-16 offset of the character at `characterOffset`.
-std::int64_t utf16Offset(std::string_view text, std::int64_t characterOffset);
-
-// The character offset of UTF-16 offset `utf16Offset`; an offset inside a
-// surrogate pair names the character the pair encodes.
-std::int64_t characterOffset(std::string_view text, std::int64_t utf16Offset);
-
 // A character span [start, end) as a UTF-16 range.
 platform::Range utf16Range(std::string_view text, std::int64_t startCharacter,
                            std::int64_t endCharacter);

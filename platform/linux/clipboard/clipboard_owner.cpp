@@ -7,7 +7,6 @@
 #include <array>
 #include <future>
 #include <poll.h>
-#include <sys/eventfd.h>
 #include <unistd.h>
 
 namespace orvik::linux_desktop {
@@ -89,7 +88,6 @@ ClipboardOwner::ClipboardOwner(const std::string& displayName, std::function<voi
     // margin for the request's own fields).
     largestProperty_ = std::size_t(XMaxRequestSize(display)) * 4 - 100;
     XFlush(display);
-    wake_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     thread_ = std::thread([this] { loop(); });
 }
 
@@ -101,10 +99,8 @@ ClipboardOwner::~ClipboardOwner() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const auto written = write(wake_, &one, sizeof one);
+    wake_.signal();
     thread_.join();
-    close(wake_);
     XDestroyWindow(display_.get(), window_);
     XSync(display_.get(), False);
 }
@@ -116,8 +112,7 @@ void ClipboardOwner::runOnOwnerThread(std::function<void()> job) {
         std::lock_guard lock(mutex_);
         jobs_.emplace_back([&task] { task(); });
     }
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const auto written = write(wake_, &one, sizeof one);
+    wake_.signal();
     done.get();
 }
 
@@ -257,12 +252,12 @@ void ClipboardOwner::loop() {
         if (XQLength(display) > 0) {
             continue;
         }
-        std::array<pollfd, 2> sources{{{ConnectionNumber(display), POLLIN, 0}, {wake_, POLLIN, 0}}};
+        std::array<pollfd, 2> sources{
+            {{ConnectionNumber(display), POLLIN, 0}, {wake_.descriptor(), POLLIN, 0}}};
         const int patience = transfers_.empty() ? -1 : 1000;
         poll(sources.data(), sources.size(), patience);
         if (sources[1].revents & POLLIN) {
-            std::uint64_t count = 0;
-            [[maybe_unused]] const auto read = ::read(wake_, &count, sizeof count);
+            wake_.drain();
         }
     }
 }

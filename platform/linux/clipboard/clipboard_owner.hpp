@@ -2,6 +2,7 @@
 
 #include "linux/clipboard/selection_targets.hpp"
 #include "linux/x11/x_display.hpp"
+#include "lowlevel/system/wake_event.hpp"
 
 #include <chrono>
 #include <condition_variable>
@@ -95,7 +96,7 @@ class ClipboardOwner {
     std::optional<ClipboardHandOver> managersAnswer_;
 
     std::function<void()> othersChanged_;
-    int wake_ = -1;
+    lowlevel::WakeEvent wake_;
     std::thread thread_;
 };
 

@@ -1,20 +1,14 @@
 #include "linux/dbus/accessibility_thread.hpp"
 
 #include <array>
-#include <cerrno>
-#include <cstdint>
-#include <cstring>
 #include <poll.h>
 #include <stdexcept>
-#include <sys/eventfd.h>
-#include <unistd.h>
 
 namespace orvik::linux_desktop {
 
-AccessibilityThread::AccessibilityThread(std::string sessionBusAddress)
-    : wakeDescriptor_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
-    if (wakeDescriptor_ < 0) {
-        throw std::runtime_error(std::string("eventfd: ") + std::strerror(errno));
+AccessibilityThread::AccessibilityThread(std::string sessionBusAddress) {
+    if (!wake_.isOpen()) {
+        throw std::runtime_error("eventfd: " + wake_.error().message());
     }
     thread_ = std::thread([this, address = std::move(sessionBusAddress)] { run(address); });
 }
@@ -24,10 +18,8 @@ AccessibilityThread::~AccessibilityThread() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const ssize_t written = write(wakeDescriptor_, &one, sizeof one);
+    wake_.signal();
     thread_.join();
-    close(wakeDescriptor_);
 }
 
 void AccessibilityThread::enqueue(Job job) {
@@ -35,8 +27,7 @@ void AccessibilityThread::enqueue(Job job) {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
     }
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const ssize_t written = write(wakeDescriptor_, &one, sizeof one);
+    wake_.signal();
 }
 
 void AccessibilityThread::run(const std::string& sessionBusAddress) {
@@ -63,11 +54,10 @@ void AccessibilityThread::run(const std::string& sessionBusAddress) {
 
 void AccessibilityThread::waitForWork(const AccessibilityBus& bus) const {
     std::array<pollfd, 2> descriptors{
-        {{wakeDescriptor_, POLLIN, 0}, {bus.descriptor(), POLLIN, 0}}};
+        {{wake_.descriptor(), POLLIN, 0}, {bus.descriptor(), POLLIN, 0}}};
     const nfds_t count = bus.descriptor() < 0 ? 1 : 2;
     if (poll(descriptors.data(), count, -1) > 0 && (descriptors[0].revents & POLLIN)) {
-        std::uint64_t wakes = 0;
-        [[maybe_unused]] const ssize_t read = ::read(wakeDescriptor_, &wakes, sizeof wakes);
+        wake_.drain();
     }
 }
 

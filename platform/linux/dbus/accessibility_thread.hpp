@@ -1,6 +1,7 @@
 #pragma once
 
 #include "linux/dbus/accessibility_bus.hpp"
+#include "lowlevel/system/wake_event.hpp"
 
 #include <deque>
 #include <functional>
@@ -43,7 +44,7 @@ class AccessibilityThread {
     // Waits until a job is queued or a message arrives on the bus.
     void waitForWork(const AccessibilityBus& bus) const;
 
-    int wakeDescriptor_ = -1;
+    lowlevel::WakeEvent wake_;
     std::mutex mutex_;
     std::deque<Job> jobs_;
     bool stopping_ = false;

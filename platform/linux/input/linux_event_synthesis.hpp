@@ -6,6 +6,7 @@
 #include "linux/input/typed_characters.hpp"
 #include "linux/x11/key_codes.hpp"
 #include "linux/x11/x_display.hpp"
+#include "lowlevel/unicode/surrogate_joiner.hpp"
 #include "platform/events.hpp"
 
 #include <chrono>
@@ -92,7 +93,7 @@ class LinuxEventSynthesis final : public platform::EventSynthesis {
     std::uint32_t layout_ = 0;
     KeymapIndex index_;
     SpareKeycodes spares_;
-    SurrogateJoiner joiner_;
+    lowlevel::SurrogateJoiner joiner_;
     ModifierKeys held_ = 0;
     std::thread restorer_;
 };

@@ -1,5 +1,7 @@
 #include "linux/process/proc_files.hpp"
 
+#include "lowlevel/system/unique_fd.hpp"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -19,20 +21,20 @@ std::string procPath(pid_t pid, const char* entry) {
 
 // Up to `limit` bytes of a file; absent when it cannot be opened.
 std::optional<std::string> readBounded(const std::string& path, std::size_t limit) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    const lowlevel::UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.isOpen())
         return std::nullopt;
     std::string content;
     char buffer[4096];
     while (content.size() < limit) {
-        const ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, limit - content.size()));
+        const ssize_t got =
+            ::read(file.get(), buffer, std::min(sizeof buffer, limit - content.size()));
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
             break;
         content.append(buffer, static_cast<std::size_t>(got));
     }
-    ::close(fd);
     return content;
 }
 

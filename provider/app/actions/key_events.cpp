@@ -2,8 +2,8 @@
 
 #include "common/input_codes.hpp"
 #include "core/input/key_map.hpp"
-#include "core/text/utf16.hpp"
 #include "core/wire/provider_error.hpp"
+#include "lowlevel/unicode/utf16.hpp"
 
 #include <vector>
 
@@ -34,7 +34,7 @@ void pressKey(platform::EventSynthesis& events, std::string_view chord) {
 
 void typeText(platform::EventSynthesis& events, std::string_view text) {
     constexpr const char* failure = "failed to create keyboard event";
-    for (const char16_t unit : core::utf16FromUtf8(text)) {
+    for (const char16_t unit : lowlevel::utf16FromUtf8(text)) {
         auto down = keyEvent(events, virtual_key::a, true, failure);
         auto up = keyEvent(events, virtual_key::a, false, failure);
         down.unicodeString = up.unicodeString = std::u16string(1, unit);

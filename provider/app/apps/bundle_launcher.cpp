@@ -1,6 +1,6 @@
 #include "app/apps/bundle_launcher.hpp"
 
-#include "app/system/subprocess.hpp"
+#include "lowlevel/system/subprocess.hpp"
 
 namespace orvik::app {
 
@@ -11,11 +11,11 @@ void OpenCommandLauncher::openBundle(const std::string& bundleId) {
         return;
     // The outputs are read and dropped rather than left in pipes, so that a
     // talkative program can never fill a pipe and block the wait.
-    runSubprocess({.program = program_,
-                   .arguments = {"-b", bundleId},
-                   .standardOutput = ChildOutput::discard,
-                   .standardError = ChildOutput::discard,
-                   .removedVariables = {}});
+    lowlevel::runSubprocess({.program = program_,
+                             .arguments = {"-b", bundleId},
+                             .standardOutput = lowlevel::ChildOutput::discard,
+                             .standardError = lowlevel::ChildOutput::discard,
+                             .removedVariables = {}});
 }
 
 } // namespace orvik::app

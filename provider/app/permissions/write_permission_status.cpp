@@ -2,8 +2,8 @@
 
 #include "app/permissions/permission_status_probe.hpp"
 #include "app/system/standard_error.hpp"
-#include "app/system/unique_fd.hpp"
-#include "app/system/write_fully.hpp"
+#include "lowlevel/system/unique_fd.hpp"
+#include "lowlevel/system/write_fully.hpp"
 
 #include <cerrno>
 #include <cstdlib>
@@ -37,7 +37,7 @@ std::optional<std::string> writeFileAtomically(const std::string& path,
     const auto slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     std::string temporary = folder + ".permission-status-XXXXXX";
-    UniqueFd file(::mkstemp(temporary.data()));
+    lowlevel::UniqueFd file(::mkstemp(temporary.data()));
     if (!file.isOpen())
         return failure("cannot create a temporary file in " + folder, errno);
     auto abandon = [&](const std::string& what, int number) {
@@ -47,7 +47,7 @@ std::optional<std::string> writeFileAtomically(const std::string& path,
     };
     if (::fchmod(file.get(), newFileMode()) != 0)
         return abandon("cannot set the permissions of " + temporary, errno);
-    if (!writeFully(file.get(), content) || ::fsync(file.get()) != 0)
+    if (!lowlevel::writeFully(file.get(), content) || ::fsync(file.get()) != 0)
         return abandon("cannot write " + temporary, errno);
     if (const auto closing = file.close())
         return abandon("cannot write " + temporary, closing.value());

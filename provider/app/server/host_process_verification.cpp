@@ -1,8 +1,8 @@
 #include "app/server/host_process_verification.hpp"
 
-#include "app/system/subprocess.hpp"
 #include "core/session/host_process_identity.hpp"
 #include "core/text/utf8_validation.hpp"
+#include "lowlevel/system/subprocess.hpp"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -29,11 +29,12 @@ std::optional<std::string> processField(pid_t pid, const std::string& field) {
     // Nothing reads the tool's complaints, so they go nowhere. Without
     // COLUMNS: the tool cuts its lines to that width even when writing into
     // a pipe, which would hide the end of a long command line.
-    const auto result = runSubprocess({.program = "/bin/ps",
-                                       .arguments = {"-p", std::to_string(pid), "-o", field},
-                                       .standardOutput = ChildOutput::capture,
-                                       .standardError = ChildOutput::devNull,
-                                       .removedVariables = {"COLUMNS"}});
+    const auto result =
+        lowlevel::runSubprocess({.program = "/bin/ps",
+                                 .arguments = {"-p", std::to_string(pid), "-o", field},
+                                 .standardOutput = lowlevel::ChildOutput::capture,
+                                 .standardError = lowlevel::ChildOutput::devNull,
+                                 .removedVariables = {"COLUMNS"}});
     if (!result.exitedWithSuccess() || !core::isValidUTF8(result.standardOutput))
         return std::nullopt;
     return result.standardOutput;

@@ -3,15 +3,15 @@
 #include "app/dispatch/serial_queue.hpp"
 #include "app/server/authenticated_connection_hangup_monitor.hpp"
 #include "app/server/line_reader.hpp"
-#include "app/server/write_all.hpp"
 #include "app/system/standard_error.hpp"
-#include "app/system/unique_fd.hpp"
 #include "core/session/accept_failure.hpp"
 #include "core/session/agent_session_authentication.hpp"
 #include "core/session/unix_socket_path_safety.hpp"
 #include "core/text/utf8_validation.hpp"
 #include "core/wire/provider_error.hpp"
 #include "core/wire/serialize.hpp"
+#include "lowlevel/system/unique_fd.hpp"
+#include "lowlevel/system/write_fully.hpp"
 
 #include <cerrno>
 #include <cstring>
@@ -52,7 +52,7 @@ SocketListener::SocketListener(Configuration configuration)
 void SocketListener::bindSocket() {
     const auto& path = configuration_.socketPath;
     // Closed on every failure; handed to the listener only once it listens.
-    UniqueFd listening(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    lowlevel::UniqueFd listening(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (!listening.isOpen())
         throw ProviderError::coded(core::ErrorCode::accessibilityError,
                                    "failed to create computer-use socket");
@@ -138,7 +138,7 @@ void SocketListener::acceptLoop() {
                 std::this_thread::sleep_for(core::acceptRetryPause);
             continue;
         }
-        const auto connection = std::make_shared<UniqueFd>(accepted);
+        const auto connection = std::make_shared<lowlevel::UniqueFd>(accepted);
         std::optional<core::AgentSessionConnectionID> id;
         {
             std::lock_guard lock(sessionLock_);
@@ -213,8 +213,8 @@ void SocketListener::handleConnection(int descriptor, core::AgentSessionConnecti
                                            configuration_.token, peer);
         if (auto text = core::serializeResponse(outcome.response)) {
             // A failed write does not end the connection; the next read will.
-            writeAll(*text, descriptor);
-            writeAll("\n", descriptor);
+            lowlevel::sendFully(descriptor, *text);
+            lowlevel::sendFully(descriptor, "\n");
         }
         // Only now: the process may end as soon as termination is asked for.
         if (outcome.requestsTermination)

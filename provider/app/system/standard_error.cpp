@@ -1,6 +1,6 @@
 #include "app/system/standard_error.hpp"
 
-#include "app/system/write_fully.hpp"
+#include "lowlevel/system/write_fully.hpp"
 
 #include <string>
 #include <unistd.h>
@@ -10,7 +10,7 @@ namespace orvik::app {
 void writeStandardErrorLine(std::string_view line) {
     std::string text(line);
     text.push_back('\n');
-    writeFully(STDERR_FILENO, text);
+    lowlevel::writeFully(STDERR_FILENO, text);
 }
 
 } // namespace orvik::app

@@ -1,6 +1,6 @@
 #include "core/input/text_input.hpp"
 
-#include "core/text/utf16.hpp"
+#include "lowlevel/unicode/utf16.hpp"
 
 #include <algorithm>
 #include <unicode/utf16.h>
@@ -22,8 +22,8 @@ std::size_t outsideSurrogatePair(const std::u16string& units, std::size_t positi
 
 Replacement replaceSelection(std::string_view value, const std::optional<TextRange>& selection,
                              std::string_view text) {
-    const std::u16string units = utf16FromUtf8(value);
-    const std::u16string inserted = utf16FromUtf8(text);
+    const std::u16string units = lowlevel::utf16FromUtf8(value);
+    const std::u16string inserted = lowlevel::utf16FromUtf8(text);
     const auto count = static_cast<std::int64_t>(units.size());
     const TextRange range = selection.value_or(TextRange{count, 0});
 
@@ -39,11 +39,12 @@ Replacement replaceSelection(std::string_view value, const std::optional<TextRan
     std::u16string replaced = units.substr(0, start);
     replaced += inserted;
     replaced += units.substr(end);
-    return {utf8FromUtf16(replaced), {static_cast<std::int64_t>(start + inserted.size()), 0}};
+    return {lowlevel::utf8FromUtf16(replaced),
+            {static_cast<std::int64_t>(start + inserted.size()), 0}};
 }
 
 TextRange wholeRange(std::string_view value) {
-    return {0, static_cast<std::int64_t>(utf16FromUtf8(value).size())};
+    return {0, static_cast<std::int64_t>(lowlevel::utf16FromUtf8(value).size())};
 }
 
 ReadbackOutcome judgeReadback(std::string_view before, std::string_view written,

@@ -1,5 +1,7 @@
 #include "demo_connection.hpp"
 
+#include "lowlevel/system/write_fully.hpp"
+
 #include <cerrno>
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -46,8 +48,7 @@ DemoConnection::~DemoConnection() {
 
 std::optional<nlohmann::json> DemoConnection::exchange(const nlohmann::json& request) {
     const std::string line = request.dump() + "\n";
-    if (::send(descriptor_, line.data(), line.size(), MSG_NOSIGNAL) !=
-        static_cast<ssize_t>(line.size()))
+    if (!lowlevel::sendFully(descriptor_, line))
         return std::nullopt;
     std::string answer;
     const auto giveUp = std::chrono::steady_clock::now() + answerPatience;

@@ -1,6 +1,7 @@
 #include "demo_host.hpp"
 
 #include "demo_processes.hpp"
+#include "lowlevel/system/spawn.hpp"
 
 #include <csignal>
 #include <fstream>
@@ -60,10 +61,10 @@ bool HostFolder::runSidecar(const std::string& programName,
     const auto sidecar = spawnProgram(ownExecutablePath(), arguments);
     if (!sidecar)
         return false;
-    const auto status = waitForExit(*sidecar, patience);
+    const auto status = lowlevel::waitForExit(*sidecar, patience).status;
     if (!status) {
         ::kill(*sidecar, SIGTERM);
-        waitForExit(*sidecar, exitPatience);
+        lowlevel::waitForExit(*sidecar, exitPatience);
         std::cout << "The sidecar did not finish in time and has been stopped.\n";
     }
     return status == 0;
@@ -72,10 +73,10 @@ bool HostFolder::runSidecar(const std::string& programName,
 bool HostFolder::reportProviderEnd(pid_t provider, const std::string& programName) const {
     printSection("How the provider ended");
     bool asExpected = true;
-    auto status = waitForExit(provider, exitPatience);
+    auto status = lowlevel::waitForExit(provider, exitPatience).status;
     if (!status) {
         ::kill(provider, SIGTERM);
-        status = waitForExit(provider, exitPatience);
+        status = lowlevel::waitForExit(provider, exitPatience).status;
         std::cout << "The provider was still running and has been stopped.\n";
         asExpected = false;
     } else {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -14,10 +13,6 @@ namespace orvik::demo {
 std::optional<pid_t> spawnProgram(const std::string& program,
                                   const std::vector<std::string>& arguments,
                                   const std::optional<std::string>& standardErrorPath = {});
-
-// Waits for a child to end and answers its exit status (128 + the signal for
-// a killed one); nothing when it is still running when the time is up.
-std::optional<int> waitForExit(pid_t child, std::chrono::milliseconds patience);
 
 // This executable's own path.
 std::string ownExecutablePath();

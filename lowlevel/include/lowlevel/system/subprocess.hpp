@@ -5,22 +5,31 @@
 #include <system_error>
 #include <vector>
 
-namespace orvik::app {
+namespace orvik::lowlevel {
+
+// Where a child process's standard input comes from.
+enum class ChildInput {
+    inherit, // this process's
+    devNull, // /dev/null
+};
 
 // Where a child process's standard output or standard error goes.
 enum class ChildOutput {
+    inherit, // this process's
     capture, // into a pipe that is read into the result
     discard, // into a pipe that is read and thrown away, so the child never blocks on it
     devNull, // to /dev/null
 };
 
 struct SubprocessRequest {
-    std::string program;                // a path; the search path is not consulted
-    std::vector<std::string> arguments; // after argument 0, which is the program
+    std::string program = {}; // a path, or a name looked up in PATH with `searchPath`
+    std::vector<std::string> arguments = {}; // after argument 0, which is the program
+    bool searchPath = false;
+    ChildInput standardInput = ChildInput::inherit;
     ChildOutput standardOutput = ChildOutput::devNull;
     ChildOutput standardError = ChildOutput::devNull;
     // Names of variables removed from the child's copy of this process's environment.
-    std::vector<std::string> removedVariables;
+    std::vector<std::string> removedVariables = {};
 };
 
 struct SubprocessResult {
@@ -36,10 +45,9 @@ struct SubprocessResult {
     bool exitedWithSuccess() const { return !error && exitStatus == 0; }
 };
 
-// Runs a program to its end: starts it with standard input inherited, reads
-// its piped outputs until both are closed, then waits for it. Pipes are
-// close-on-exec in this process, so children started at the same time by
-// other threads never hold them open.
+// Runs a program to its end: starts it, reads its piped outputs until both are closed, then waits
+// for it. Pipes are close-on-exec in this process, so children started at the same time by other
+// threads never hold them open.
 SubprocessResult runSubprocess(const SubprocessRequest& request);
 
-} // namespace orvik::app
+} // namespace orvik::lowlevel

@@ -5,7 +5,7 @@
 #include <unistd.h>
 #include <utility>
 
-namespace orvik::app {
+namespace orvik::lowlevel {
 
 // An owned file descriptor: closed when its owner goes, moved but never copied.
 class UniqueFd {
@@ -46,4 +46,4 @@ class UniqueFd {
     int descriptor_ = -1;
 };
 
-} // namespace orvik::app
+} // namespace orvik::lowlevel

@@ -1,13 +1,11 @@
-#include "app/system/subprocess.hpp"
-#include "app/system/unique_fd.hpp"
+#include "lowlevel/system/subprocess.hpp"
 #include "support/finishes_in_time.hpp"
 
-#include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 
-namespace orvik::app {
+namespace orvik::lowlevel {
 namespace {
 
 SubprocessResult shell(const std::string& script, ChildOutput output, ChildOutput errors,
@@ -78,32 +76,39 @@ TEST(Subprocess, ReportsAProgramThatCannotStartOrDoesNotExitNormally) {
     EXPECT_EQ(killed.exitStatus, std::nullopt);
 }
 
-// Whether the write end of a pipe is still open somewhere, seen from its
-// non-blocking read end: no data yet, or end of input.
-bool writeEndIsOpen(int readEnd) {
-    char byte;
-    return ::read(readEnd, &byte, 1) < 0 && errno == EAGAIN;
+TEST(Subprocess, LooksTheProgramUpInThePathOnlyWhenAsked) {
+    const auto searched = runSubprocess({.program = "sh",
+                                         .arguments = {"-c", "echo found"},
+                                         .searchPath = true,
+                                         .standardOutput = ChildOutput::capture});
+    EXPECT_TRUE(searched.exitedWithSuccess()) << searched.failedCall;
+    EXPECT_EQ(searched.standardOutput, "found\n");
+
+    const auto unsearched = runSubprocess({.program = "sh", .arguments = {"-c", "true"}});
+    EXPECT_EQ(unsearched.error, std::errc::no_such_file_or_directory);
+    EXPECT_EQ(unsearched.failedCall, "posix_spawn sh");
+
+    const auto missing =
+        runSubprocess({.program = "orvik-no-such-program-anywhere", .searchPath = true});
+    EXPECT_EQ(missing.error, std::errc::no_such_file_or_directory);
+    EXPECT_EQ(missing.failedCall, "posix_spawnp orvik-no-such-program-anywhere");
 }
 
-TEST(UniqueFd, ClosesOnceWhenItsLastOwnerGoes) {
-    int ends[2];
-    ASSERT_EQ(::pipe2(ends, O_CLOEXEC | O_NONBLOCK), 0);
-    UniqueFd readEnd(ends[0]);
-    {
-        UniqueFd first(ends[1]);
-        UniqueFd second(std::move(first));
-        EXPECT_FALSE(first.isOpen());
-        UniqueFd third;
-        third = std::move(second);
-        EXPECT_EQ(third.get(), ends[1]);
-        EXPECT_TRUE(writeEndIsOpen(readEnd.get()));
+TEST(Subprocess, GivesStandardInputFromDevNullOrInheritsIt) {
+    auto childInput = [](ChildInput route) {
+        return runSubprocess({.program = "/bin/readlink",
+                              .arguments = {"/proc/self/fd/0"},
+                              .standardInput = route,
+                              .standardOutput = ChildOutput::capture})
+            .standardOutput;
+    };
+    EXPECT_EQ(childInput(ChildInput::devNull), "/dev/null\n");
+    std::error_code closed;
+    const auto ours = std::filesystem::read_symlink("/proc/self/fd/0", closed);
+    if (!closed) {
+        EXPECT_EQ(childInput(ChildInput::inherit), ours.string() + "\n");
     }
-    EXPECT_FALSE(writeEndIsOpen(readEnd.get()));
-
-    EXPECT_FALSE(readEnd.close());
-    EXPECT_FALSE(readEnd.isOpen());
-    EXPECT_FALSE(readEnd.close()) << "closing again is a no-op";
 }
 
 } // namespace
-} // namespace orvik::app
+} // namespace orvik::lowlevel

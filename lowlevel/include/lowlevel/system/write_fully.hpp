@@ -2,10 +2,11 @@
 
 #include <cerrno>
 #include <string_view>
+#include <sys/socket.h>
 #include <sys/types.h>
 #include <unistd.h>
 
-namespace orvik::app {
+namespace orvik::lowlevel {
 
 // Writes every byte through `writeSome` (a write-like call taking a pointer
 // and a length), repeating calls that a signal interrupted. False when a call
@@ -29,4 +30,12 @@ inline bool writeFully(int descriptor, std::string_view data) {
     });
 }
 
-} // namespace orvik::app
+// Writes every byte to a connected socket. A peer that has gone away is a
+// failure reported here, rather than by a signal that would end the process.
+inline bool sendFully(int socket, std::string_view data) {
+    return writeFully(data, [socket](const char* bytes, std::size_t size) {
+        return ::send(socket, bytes, size, MSG_NOSIGNAL);
+    });
+}
+
+} // namespace orvik::lowlevel
