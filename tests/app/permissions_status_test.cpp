@@ -4,26 +4,19 @@
 
 #include "sim/desktop.hpp"
 #include "sim/virtual_clock.hpp"
+#include "support/child_process.hpp"
 #include "support/temporary_folder.hpp"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <latch>
-#include <sstream>
 #include <sys/stat.h>
 
 namespace orvik::app {
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string contentOf(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
 
 TEST(PermissionChecks, LateGrantsSettleOnTheVirtualClock) {
     sim::SimDesktop desktop;
@@ -86,7 +79,8 @@ TEST(PermissionStatusFile, ReplacesAnExistingFileWhole) {
     desktop.setScreenCaptureGrant(sim::Grant{std::nullopt});
     auto platform = desktop.platform();
     EXPECT_TRUE(writePermissionStatus(path, platform));
-    EXPECT_EQ(contentOf(path), R"({"accessibility":"granted","screenshots":"not-granted"})");
+    EXPECT_EQ(orvik::testing::readFile(path),
+              R"({"accessibility":"granted","screenshots":"not-granted"})");
     // Nothing but the status file is left in the folder.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
     struct stat info {};

@@ -1,26 +1,18 @@
 #include "lowlevel/system/spawn.hpp"
 #include "lowlevel/system/unique_fd.hpp"
+#include "support/child_process.hpp"
 #include "support/temporary_folder.hpp"
 
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <unistd.h>
 
 namespace orvik::lowlevel {
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string contentOf(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
 
 // Runs a shell script with standard output into a file, and answers its exit
 // status and what it wrote.
@@ -33,7 +25,7 @@ std::pair<std::optional<int>, std::string> runScript(SpawnRequest request) {
     EXPECT_FALSE(child.error) << child.failedCall;
     const auto wait = waitForExit(child.pid, 60s);
     EXPECT_FALSE(wait.error);
-    return {wait.status, contentOf(output)};
+    return {wait.status, testing::readFile(output)};
 }
 
 TEST(Spawn, StartsTheChildWithItsArgumentsDescriptorsEnvironmentAndFolder) {
