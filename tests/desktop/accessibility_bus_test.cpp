@@ -1,6 +1,8 @@
 #include "desktop/desktop_session.hpp"
 #include "linux/atspi/accessible_calls.hpp"
 #include "linux/dbus/accessibility_thread.hpp"
+#include "sim/virtual_clock.hpp"
+#include "support/child_process.hpp"
 
 #include <gtest/gtest.h>
 
@@ -87,25 +89,38 @@ TEST_F(AccessibilityBusOnDesktop, StoppedApplicationFailsFastAndAnExitedOneIsInv
     EXPECT_EQ(thread.submit([&](AccessibilityBus& bus) { return name(bus, *root); }).get().value(),
               "zenity");
 
+    // Time stands still for the bus: the pause lasts until the test moves its clock.
+    sim::VirtualClock clock;
+    thread.submit([&](AccessibilityBus& bus) { bus.useClock(clock); }).get();
     ASSERT_EQ(kill(pid, SIGSTOP), 0);
-    std::vector<Clock::duration> took;
     std::vector<AXError> errors;
+    std::vector<std::uint64_t> sent;
     for (int call = 0; call < 3; ++call) {
-        const auto start = Clock::now();
-        errors.push_back(
-            thread.submit([&](AccessibilityBus& bus) { return name(bus, *root); }).get().error());
-        took.push_back(Clock::now() - start);
+        thread
+            .submit([&](AccessibilityBus& bus) {
+                const auto before = bus.callsSent();
+                errors.push_back(name(bus, *root).error());
+                sent.push_back(bus.callsSent() - before);
+            })
+            .get();
     }
     EXPECT_EQ(errors, std::vector<AXError>(3, AXError::cannotComplete));
-    // The first two waited for the call timeout; the third was not sent.
-    EXPECT_GE(took[0], AccessibilityBus::callTimeout / 2);
-    EXPECT_LT(took[2], took[0] / 4);
+    // The first two were asked and left unanswered; the third was not sent.
+    EXPECT_GE(sent[0], 1u);
+    EXPECT_GE(sent[1], 1u);
+    EXPECT_EQ(sent[2], 0u);
 
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
-    std::this_thread::sleep_for(FailFast::pause + std::chrono::milliseconds(200));
-    EXPECT_EQ(thread.submit([&](AccessibilityBus& bus) { return name(bus, *root); }).get().error(),
-              AXError::invalidUIElement);
+    clock.advance(FailFast::pause);
+    // The bus daemon sees the exit on its own time.
+    AXError gone = AXError::success;
+    for (auto giveUp = Clock::now() + testing::generousWait;
+         gone != AXError::invalidUIElement && Clock::now() < giveUp;
+         std::this_thread::sleep_for(std::chrono::milliseconds(20))) {
+        gone = thread.submit([&](AccessibilityBus& bus) { return name(bus, *root).error(); }).get();
+    }
+    EXPECT_EQ(gone, AXError::invalidUIElement);
 }
 
 // A call after the limit fails at once without asking, and costs the
@@ -116,7 +131,7 @@ TEST_F(AccessibilityBusOnDesktop, ACallPastItsLimitFailsAtOnceAndPausesNoApplica
         .submit([&](AccessibilityBus& bus) {
             const auto root = applicationsByPid(bus).at(pid);
             ASSERT_TRUE(name(bus, root).succeeded()); // its endpoint is open from here on
-            bus.limitCallsUntil(Clock::now() - std::chrono::seconds(1));
+            bus.limitCallsUntil(bus.now() - std::chrono::seconds(1));
             const auto sent = bus.callsSent();
             for (int call = 0; call < 3; ++call) {
                 EXPECT_EQ(name(bus, root).error(), AXError::cannotComplete);
@@ -159,7 +174,7 @@ TEST_F(AccessibilityBusOnDesktop, AnAnswerSentAheadIsTakenOnceWithinItsGeneratio
             const auto root = applicationsByPid(bus).at(pid);
             const auto live = children(bus, root);
             ASSERT_TRUE(live.succeeded());
-            const auto aSecondAgo = Clock::now() - std::chrono::seconds(1);
+            const auto aSecondAgo = bus.now() - std::chrono::seconds(1);
 
             bus.beginSnapshotCall(1, aSecondAgo);
             auto sent = bus.callsSent();
@@ -176,7 +191,7 @@ TEST_F(AccessibilityBusOnDesktop, AnAnswerSentAheadIsTakenOnceWithinItsGeneratio
             // one that reads live each ask again.
             for (const auto& begin : std::vector<std::function<void()>>{
                      [&] { bus.beginSnapshotCall(2, aSecondAgo); },
-                     [&] { bus.beginSnapshotCall(1, Clock::now() + std::chrono::seconds(1)); },
+                     [&] { bus.beginSnapshotCall(1, bus.now() + std::chrono::seconds(1)); },
                      [&] { bus.beginLiveCall(); }}) {
                 bus.beginSnapshotCall(1, aSecondAgo);
                 bus.sendAhead(*childrenRequest(root));
@@ -200,7 +215,7 @@ TEST_F(AccessibilityBusOnDesktop, AnErrorSentAheadIsTheErrorALiveCallGets) {
             const auto live = children(bus, missing);
             ASSERT_FALSE(live.succeeded());
 
-            bus.beginSnapshotCall(1, Clock::now() - std::chrono::seconds(1));
+            bus.beginSnapshotCall(1, bus.now() - std::chrono::seconds(1));
             bus.sendAhead(*childrenRequest(missing));
             const auto sent = bus.callsSent();
             const auto ahead = children(bus, missing);

@@ -6,6 +6,7 @@
 #include "linux/atspi/atspi_element.hpp"
 #include "linux/atspi/linux_accessibility.hpp"
 #include "linux/fake_desktop_windows.hpp"
+#include "sim/virtual_clock.hpp"
 
 #include <atspi/atspi-constants.h>
 
@@ -476,10 +477,15 @@ TEST_F(LinuxAccessibilityOnDesktop, StoppedApplicationFailsInBoundedTimeAndAnExi
     const Element field = find(window, withRoleAndValue(ax_role::textField, ""));
     ASSERT_EQ(text(window, ax_attribute::title), "Stopped on purpose");
 
+    // Time moves for the backend only as the test moves its clock.
+    sim::VirtualClock clock;
+    thread.submit([&](AccessibilityBus& bus) { bus.useClock(clock); }).get();
+    const auto callsSent = [&] {
+        return thread.submit([](AccessibilityBus& bus) { return bus.callsSent(); }).get();
+    };
     ASSERT_EQ(kill(pid, SIGSTOP), 0);
     // Facts read in bulk just before stay valid for their short age.
-    std::this_thread::sleep_for(SnapshotTable::maximumAge + 50ms);
-    const auto start = Clock::now();
+    clock.advance(SnapshotTable::maximumAge + 50ms);
     std::vector<AXError> errors;
     for (const char* name : {ax_attribute::title, ax_attribute::role, ax_attribute::value,
                              ax_attribute::children, ax_attribute::position}) {
@@ -487,10 +493,13 @@ TEST_F(LinuxAccessibilityOnDesktop, StoppedApplicationFailsInBoundedTimeAndAnExi
             ax.attributeValue(name == ax_attribute::value ? field : window, name).error());
     }
     errors.push_back(ax.setAttributeValue(field, ax_attribute::value, "late"));
-    const auto took = Clock::now() - start;
+    // Two call timeouts, then the application is not asked again for a while.
+    const auto sentWhilePaused = callsSent();
+    EXPECT_EQ(ax.attributeValue(window, ax_attribute::title).error(), AXError::cannotComplete);
+    EXPECT_EQ(callsSent(), sentWhilePaused);
     ASSERT_EQ(kill(pid, SIGCONT), 0);
     // Answering again, it answers at once (after the fail-fast pause).
-    std::this_thread::sleep_for(FailFast::pause + 100ms);
+    clock.advance(FailFast::pause);
     EXPECT_EQ(text(window, ax_attribute::title), "Stopped on purpose");
 
     // Gone: nothing from earlier reads is answered, not even within the
@@ -498,10 +507,13 @@ TEST_F(LinuxAccessibilityOnDesktop, StoppedApplicationFailsInBoundedTimeAndAnExi
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     EXPECT_EQ(errors, std::vector<AXError>(errors.size(), AXError::cannotComplete));
-    // Two call timeouts, then the application is not asked again for a while.
-    EXPECT_LT(took, 2 * AccessibilityBus::callTimeout + 1500ms);
 
-    std::this_thread::sleep_for(50ms);
+    // The bus daemon sees the exit on its own time.
+    for (auto giveUp = Clock::now() + testing::generousWait;
+         ax.attributeValue(window, ax_attribute::title).error() != AXError::invalidUIElement &&
+         Clock::now() < giveUp;
+         std::this_thread::sleep_for(20ms)) {
+    }
     EXPECT_EQ(ax.attributeValue(window, ax_attribute::title).error(), AXError::invalidUIElement);
     EXPECT_EQ(ax.attributeValue(field, ax_attribute::value).error(), AXError::invalidUIElement);
     EXPECT_EQ(ax.attributeNames(field).error(), AXError::invalidUIElement);

@@ -13,6 +13,7 @@ namespace orvik::linux_desktop {
 // its record.
 class FailFast {
   public:
+    // Its time points only: the caller passes the time now, read from its own clock.
     using Clock = std::chrono::steady_clock;
 
     static constexpr std::chrono::seconds window{5};

@@ -46,7 +46,7 @@ bool registryAnswers(AccessibilityBus& bus) {
 // Limits the bus's calls for the length of one platform call.
 class CallLimit {
   public:
-    CallLimit(AccessibilityBus& bus, std::chrono::steady_clock::time_point deadline) : bus_(bus) {
+    CallLimit(AccessibilityBus& bus, AccessibilityBus::TimePoint deadline) : bus_(bus) {
         bus_.limitCallsUntil(deadline);
     }
     ~CallLimit() { bus_.limitCallsUntil(std::nullopt); }
@@ -69,7 +69,7 @@ template <typename Work> auto LinuxAccessibility::onThread(Work work, Facts fact
         .submit([this, useTable, work = std::move(work)](AccessibilityBus& bus) {
             bus.reconnectIfLost();
             // The generation is read on the thread, after every earlier job has run.
-            const SnapshotView view{table_, generation_.current(), SnapshotTable::Clock::now()};
+            const SnapshotView view{table_, generation_.current(), bus.now()};
             // Answers sent ahead are as old as the table's facts may be, and
             // none for a call that reads live.
             if (useTable) {
@@ -78,10 +78,10 @@ template <typename Work> auto LinuxAccessibility::onThread(Work work, Facts fact
                 bus.beginLiveCall();
             }
             ServiceContext context{bus, directory_, windows_, useTable ? &view : nullptr};
-            auto deadline = std::chrono::steady_clock::now() + callBudget;
+            auto deadline = view.now + callBudget;
             if (const auto limit = callsDeadline_.load(); limit != noCallsDeadline) {
-                deadline = std::min(deadline, std::chrono::steady_clock::time_point(
-                                                  platform::Clock::Duration(limit)));
+                deadline = std::min(deadline,
+                                    AccessibilityBus::TimePoint(platform::Clock::Duration(limit)));
             }
             const CallLimit limit(bus, deadline);
             return work(context);

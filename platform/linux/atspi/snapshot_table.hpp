@@ -69,6 +69,7 @@ struct ObjectFacts {
 // accessibility thread only.
 class SnapshotTable {
   public:
+    // Its time points only: the caller passes the time now, read from its own clock.
     using Clock = std::chrono::steady_clock;
     static constexpr std::chrono::milliseconds maximumAge{250};
     // A bulk call the application left unanswered is not made again for this

@@ -4,6 +4,7 @@
 #include "linux/dbus/bus_connection.hpp"
 #include "linux/dbus/dbus_values.hpp"
 #include "linux/dbus/endpoint_connection.hpp"
+#include "runloop/steady_clock.hpp"
 
 namespace orvik::linux_desktop {
 
@@ -47,10 +48,15 @@ std::optional<std::string> accessibilityBusAddress(DBusConnection& sessionBus, s
     return std::string(address);
 }
 
+platform::Clock& realClock() {
+    static runloop::SteadyClock clock;
+    return clock;
+}
+
 } // namespace
 
 AccessibilityBus::AccessibilityBus(const std::string& sessionBusAddress)
-    : sessionBusAddress_(sessionBusAddress) {
+    : clock_(&realClock()), sessionBusAddress_(sessionBusAddress) {
     connect();
 }
 
@@ -76,7 +82,7 @@ void AccessibilityBus::connect() {
 }
 
 void AccessibilityBus::reconnectIfLost() {
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = this->now();
     if (connected() || (failedAttemptAt_ && now - *failedAttemptAt_ < reconnectPause)) {
         return;
     }
@@ -99,8 +105,8 @@ int AccessibilityBus::descriptor() const {
 int AccessibilityBus::timeoutMilliseconds() const {
     auto timeout = std::chrono::duration_cast<std::chrono::milliseconds>(callTimeout);
     if (deadline_) {
-        timeout = std::min(timeout, std::chrono::duration_cast<std::chrono::milliseconds>(
-                                        *deadline_ - std::chrono::steady_clock::now()));
+        timeout = std::min(
+            timeout, std::chrono::duration_cast<std::chrono::milliseconds>(*deadline_ - now()));
     }
     return static_cast<int>(std::max<std::chrono::milliseconds::rep>(timeout.count(), 1));
 }
@@ -109,12 +115,12 @@ CallResult AccessibilityBus::call(DBusMessage& message) {
     if (!connected()) {
         return {nullptr, DBUS_ERROR_NO_SERVER, connectionError_};
     }
-    if (deadline_ && std::chrono::steady_clock::now() >= *deadline_) {
+    if (deadline_ && now() >= *deadline_) {
         // Not the application's fault: no pause of it follows.
         return {nullptr, DBUS_ERROR_TIMEOUT, "the request's time for reading is spent"};
     }
     const std::string application = destinationOf(message);
-    if (failFast_.failsAtOnce(application, FailFast::Clock::now())) {
+    if (failFast_.failsAtOnce(application, now())) {
         return {nullptr, DBUS_ERROR_NO_REPLY,
                 application + " did not answer lately; not asked again yet"};
     }
@@ -131,7 +137,7 @@ CallResult AccessibilityBus::call(DBusMessage& message) {
     }
     if (error.name() == DBUS_ERROR_NO_REPLY || error.name() == DBUS_ERROR_TIMEOUT) {
         if (waitsFully) {
-            failFast_.recordTimeout(application, FailFast::Clock::now());
+            failFast_.recordTimeout(application, now());
         }
     } else {
         failFast_.recordAnswer(application);
@@ -177,7 +183,7 @@ MessagePtr AccessibilityBus::answerSentAhead(DBusMessage& message, ScopedDBusErr
 
 void AccessibilityBus::sendAhead(DBusMessage& message) {
     const std::string application = destinationOf(message);
-    if (!connected() || failFast_.failsAtOnce(application, FailFast::Clock::now())) {
+    if (!connected() || failFast_.failsAtOnce(application, now())) {
         return;
     }
     std::string key = requestKey(message);
@@ -192,7 +198,7 @@ void AccessibilityBus::sendAhead(DBusMessage& message) {
         return;
     }
     ++callsSent_;
-    readAhead_.add(std::move(key), through, PendingCallPtr(pending));
+    readAhead_.add(std::move(key), through, PendingCallPtr(pending), now());
 }
 
 bool AccessibilityBus::endpointOpen(const std::string& busName) {
@@ -289,7 +295,7 @@ void AccessibilityBus::dispatchIncoming() {
     dispatchArrived(*connection_);
     // Endpoints bring only replies; those of requests sent ahead and then
     // dropped are let go now and then instead of piling up.
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = this->now();
     if (now - endpointsDrainedAt_ < endpointDrainInterval) {
         return;
     }

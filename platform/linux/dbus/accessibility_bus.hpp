@@ -3,6 +3,7 @@
 #include "linux/atspi/fail_fast.hpp"
 #include "linux/dbus/dbus_handles.hpp"
 #include "linux/dbus/read_ahead.hpp"
+#include "platform/clock.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -40,6 +41,15 @@ class AccessibilityBus {
     // connects to it; when that fails, every call answers NoServer with the reason.
     explicit AccessibilityBus(const std::string& sessionBusAddress);
 
+    // A moment on the bus's clock, on the steady clock's scale.
+    using TimePoint = std::chrono::steady_clock::time_point;
+    // The time now on the bus's clock: the steady clock unless useClock gave another.
+    TimePoint now() const { return TimePoint(clock_->now()); }
+    // Reads time from `clock` from now on (a test's clock, advanced by hand):
+    // the fail-fast pauses, the age of answers sent ahead, the calls' deadline
+    // and the reconnection pause all count on it.
+    void useClock(platform::Clock& clock) { clock_ = &clock; }
+
     // Whether the connection is there and open.
     bool connected() const;
     // Connects anew when the connection was lost (the bus daemon closed it, or
@@ -67,16 +77,14 @@ class AccessibilityBus {
     // Begins a platform call of `generation`: the answers sent ahead in it
     // since `oldest` are kept, the others forgotten. A call that reads live
     // forgets them all, and what it sends ahead does not outlive it.
-    void beginSnapshotCall(std::uint64_t generation, ReadAhead::Clock::time_point oldest) {
+    void beginSnapshotCall(std::uint64_t generation, TimePoint oldest) {
         readAhead_.begin(generation, oldest);
     }
     void beginLiveCall() { readAhead_.begin(std::nullopt, {}); }
     // From now on, calls wait for answers only until `deadline` and fail at
     // once after it, so that one platform call of an application that
     // answers slowly ends in time; nullopt lifts the limit.
-    void limitCallsUntil(std::optional<std::chrono::steady_clock::time_point> deadline) {
-        deadline_ = deadline;
-    }
+    void limitCallsUntil(std::optional<TimePoint> deadline) { deadline_ = deadline; }
 
     // False once the application's endpoint has closed (it exited); true
     // while it is open or when the application has none.
@@ -119,6 +127,7 @@ class AccessibilityBus {
     // there is none or its connection closed meanwhile.
     MessagePtr answerSentAhead(DBusMessage& message, ScopedDBusError& error);
 
+    platform::Clock* clock_;
     std::string sessionBusAddress_;
     std::map<std::string, ConnectionPtr> peers_;
     ConnectionPtr connection_;
@@ -126,10 +135,10 @@ class AccessibilityBus {
     FailFast failFast_;
     ReadAhead readAhead_;
     static constexpr std::chrono::seconds endpointDrainInterval{1};
-    std::chrono::steady_clock::time_point endpointsDrainedAt_;
-    std::optional<std::chrono::steady_clock::time_point> failedAttemptAt_;
+    TimePoint endpointsDrainedAt_;
+    std::optional<TimePoint> failedAttemptAt_;
     std::uint64_t callsSent_ = 0;
-    std::optional<std::chrono::steady_clock::time_point> deadline_;
+    std::optional<TimePoint> deadline_;
 };
 
 } // namespace orvik::linux_desktop

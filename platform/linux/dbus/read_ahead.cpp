@@ -68,8 +68,8 @@ void ReadAhead::begin(std::optional<std::uint64_t> generation, Clock::time_point
     }
 }
 
-void ReadAhead::add(std::string key, DBusConnection& connection, PendingCallPtr call) {
-    const auto now = Clock::now();
+void ReadAhead::add(std::string key, DBusConnection& connection, PendingCallPtr call,
+                    Clock::time_point now) {
     if (pending_.empty()) {
         earliest_ = now;
     }

@@ -33,6 +33,7 @@ std::string requestKey(DBusMessage& message);
 // snapshot's facts may be. Used on the accessibility thread only.
 class ReadAhead {
   public:
+    // Its time points only: the caller passes the time now, read from its own clock.
     using Clock = std::chrono::steady_clock;
     static constexpr std::size_t maximumPending = 1024;
 
@@ -45,7 +46,9 @@ class ReadAhead {
     bool wants(const std::string& key) const {
         return pending_.size() < maximumPending && !pending_.contains(key);
     }
-    void add(std::string key, DBusConnection& connection, PendingCallPtr call);
+    // Keeps a request sent ahead at `now`.
+    void add(std::string key, DBusConnection& connection, PendingCallPtr call,
+             Clock::time_point now);
 
     // The connection is referenced, so that it stays valid when the
     // endpoint it belongs to is closed meanwhile.
