@@ -32,6 +32,9 @@ struct Observed {
     bool slowRequestReleased = false;
     // How many of the next threads the listener asks for cannot be created.
     int threadRefusals = 0;
+    // Threads the listener started that have not returned yet: each
+    // connection's reader and each owner's hang-up monitor.
+    int threadsRunning = 0;
 
     template <typename Predicate> bool waitFor(Predicate predicate) {
         std::unique_lock lock(mutex);
@@ -131,7 +134,11 @@ struct ListenerTest : ::testing::Test {
                     if (refuse)
                         throw std::system_error(
                             std::make_error_code(std::errc::resource_unavailable_try_again));
-                    startDetachedThread(std::move(work));
+                    o->update([](Observed& s) { ++s.threadsRunning; });
+                    startDetachedThread([o, work = std::move(work)] {
+                        work();
+                        o->update([](Observed& s) { --s.threadsRunning; });
+                    });
                 },
         });
         listener->bindSocket();
@@ -191,7 +198,9 @@ TEST_F(ListenerTest, SessionIsClaimedOnceAndClosesWithItsLastOwner) {
     first.close();
     // The second owner keeps the session: it is still served and nothing closed.
     EXPECT_EQ(exchange(second, requestLine(2, "handshake"))["ok"], true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // The first owner's reader and monitor are done with its hang-up; the
+    // second's two threads still serve.
+    ASSERT_TRUE(observed->waitFor([](Observed& s) { return s.threadsRunning == 2; }));
     EXPECT_EQ(observed->get(&Observed::closed), 0);
     second.close();
     EXPECT_TRUE(observed->waitFor([](Observed& s) { return s.closed == 1; }));
@@ -223,7 +232,8 @@ TEST_F(ListenerTest, UnauthorizedPeerIsAnsweredButNeverOwnsTheSession) {
     EXPECT_EQ(exchange(stranger, requestLine(3, "terminate"))["error"]["message"],
               "computer-use agent peer is not authorized");
     stranger.close();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Its reader saw the end of input and returned.
+    ASSERT_TRUE(observed->waitFor([](Observed& s) { return s.threadsRunning == 0; }));
     EXPECT_EQ(observed->get(&Observed::claimed), 0);
     EXPECT_EQ(observed->get(&Observed::closed), 0);
     EXPECT_EQ(observed->get(&Observed::terminations), 0);
