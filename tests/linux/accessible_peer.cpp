@@ -1,0 +1,122 @@
+#include "linux/accessible_peer.hpp"
+
+#include "linux/atspi/atspi_names.hpp"
+#include "linux/dbus/dbus_values.hpp"
+#include "linux/peer_answers.hpp"
+
+#include <chrono>
+#include <cstring>
+#include <unistd.h>
+
+namespace orvik::linux_desktop {
+
+namespace {
+
+namespace name = atspi_name;
+
+// The daemon's first line of standard output is its address.
+std::string addressOf(testing::ChildProcess& daemon) {
+    for (auto giveUp = std::chrono::steady_clock::now() + testing::generousWait;
+         daemon.isRunning() && std::chrono::steady_clock::now() < giveUp;
+         std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+        const std::string out = daemon.standardOutput();
+        if (const auto end = out.find('\n'); end != std::string::npos) {
+            return out.substr(0, end);
+        }
+    }
+    return {};
+}
+
+struct Served {
+    const PeerScript& script;
+    const std::string& address;
+    std::atomic<std::uint64_t>& calls;
+};
+
+// The bus launcher's and the registry's answers: the accessibility bus is
+// this bus, and the registry's desktop holds the one application.
+MessagePtr stackAnswer(DBusConnection& connection, DBusMessage& call, const Served& served) {
+    const char* destination = dbus_message_get_destination(&call);
+    MessagePtr reply(dbus_message_new_method_return(&call));
+    if (std::strcmp(destination, name::busLauncher) == 0) {
+        if (dbus_message_is_method_call(&call, name::busLauncherInterface, name::getAddress)) {
+            appendArguments(*reply, served.address);
+        }
+        return reply;
+    }
+    if (dbus_message_is_method_call(&call, name::accessibleInterface, name::getChildren)) {
+        DBusMessageIter iter;
+        DBusMessageIter list;
+        DBusMessageIter reference;
+        dbus_message_iter_init_append(reply.get(), &iter);
+        dbus_message_iter_open_container(&iter, DBUS_TYPE_ARRAY, "(so)", &list);
+        dbus_message_iter_open_container(&list, DBUS_TYPE_STRUCT, nullptr, &reference);
+        appendArgument(reference, dbus_bus_get_unique_name(&connection));
+        const char* path = name::rootPath;
+        dbus_message_iter_append_basic(&reference, DBUS_TYPE_OBJECT_PATH, &path);
+        dbus_message_iter_close_container(&list, &reference);
+        dbus_message_iter_close_container(&iter, &list);
+        return reply;
+    }
+    return MessagePtr(dbus_message_new_error(&call, DBUS_ERROR_UNKNOWN_METHOD, "not served"));
+}
+
+DBusHandlerResult answer(DBusConnection* connection, DBusMessage* call, void* data) {
+    if (dbus_message_get_type(call) != DBUS_MESSAGE_TYPE_METHOD_CALL) {
+        return DBUS_HANDLER_RESULT_NOT_YET_HANDLED;
+    }
+    const auto& served = *static_cast<Served*>(data);
+    const char* destination = dbus_message_get_destination(call);
+    MessagePtr reply;
+    if (destination && (std::strcmp(destination, name::busLauncher) == 0 ||
+                        std::strcmp(destination, name::registry) == 0)) {
+        reply = stackAnswer(*connection, *call, served);
+    } else {
+        ++served.calls;
+        // Names are looked up once per call: applications answer with their unique name.
+        reply = peerAnswer(served.script, *call, dbus_bus_get_unique_name(connection));
+    }
+    if (reply) {
+        dbus_connection_send(connection, reply.get(), nullptr);
+    }
+    return DBUS_HANDLER_RESULT_HANDLED;
+}
+
+} // namespace
+
+AccessiblePeer::AccessiblePeer(PeerScript script) : script_(std::move(script)) {
+    daemon_ = std::make_unique<testing::ChildProcess>(
+        "dbus-daemon", std::vector<std::string>{"--session", "--nofork", "--nopidfile",
+                                                "--print-address=1", "--address=unix:tmpdir=/tmp"});
+    const std::string address = addressOf(*daemon_);
+    if (address.empty()) {
+        return;
+    }
+    ConnectionPtr connection(dbus_connection_open_private(address.c_str(), nullptr));
+    if (!connection || !dbus_bus_register(connection.get(), nullptr)) {
+        return;
+    }
+    for (const char* owned : {name::busLauncher, name::registry}) {
+        dbus_bus_request_name(connection.get(), owned, DBUS_NAME_FLAG_DO_NOT_QUEUE, nullptr);
+    }
+    address_ = address;
+    thread_ = std::thread([this, connection = std::move(connection)] {
+        Served served{script_, address_, calls_};
+        dbus_connection_add_filter(connection.get(), answer, &served, nullptr);
+        while (!stopping_ && dbus_connection_read_write_dispatch(connection.get(), 20)) {
+        }
+    });
+}
+
+AccessiblePeer::~AccessiblePeer() {
+    stopping_ = true;
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+}
+
+pid_t AccessiblePeer::pid() const {
+    return ::getpid();
+}
+
+} // namespace orvik::linux_desktop
