@@ -1,6 +1,7 @@
 #include "desktop/desktop_session.hpp"
 #include "linux/atspi/accessible_calls.hpp"
 #include "linux/dbus/accessibility_thread.hpp"
+#include "runloop/steady_clock.hpp"
 #include "sim/virtual_clock.hpp"
 #include "support/child_process.hpp"
 
@@ -89,8 +90,10 @@ TEST_F(AccessibilityBusOnDesktop, StoppedApplicationFailsFastAndAnExitedOneIsInv
     EXPECT_EQ(thread.submit([&](AccessibilityBus& bus) { return name(bus, *root); }).get().value(),
               "zenity");
 
-    // Time stands still for the bus: the pause lasts until the test moves its clock.
+    // Time stands still for the bus from now on: the pause lasts until the test
+    // moves its clock.
     sim::VirtualClock clock;
+    clock.advance(runloop::SteadyClock().now());
     thread.submit([&](AccessibilityBus& bus) { bus.useClock(clock); }).get();
     ASSERT_EQ(kill(pid, SIGSTOP), 0);
     std::vector<AXError> errors;

@@ -3,9 +3,11 @@
 #include "common/ax_names.hpp"
 #include "desktop/desktop_session.hpp"
 #include "desktop/hostile_peer_process.hpp"
+#include "linux/atspi/accessible_calls.hpp"
 #include "linux/atspi/atspi_element.hpp"
 #include "linux/atspi/linux_accessibility.hpp"
 #include "linux/fake_desktop_windows.hpp"
+#include "runloop/steady_clock.hpp"
 #include "sim/virtual_clock.hpp"
 
 #include <atspi/atspi-constants.h>
@@ -477,12 +479,11 @@ TEST_F(LinuxAccessibilityOnDesktop, StoppedApplicationFailsInBoundedTimeAndAnExi
     const Element field = find(window, withRoleAndValue(ax_role::textField, ""));
     ASSERT_EQ(text(window, ax_attribute::title), "Stopped on purpose");
 
-    // Time moves for the backend only as the test moves its clock.
+    // Time moves for the backend only as the test moves its clock, from now on:
+    // facts read until now are as old as they are.
     sim::VirtualClock clock;
+    clock.advance(runloop::SteadyClock().now());
     thread.submit([&](AccessibilityBus& bus) { bus.useClock(clock); }).get();
-    const auto callsSent = [&] {
-        return thread.submit([](AccessibilityBus& bus) { return bus.callsSent(); }).get();
-    };
     ASSERT_EQ(kill(pid, SIGSTOP), 0);
     // Facts read in bulk just before stay valid for their short age.
     clock.advance(SnapshotTable::maximumAge + 50ms);
@@ -494,9 +495,15 @@ TEST_F(LinuxAccessibilityOnDesktop, StoppedApplicationFailsInBoundedTimeAndAnExi
     }
     errors.push_back(ax.setAttributeValue(field, ax_attribute::value, "late"));
     // Two call timeouts, then the application is not asked again for a while.
-    const auto sentWhilePaused = callsSent();
-    EXPECT_EQ(ax.attributeValue(window, ax_attribute::title).error(), AXError::cannotComplete);
-    EXPECT_EQ(callsSent(), sentWhilePaused);
+    const AccessibleRef windowObject = AtspiElement::from(window)->ref();
+    EXPECT_EQ(thread
+                  .submit([&](AccessibilityBus& bus) {
+                      const auto before = bus.callsSent();
+                      EXPECT_EQ(name(bus, windowObject).error(), AXError::cannotComplete);
+                      return bus.callsSent() - before;
+                  })
+                  .get(),
+              0u);
     ASSERT_EQ(kill(pid, SIGCONT), 0);
     // Answering again, it answers at once (after the fail-fast pause).
     clock.advance(FailFast::pause);
@@ -508,11 +515,13 @@ TEST_F(LinuxAccessibilityOnDesktop, StoppedApplicationFailsInBoundedTimeAndAnExi
     waitpid(pid, nullptr, 0);
     EXPECT_EQ(errors, std::vector<AXError>(errors.size(), AXError::cannotComplete));
 
-    // The bus daemon sees the exit on its own time.
+    // The bus daemon sees the exit on its own time; each read is a platform
+    // call of a moment of its own, well within the bulk facts' age.
     for (auto giveUp = Clock::now() + testing::generousWait;
          ax.attributeValue(window, ax_attribute::title).error() != AXError::invalidUIElement &&
          Clock::now() < giveUp;
          std::this_thread::sleep_for(20ms)) {
+        clock.advance(1ms);
     }
     EXPECT_EQ(ax.attributeValue(window, ax_attribute::title).error(), AXError::invalidUIElement);
     EXPECT_EQ(ax.attributeValue(field, ax_attribute::value).error(), AXError::invalidUIElement);

@@ -31,6 +31,7 @@ struct Served {
     const PeerScript& script;
     const std::string& address;
     std::atomic<std::uint64_t>& calls;
+    const std::atomic<bool>& hung;
 };
 
 // The bus launcher's and the registry's answers: the accessibility bus is
@@ -73,8 +74,9 @@ DBusHandlerResult answer(DBusConnection* connection, DBusMessage* call, void* da
         reply = stackAnswer(*connection, *call, served);
     } else {
         ++served.calls;
-        // Names are looked up once per call: applications answer with their unique name.
-        reply = peerAnswer(served.script, *call, dbus_bus_get_unique_name(connection));
+        if (!served.hung) {
+            reply = peerAnswer(served.script, *call, dbus_bus_get_unique_name(connection));
+        }
     }
     if (reply) {
         dbus_connection_send(connection, reply.get(), nullptr);
@@ -101,7 +103,7 @@ AccessiblePeer::AccessiblePeer(PeerScript script) : script_(std::move(script)) {
     }
     address_ = address;
     thread_ = std::thread([this, connection = std::move(connection)] {
-        Served served{script_, address_, calls_};
+        Served served{script_, address_, calls_, hung_};
         dbus_connection_add_filter(connection.get(), answer, &served, nullptr);
         while (!stopping_ && dbus_connection_read_write_dispatch(connection.get(), 20)) {
         }

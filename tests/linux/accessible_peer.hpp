@@ -72,8 +72,10 @@ class AccessiblePeer {
     const std::string& address() const { return address_; }
     // The application's process: this one, which serves it on a thread.
     pid_t pid() const;
-    // How many calls reached the application's objects so far.
-    std::uint64_t callsAnswered() const { return calls_.load(); }
+    // How many calls reached the application's objects so far, answered or not.
+    std::uint64_t callsReceived() const { return calls_.load(); }
+    // From now on the application answers nothing, as a hung process does.
+    void hang() { hung_ = true; }
 
   private:
     std::unique_ptr<testing::ChildProcess> daemon_;
@@ -81,6 +83,7 @@ class AccessiblePeer {
     PeerScript script_;
     std::atomic<bool> stopping_{false};
     std::atomic<std::uint64_t> calls_{0};
+    std::atomic<bool> hung_{false};
     std::thread thread_;
 };
 
