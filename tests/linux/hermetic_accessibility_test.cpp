@@ -303,6 +303,8 @@ TEST(HermeticAccessibility, FactsReadAheadAndInBulkEqualThoseReadOneByOne) {
     EXPECT_EQ(expected.size(), 5u * 9u) << "every shown element is read";
     EXPECT_EQ(outlineFacts(inBulk), expected);
     EXPECT_EQ(outlineFacts(readAheadOnly), expected);
+    // The bulk table was read, not passed over for calls of their own.
+    EXPECT_LT(inBulk.peer().callsReceived(), readAheadOnly.peer().callsReceived());
 }
 
 // A tree that loops back on itself and a list of thousands are answered in

@@ -135,8 +135,6 @@ bool appendProperty(DBusMessageIter& iter, const Asked& asked, const std::string
             return text(object.description);
         if (property == name::parentProperty)
             return variant("(so)", [&](DBusMessageIter& inner) { asked.appendParent(inner); });
-        if (property == "ChildCount")
-            return integer(object.children.size());
     }
     if (interface == name::applicationInterface) {
         if (property == name::toolkitNameProperty)
@@ -221,13 +219,6 @@ MessagePtr answerMethod(DBusMessage& call, const Asked& asked) {
                         asked.appendObject(list, child);
                 });
             });
-        if (is("GetChildAtIndex") && integers(1))
-            return reply([&](DBusMessageIter& iter) {
-                if (first >= 0 && static_cast<std::size_t>(first) < object.children.size())
-                    asked.appendObject(iter, object.children[static_cast<std::size_t>(first)]);
-                else
-                    appendReference(iter, asked.busName, name::nullPath);
-            });
         if (is(name::getRole))
             return reply([&](DBusMessageIter& iter) {
                 appendArgument(iter, static_cast<std::uint32_t>(object.role));
@@ -260,11 +251,9 @@ MessagePtr answerMethod(DBusMessage& call, const Asked& asked) {
             return integers(1) && first >= 0 &&
                    static_cast<std::size_t>(first) < object.actions.size();
         };
-        if ((is(name::getName) || is("GetDescription")) && inRange())
+        if (is(name::getName) && inRange())
             return reply([&](DBusMessageIter& iter) {
-                appendArgument(iter, is(name::getName)
-                                         ? object.actions[static_cast<std::size_t>(first)]
-                                         : std::string());
+                appendArgument(iter, object.actions[static_cast<std::size_t>(first)]);
             });
         if (is(name::doAction) && inRange())
             return reply([&](DBusMessageIter& iter) { appendArgument(iter, true); });
