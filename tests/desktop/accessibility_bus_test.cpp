@@ -37,6 +37,9 @@ std::map<std::uint32_t, AccessibleRef> applicationsByPid(AccessibilityBus& bus) 
 class AccessibilityBusOnDesktop : public ::testing::Test {
   protected:
     desktop_test::DesktopSession session;
+    // A clock a test may give the bus (useClock); it outlives the thread,
+    // which reads it between jobs.
+    sim::VirtualClock clock;
     AccessibilityThread thread{session.variable("DBUS_SESSION_BUS_ADDRESS")};
 };
 
@@ -90,9 +93,8 @@ TEST_F(AccessibilityBusOnDesktop, StoppedApplicationFailsFastAndAnExitedOneIsInv
     EXPECT_EQ(thread.submit([&](AccessibilityBus& bus) { return name(bus, *root); }).get().value(),
               "zenity");
 
-    // Time stands still for the bus from now on: the pause lasts until the test
-    // moves its clock.
-    sim::VirtualClock clock;
+    // Time moves for the bus only as the test moves its clock, from the real
+    // time on: facts read until now are as old as they are.
     clock.advance(runloop::SteadyClock().now());
     thread.submit([&](AccessibilityBus& bus) { bus.useClock(clock); }).get();
     ASSERT_EQ(kill(pid, SIGSTOP), 0);

@@ -33,6 +33,9 @@ using namespace std::chrono_literals;
 class LinuxAccessibilityOnDesktop : public ::testing::Test {
   protected:
     desktop_test::DesktopSession session;
+    // A clock a test may give the bus (useClock); it outlives the thread,
+    // which reads it between jobs.
+    sim::VirtualClock clock;
     AccessibilityThread thread{session.variable("DBUS_SESSION_BUS_ADDRESS")};
     FakeDesktopWindows windows;
     DesktopGeneration generation;
@@ -479,9 +482,8 @@ TEST_F(LinuxAccessibilityOnDesktop, StoppedApplicationFailsInBoundedTimeAndAnExi
     const Element field = find(window, withRoleAndValue(ax_role::textField, ""));
     ASSERT_EQ(text(window, ax_attribute::title), "Stopped on purpose");
 
-    // Time moves for the backend only as the test moves its clock, from now on:
-    // facts read until now are as old as they are.
-    sim::VirtualClock clock;
+    // Time moves for the bus only as the test moves its clock, from the real
+    // time on: facts read until now are as old as they are.
     clock.advance(runloop::SteadyClock().now());
     thread.submit([&](AccessibilityBus& bus) { bus.useClock(clock); }).get();
     ASSERT_EQ(kill(pid, SIGSTOP), 0);

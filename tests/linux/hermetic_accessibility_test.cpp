@@ -57,11 +57,12 @@ class ScriptedDesktop {
     }
 
   private:
+    // Before the thread, which reads it between jobs until it ends.
+    sim::VirtualClock clock_;
     AccessiblePeer peer_;
     AccessibilityThread thread_;
     FakeDesktopWindows windows_;
     DesktopGeneration generation_;
-    sim::VirtualClock clock_;
     LinuxAccessibility ax_;
 };
 
