@@ -3,6 +3,7 @@
 #include "linux/atspi/atspi_names.hpp"
 #include "linux/dbus/dbus_values.hpp"
 #include "linux/peer_answers.hpp"
+#include "linux/peer_messages.hpp"
 
 #include <chrono>
 #include <cstring>
@@ -37,29 +38,22 @@ struct Served {
 // The bus launcher's and the registry's answers: the accessibility bus is
 // this bus, and the registry's desktop holds the one application.
 MessagePtr stackAnswer(DBusConnection& connection, DBusMessage& call, const Served& served) {
-    const char* destination = dbus_message_get_destination(&call);
-    MessagePtr reply(dbus_message_new_method_return(&call));
-    if (std::strcmp(destination, name::busLauncher) == 0) {
-        if (dbus_message_is_method_call(&call, name::busLauncherInterface, name::getAddress)) {
-            appendArguments(*reply, served.address);
-        }
-        return reply;
+    if (dbus_message_is_method_call(&call, name::busLauncherInterface, name::getAddress)) {
+        return methodReturn(call,
+                            [&](DBusMessageIter& iter) { appendArgument(iter, served.address); });
+    }
+    if (std::strcmp(dbus_message_get_destination(&call), name::busLauncher) == 0) {
+        // Turning toolkits' accessibility on: nothing to do here.
+        return methodReturn(call, [](DBusMessageIter&) {});
     }
     if (dbus_message_is_method_call(&call, name::accessibleInterface, name::getChildren)) {
-        DBusMessageIter iter;
-        DBusMessageIter list;
-        DBusMessageIter reference;
-        dbus_message_iter_init_append(reply.get(), &iter);
-        dbus_message_iter_open_container(&iter, DBUS_TYPE_ARRAY, "(so)", &list);
-        dbus_message_iter_open_container(&list, DBUS_TYPE_STRUCT, nullptr, &reference);
-        appendArgument(reference, dbus_bus_get_unique_name(&connection));
-        const char* path = name::rootPath;
-        dbus_message_iter_append_basic(&reference, DBUS_TYPE_OBJECT_PATH, &path);
-        dbus_message_iter_close_container(&list, &reference);
-        dbus_message_iter_close_container(&iter, &list);
-        return reply;
+        return methodReturn(call, [&](DBusMessageIter& iter) {
+            appendContainer(iter, DBUS_TYPE_ARRAY, "(so)", [&](DBusMessageIter& list) {
+                appendReference(list, dbus_bus_get_unique_name(&connection), name::rootPath);
+            });
+        });
     }
-    return MessagePtr(dbus_message_new_error(&call, DBUS_ERROR_UNKNOWN_METHOD, "not served"));
+    return errorReply(call, DBUS_ERROR_UNKNOWN_METHOD);
 }
 
 DBusHandlerResult answer(DBusConnection* connection, DBusMessage* call, void* data) {
