@@ -133,17 +133,21 @@ TEST(HermeticAccessibility, ObjectFactsMapToTheirAttributes) {
     slider.value = 30.5;
     slider.maximum = 100;
     slider.increment = 1;
+    PeerObject whole = slider;
+    whole.id = "whole";
+    whole.value = 30;
     PeerObject insensitive = shownObject("off", ATSPI_ROLE_PUSH_BUTTON, "Apply");
     insensitive.states = {ATSPI_STATE_SHOWING, ATSPI_STATE_VISIBLE};
     insensitive.description = "Applies the changes";
     PeerObject sensitiveOnly = shownObject("gtk4", ATSPI_ROLE_PUSH_BUTTON, "OK");
     sensitiveOnly.states = {ATSPI_STATE_SENSITIVE, ATSPI_STATE_SHOWING};
 
-    ScriptedDesktop desktop(windowHolding({checked, entry, slider, insensitive, sensitiveOnly},
-                                          {"check", "entry", "slider", "off", "gtk4"}));
+    ScriptedDesktop desktop(
+        windowHolding({checked, entry, slider, whole, insensitive, sensitiveOnly},
+                      {"check", "entry", "slider", "whole", "off", "gtk4"}));
     const auto controls = desktop.elements(desktop.window(), ax_attribute::children);
     ASSERT_EQ(idsOf(controls),
-              (std::vector<std::string>{"check", "entry", "slider", "off", "gtk4"}));
+              (std::vector<std::string>{"check", "entry", "slider", "whole", "off", "gtk4"}));
     struct Case {
         std::size_t control;
         const char* attribute;
@@ -157,11 +161,13 @@ TEST(HermeticAccessibility, ObjectFactsMapToTheirAttributes) {
         {1, ax_attribute::value, "typed text"},
         {2, ax_attribute::role, ax_role::slider},
         {2, ax_attribute::value, 30.5},
-        {3, ax_attribute::role, ax_role::button},
-        {3, ax_attribute::enabled, false},
-        {3, ax_attribute::description, "Applies the changes"},
-        {4, ax_attribute::enabled, true},
-        {4, ax_attribute::title, "OK"},
+        // A whole number reads as an integer.
+        {3, ax_attribute::value, 30},
+        {4, ax_attribute::role, ax_role::button},
+        {4, ax_attribute::enabled, false},
+        {4, ax_attribute::description, "Applies the changes"},
+        {5, ax_attribute::enabled, true},
+        {5, ax_attribute::title, "OK"},
     };
     for (const auto& [control, attribute, expected] : cases) {
         const auto read = desktop.ax().attributeValue(controls.at(control), attribute);
