@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
