@@ -39,12 +39,12 @@ class ScriptedDesktop {
 
     std::vector<Element> elements(const Element& element, const char* attribute) {
         auto value = ax_.attributeValue(element, attribute);
-        return value.succeeded() && value.value->elements() ? *value.value->elements()
-                                                            : std::vector<Element>{};
+        return value.succeeded() && value.value()->elements() ? *value.value()->elements()
+                                                              : std::vector<Element>{};
     }
     std::string text(const Element& element, const char* attribute) {
         auto value = ax_.attributeValue(element, attribute);
-        return value.succeeded() && value.value->string() ? *value.value->string() : "";
+        return value.succeeded() && value.value()->string() ? *value.value()->string() : "";
     }
     // The element of a scripted object, by its id.
     Element object(const std::string& id) {
@@ -172,9 +172,9 @@ TEST(HermeticAccessibility, ObjectFactsMapToTheirAttributes) {
     for (const auto& [control, attribute, expected] : cases) {
         const auto read = desktop.ax().attributeValue(controls.at(control), attribute);
         ASSERT_TRUE(read.succeeded()) << control << " " << attribute;
-        EXPECT_EQ(read.value->variant, expected.variant) << control << " " << attribute;
+        EXPECT_EQ(read.value()->variant, expected.variant) << control << " " << attribute;
     }
-    EXPECT_EQ(desktop.ax().isAttributeSettable(controls[1], ax_attribute::value).value, true);
+    EXPECT_EQ(desktop.ax().isAttributeSettable(controls[1], ax_attribute::value).value(), true);
 }
 
 // Hidden children are left out; a tab group holds its tabs and then the
@@ -206,7 +206,7 @@ TEST(HermeticAccessibility, TheTreeIsReshapedAsThePlatformShowsIt) {
     EXPECT_TRUE(desktop.elements(inTabs[0], ax_attribute::children).empty());
     const auto pageParent = desktop.ax().attributeValue(inTabs[2], ax_attribute::parent);
     ASSERT_TRUE(pageParent.succeeded());
-    EXPECT_EQ(pageParent.value->variant, Value(inWindow[1]).variant);
+    EXPECT_EQ(pageParent.value()->variant, Value(inWindow[1]).variant);
 }
 
 // A paragraph's embedded objects read as their names within its text.
@@ -233,11 +233,11 @@ TEST(HermeticAccessibility, ErrorRepliesAndSilenceBecomeTheirErrors) {
     script.faults = {{"failing", atspi_name::getRole, DBUS_ERROR_FAILED},
                      {"silent", atspi_name::nameProperty, ""}};
     ScriptedDesktop desktop(script);
-    EXPECT_EQ(desktop.ax().attributeValue(desktop.object("failing"), ax_attribute::role).error,
+    EXPECT_EQ(desktop.ax().attributeValue(desktop.object("failing"), ax_attribute::role).error(),
               AXError::failure);
-    EXPECT_EQ(desktop.ax().attributeValue(desktop.object("gone"), ax_attribute::role).error,
+    EXPECT_EQ(desktop.ax().attributeValue(desktop.object("gone"), ax_attribute::role).error(),
               AXError::invalidUIElement);
-    EXPECT_EQ(desktop.ax().attributeValue(desktop.object("silent"), ax_attribute::title).error,
+    EXPECT_EQ(desktop.ax().attributeValue(desktop.object("silent"), ax_attribute::title).error(),
               AXError::cannotComplete);
     // Silence on one call costs the application nothing on the others.
     EXPECT_EQ(desktop.text(desktop.object("silent"), ax_attribute::role), ax_role::button);
@@ -250,15 +250,15 @@ TEST(HermeticAccessibility, AHungApplicationIsPausedAndAskedAgainAfterThePause) 
         windowHolding({shownObject("button", ATSPI_ROLE_PUSH_BUTTON, "OK")}, {"button"}));
     const Element button = desktop.object("button");
     desktop.peer().hang();
-    EXPECT_EQ(desktop.ax().attributeValue(button, ax_attribute::title).error,
+    EXPECT_EQ(desktop.ax().attributeValue(button, ax_attribute::title).error(),
               AXError::cannotComplete);
     const auto asked = desktop.peer().callsReceived();
     desktop.clock().advance(SnapshotTable::maximumAge + 1ms);
-    EXPECT_EQ(desktop.ax().attributeValue(button, ax_attribute::role).error,
+    EXPECT_EQ(desktop.ax().attributeValue(button, ax_attribute::role).error(),
               AXError::cannotComplete);
     EXPECT_EQ(desktop.peer().callsReceived(), asked) << "asked during its pause";
     desktop.clock().advance(FailFast::pause);
-    EXPECT_EQ(desktop.ax().attributeValue(button, ax_attribute::role).error,
+    EXPECT_EQ(desktop.ax().attributeValue(button, ax_attribute::role).error(),
               AXError::cannotComplete);
     EXPECT_GT(desktop.peer().callsReceived(), asked);
 }
@@ -272,8 +272,8 @@ std::vector<Fact> outlineFacts(ScriptedDesktop& desktop) {
               ax_attribute::description, ax_attribute::value, ax_attribute::enabled,
               ax_attribute::position, ax_attribute::size}) {
             auto read = desktop.ax().attributeValue(element, attribute);
-            facts.emplace_back(read.error,
-                               read.succeeded() ? read.value->variant : Value::Variant());
+            facts.emplace_back(read.error(),
+                               read.succeeded() ? read.value()->variant : Value::Variant());
         }
         const auto children = desktop.elements(element, ax_attribute::children);
         std::string ids;
@@ -337,8 +337,8 @@ TEST(HermeticAccessibility, ACycleAndAVeryWideListAreReadWithinBounds) {
     const auto before = desktop.peer().callsReceived();
     const auto firstRows = desktop.ax().attributeValues(below[1], ax_attribute::children, 0, 10);
     ASSERT_TRUE(firstRows.succeeded());
-    EXPECT_EQ(idsOf(*firstRows.value).front(), "row0");
-    EXPECT_EQ(firstRows.value->size(), 10u);
+    EXPECT_EQ(idsOf(*firstRows.value()).front(), "row0");
+    EXPECT_EQ(firstRows.value()->size(), 10u);
     EXPECT_LT(desktop.peer().callsReceived() - before, rows / 10u);
 }
 
