@@ -2,8 +2,10 @@
 # Fails when an include crosses the layering: the core includes nothing of the
 # application or the platform, and of the low-level library only its pure
 # text conversions; the application reaches no backend; a backend reaches no
-# other backend and nothing of the provider; the shared value types and names
-# in common/ and the low-level library include nothing else of ours. The
+# other backend and nothing of the provider; in the Linux backend, the bus
+# connections (dbus/) know nothing of the accessibility service (atspi/) built
+# on them; the shared value types and names in common/ and the low-level
+# library include nothing else of ours. The
 # build enforces most of this as well (each library publishes only its own
 # folder), but only for what a target links; this reads every file.
 set -euo pipefail
@@ -42,6 +44,9 @@ for backend in sim linux gtk; do
         report "platform/$backend must include no other backend and nothing of the provider"
     fi
 done
+if found "$(grep -rnE '#include [<"]linux/atspi/' platform/linux/dbus || true)"; then
+    report "platform/linux/dbus must include nothing of platform/linux/atspi"
+fi
 if found "$(includes 'sim|linux|gtk|app|core|wiring' platform/runloop platform/imaging)"; then
     report "the shared platform libraries must include no backend and nothing of the provider"
 fi

@@ -1,6 +1,6 @@
 #include "linux/accessible_peer.hpp"
 
-#include "linux/atspi/atspi_names.hpp"
+#include "linux/dbus/atspi_names.hpp"
 #include "linux/dbus/dbus_values.hpp"
 #include "linux/peer_answers.hpp"
 #include "linux/peer_messages.hpp"

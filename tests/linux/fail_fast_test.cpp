@@ -1,4 +1,4 @@
-#include "linux/atspi/fail_fast.hpp"
+#include "linux/dbus/fail_fast.hpp"
 
 #include <gtest/gtest.h>
 

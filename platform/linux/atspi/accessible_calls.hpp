@@ -1,8 +1,8 @@
 #pragma once
 
-#include "linux/atspi/atspi_names.hpp"
 #include "linux/atspi/errors.hpp"
 #include "linux/dbus/accessibility_bus.hpp"
+#include "linux/dbus/atspi_names.hpp"
 #include "linux/dbus/dbus_values.hpp"
 #include "platform/ax_error.hpp"
 

@@ -1,6 +1,6 @@
 #include "linux/dbus/accessibility_bus.hpp"
 
-#include "linux/atspi/atspi_names.hpp"
+#include "linux/dbus/atspi_names.hpp"
 #include "linux/dbus/bus_connection.hpp"
 #include "linux/dbus/dbus_values.hpp"
 #include "linux/dbus/endpoint_connection.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "linux/atspi/fail_fast.hpp"
 #include "linux/dbus/dbus_handles.hpp"
+#include "linux/dbus/fail_fast.hpp"
 #include "linux/dbus/read_ahead.hpp"
 #include "platform/clock.hpp"
 

@@ -1,6 +1,6 @@
 #include "linux/process/session_application_id.hpp"
 
-#include "linux/atspi/atspi_names.hpp"
+#include "linux/dbus/atspi_names.hpp"
 #include "linux/dbus/bus_connection.hpp"
 #include "linux/dbus/dbus_values.hpp"
 
