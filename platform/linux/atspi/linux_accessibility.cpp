@@ -9,6 +9,8 @@
 #include "linux/atspi/hit_test.hpp"
 #include "linux/atspi/service_context.hpp"
 
+#include <type_traits>
+
 namespace orvik::linux_desktop {
 
 using platform::AXError;
@@ -37,6 +39,15 @@ AXResult<Value> focusedApplication(ServiceContext& context) {
     const auto application = owner ? context.applicationElement(*owner) : std::nullopt;
     return application ? AXResult<Value>::ok(Value(*application))
                        : AXResult<Value>::failed(AXError::noValue);
+}
+
+// How a call's result type answers an error.
+template <typename Result> Result failure(AXError error) {
+    if constexpr (std::is_same_v<Result, AXError>) {
+        return error;
+    } else {
+        return Result::failed(error);
+    }
 }
 
 bool registryAnswers(AccessibilityBus& bus) {
@@ -87,6 +98,25 @@ template <typename Work> auto LinuxAccessibility::onThread(Work work, Facts fact
             return work(context);
         })
         .get();
+}
+
+template <typename Work>
+auto LinuxAccessibility::onObject(const Element& element, Work work, Facts facts) {
+    using Result = std::invoke_result_t<Work&, ServiceContext&, AccessibleObject&>;
+    const auto ref = objectOf(element);
+    if (!ref.succeeded()) {
+        return failure<Result>(ref.error());
+    }
+    Result result = onThread(
+        [&](ServiceContext& context) {
+            AccessibleObject object = context.object(*ref.value());
+            return work(context, object);
+        },
+        facts);
+    if (facts == Facts::live) {
+        generation_.advance();
+    }
+    return result;
 }
 
 void LinuxAccessibility::limitCallsUntil(std::optional<platform::Clock::Duration> deadline) {
@@ -153,12 +183,7 @@ AXResult<std::vector<std::string>> LinuxAccessibility::attributeNames(const Elem
     if (isSystemWide(element)) {
         return AXResult<std::vector<std::string>>::ok({ax_attribute::focusedApplication});
     }
-    const auto ref = objectOf(element);
-    if (!ref.succeeded()) {
-        return AXResult<std::vector<std::string>>::failed(ref.error());
-    }
-    return onThread([&](ServiceContext& context) {
-        AccessibleObject object = context.object(*ref.value());
+    return onObject(element, [&](ServiceContext& context, AccessibleObject& object) {
         return attributeNamesOf(context, object);
     });
 }
@@ -171,12 +196,7 @@ AXResult<Value> LinuxAccessibility::attributeValue(const Element& element,
         }
         return onThread(focusedApplication);
     }
-    const auto ref = objectOf(element);
-    if (!ref.succeeded()) {
-        return AXResult<Value>::failed(ref.error());
-    }
-    return onThread([&](ServiceContext& context) {
-        AccessibleObject object = context.object(*ref.value());
+    return onObject(element, [&](ServiceContext& context, AccessibleObject& object) {
         return attributeValueOf(context, object, name);
     });
 }
@@ -188,12 +208,7 @@ AXResult<std::vector<Element>> LinuxAccessibility::attributeValues(const Element
     if (isSystemWide(element)) {
         return AXResult<std::vector<Element>>::failed(AXError::illegalArgument);
     }
-    const auto ref = objectOf(element);
-    if (!ref.succeeded()) {
-        return AXResult<std::vector<Element>>::failed(ref.error());
-    }
-    return onThread([&](ServiceContext& context) {
-        AccessibleObject object = context.object(*ref.value());
+    return onObject(element, [&](ServiceContext& context, AccessibleObject& object) {
         return attributeValuesOf(context, object, name, index, maxCount);
     });
 }
@@ -205,12 +220,7 @@ AXResult<bool> LinuxAccessibility::isAttributeSettable(const Element& element,
                    ? AXResult<bool>::ok(false)
                    : AXResult<bool>::failed(AXError::attributeUnsupported);
     }
-    const auto ref = objectOf(element);
-    if (!ref.succeeded()) {
-        return AXResult<bool>::failed(ref.error());
-    }
-    return onThread([&](ServiceContext& context) {
-        AccessibleObject object = context.object(*ref.value());
+    return onObject(element, [&](ServiceContext& context, AccessibleObject& object) {
         return attributeSettable(context, object, name);
     });
 }
@@ -220,31 +230,19 @@ AXError LinuxAccessibility::setAttributeValue(const Element& element, const std:
     if (isSystemWide(element)) {
         return AXError::attributeUnsupported;
     }
-    const auto ref = objectOf(element);
-    if (!ref.succeeded()) {
-        return ref.error();
-    }
-    const AXError result = onThread(
-        [&](ServiceContext& context) {
-            AccessibleObject object = context.object(*ref.value());
+    return onObject(
+        element,
+        [&](ServiceContext& context, AccessibleObject& object) {
             return setAttribute(context, object, name, value);
         },
         Facts::live);
-    // Even a failed write may have changed something on its way.
-    generation_.advance();
-    return result;
 }
 
 AXResult<std::vector<std::string>> LinuxAccessibility::actionNames(const Element& element) {
     if (isSystemWide(element)) {
         return AXResult<std::vector<std::string>>::ok({});
     }
-    const auto ref = objectOf(element);
-    if (!ref.succeeded()) {
-        return AXResult<std::vector<std::string>>::failed(ref.error());
-    }
-    return onThread([&](ServiceContext& context) {
-        AccessibleObject object = context.object(*ref.value());
+    return onObject(element, [&](ServiceContext& context, AccessibleObject& object) {
         return actionNamesOf(context, object);
     });
 }
@@ -253,18 +251,12 @@ AXError LinuxAccessibility::performAction(const Element& element, const std::str
     if (isSystemWide(element)) {
         return AXError::actionUnsupported;
     }
-    const auto ref = objectOf(element);
-    if (!ref.succeeded()) {
-        return ref.error();
-    }
-    const AXError result = onThread(
-        [&](ServiceContext& context) {
-            AccessibleObject object = context.object(*ref.value());
+    return onObject(
+        element,
+        [&](ServiceContext& context, AccessibleObject& object) {
             return performActionOn(context, object, action);
         },
         Facts::live);
-    generation_.advance();
-    return result;
 }
 
 AXResult<pid_t> LinuxAccessibility::processIdentifier(const Element& element) {

@@ -72,6 +72,12 @@ class LinuxAccessibility final : public platform::Accessibility {
     enum class Facts { snapshot, live };
     // Runs `work(context)` on the accessibility thread and waits for its result.
     template <typename Work> auto onThread(Work work, Facts facts = Facts::snapshot);
+    // Runs `work(context, object)` there on the object `element` denotes; an
+    // element that denotes no object answers its error without a job. A call
+    // on live facts is a write: the generation advances after it, failed or
+    // not, since a failed write may have changed something on its way.
+    template <typename Work>
+    auto onObject(const platform::Element& element, Work work, Facts facts = Facts::snapshot);
 
     AccessibilityThread& thread_;
     DesktopWindows& windows_;
