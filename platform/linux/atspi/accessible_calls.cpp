@@ -113,4 +113,11 @@ AXResult<std::uint32_t> processId(AccessibilityBus& bus, const std::string& busN
         atspi_name::getConnectionUnixProcessID, CallPurpose::attribute, busName);
 }
 
+AXError answeredTrue(const AXResult<bool>& answer) {
+    if (!answer.succeeded()) {
+        return answer.error();
+    }
+    return *answer.value() ? AXError::success : AXError::cannotComplete;
+}
+
 } // namespace orvik::linux_desktop

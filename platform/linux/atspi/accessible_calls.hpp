@@ -66,6 +66,9 @@ platform::AXResult<T> ask(AccessibilityBus& bus, const MessagePtr& message,
     return AXResult<T>::ok(std::move(value));
 }
 
+// A call answered true succeeded; false, that the toolkit could not do it.
+platform::AXError answeredTrue(const platform::AXResult<bool>& answer);
+
 // A method call to `destination`, asked and read as `ask` does.
 template <typename T, typename... Args>
 platform::AXResult<T> callMethod(AccessibilityBus& bus, const char* destination, const char* path,

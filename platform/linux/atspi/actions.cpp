@@ -1,6 +1,10 @@
 #include "linux/atspi/actions.hpp"
 
 #include "common/ax_names.hpp"
+#include "linux/atspi/accessible_calls.hpp"
+#include "linux/atspi/element_attributes.hpp"
+#include "linux/atspi/element_values.hpp"
+#include "linux/dbus/dbus_values.hpp"
 
 #include <algorithm>
 #include <array>
@@ -8,6 +12,9 @@
 #include <utility>
 
 namespace orvik::linux_desktop {
+
+using platform::AXError;
+using platform::AXResult;
 
 namespace {
 
@@ -58,6 +65,34 @@ bool isActionOfNoObject(std::string_view toolkitName) {
     });
 }
 
+// The toolkit's action names in order: the count, then every name (the
+// first `mostActions`), asked together so that the application answers them
+// in one round.
+AXResult<std::vector<std::string>> toolkitNames(AccessibleObject& object) {
+    auto count = ask<std::int32_t>(object.bus(), actionCountRequest(object.ref()));
+    if (!count.succeeded()) {
+        return AXResult<std::vector<std::string>>::failed(count.error());
+    }
+    const std::int32_t asked = std::min(*count.value(), mostActions);
+    for (std::int32_t i = 0; i < asked; ++i) {
+        if (auto request = actionNameRequest(object.ref(), i)) {
+            object.bus().sendAhead(*request);
+        }
+    }
+    std::vector<std::string> names;
+    for (std::int32_t i = 0; i < asked; ++i) {
+        auto name =
+            ask<std::string>(object.bus(), actionNameRequest(object.ref(), i), CallPurpose::action);
+        if (!name.succeeded()) {
+            return AXResult<std::vector<std::string>>::failed(name.error());
+        }
+        auto text = *std::move(name).value();
+        keepLeadingBytes(text, longestActionName);
+        names.push_back(std::move(text));
+    }
+    return AXResult<std::vector<std::string>>::ok(std::move(names));
+}
+
 } // namespace
 
 std::string axActionName(std::string_view toolkitName, bool onTextField) {
@@ -100,6 +135,63 @@ std::optional<std::size_t> toolkitActionIndex(std::span<const std::string> toolk
         }
     }
     return std::nullopt;
+}
+
+AXResult<std::vector<std::string>> toolkitActionNames(AccessibleObject& object) {
+    if (!object.hasInterface(atspi_name::actionInterface)) {
+        const auto& interfaces = object.interfaces();
+        return interfaces.succeeded()
+                   ? AXResult<std::vector<std::string>>::ok({})
+                   : AXResult<std::vector<std::string>>::failed(interfaces.error());
+    }
+    auto names = toolkitNames(object);
+    if (!names.succeeded()) {
+        return names;
+    }
+    return AXResult<std::vector<std::string>>::ok(
+        axActionNames(*names.value(), isTextField(object)));
+}
+
+AXError performToolkitAction(AccessibleObject& object, const char* axAction) {
+    auto names = toolkitNames(object);
+    if (!names.succeeded()) {
+        return names.error() == AXError::attributeUnsupported ? AXError::actionUnsupported
+                                                              : names.error();
+    }
+    const auto index = toolkitActionIndex(*names.value(), axAction, isTextField(object));
+    if (!index) {
+        return AXError::actionUnsupported;
+    }
+    return answeredTrue(callMethod<bool>(object.bus(), object.ref().busName.c_str(),
+                                         object.ref().path.c_str(), atspi_name::actionInterface,
+                                         atspi_name::doAction, CallPurpose::action,
+                                         static_cast<std::int32_t>(*index)));
+}
+
+AXResult<std::vector<std::string>> actionNamesOf(ServiceContext&, AccessibleObject& object) {
+    if (const auto& states = object.states(); !states.succeeded()) {
+        return AXResult<std::vector<std::string>>::failed(states.error());
+    }
+    auto names = toolkitActionNames(object);
+    if (!names.succeeded()) {
+        return names;
+    }
+    auto kept = *std::move(names).value();
+    if (isWindow(object) && std::find(kept.begin(), kept.end(), ax_action::raise) == kept.end()) {
+        kept.emplace_back(ax_action::raise);
+    }
+    return AXResult<std::vector<std::string>>::ok(std::move(kept));
+}
+
+AXError performActionOn(ServiceContext& context, AccessibleObject& object,
+                        const std::string& action) {
+    if (const auto& states = object.states(); !states.succeeded()) {
+        return states.error();
+    }
+    if (action == ax_action::raise && isWindow(object)) {
+        return activateWindow(context, object);
+    }
+    return performToolkitAction(object, action.c_str());
 }
 
 } // namespace orvik::linux_desktop

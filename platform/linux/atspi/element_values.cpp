@@ -127,44 +127,9 @@ std::optional<double> numberOf(const Value& value) {
     return value.number();
 }
 
-AXError answeredTrue(const AXResult<bool>& answer) {
-    if (!answer.succeeded()) {
-        return answer.error();
-    }
-    return *answer.value() ? AXError::success : AXError::cannotComplete;
-}
-
 AXResult<std::int32_t> indexInParent(AccessibleObject& object) {
     return callObject<std::int32_t>(object.bus(), object.ref(), atspi_name::accessibleInterface,
                                     atspi_name::getIndexInParent);
-}
-
-// The toolkit's action names in order: the count, then every name (the
-// first `mostActions`), asked together so that the application answers them
-// in one round.
-AXResult<std::vector<std::string>> toolkitNames(AccessibleObject& object) {
-    auto count = ask<std::int32_t>(object.bus(), actionCountRequest(object.ref()));
-    if (!count.succeeded()) {
-        return AXResult<std::vector<std::string>>::failed(count.error());
-    }
-    const std::int32_t asked = std::min(*count.value(), mostActions);
-    for (std::int32_t i = 0; i < asked; ++i) {
-        if (auto request = actionNameRequest(object.ref(), i)) {
-            object.bus().sendAhead(*request);
-        }
-    }
-    std::vector<std::string> names;
-    for (std::int32_t i = 0; i < asked; ++i) {
-        auto name =
-            ask<std::string>(object.bus(), actionNameRequest(object.ref(), i), CallPurpose::action);
-        if (!name.succeeded()) {
-            return AXResult<std::vector<std::string>>::failed(name.error());
-        }
-        auto text = *std::move(name).value();
-        keepLeadingBytes(text, longestActionName);
-        names.push_back(std::move(text));
-    }
-    return AXResult<std::vector<std::string>>::ok(std::move(names));
 }
 
 } // namespace
@@ -454,37 +419,6 @@ AXResult<Rect> reportedFrame(AccessibleObject& object) {
     }
     return AXResult<Rect>::ok(Rect{static_cast<double>(x), static_cast<double>(y),
                                    static_cast<double>(width), static_cast<double>(height)});
-}
-
-AXResult<std::vector<std::string>> toolkitActionNames(AccessibleObject& object) {
-    if (!object.hasInterface(atspi_name::actionInterface)) {
-        const auto& interfaces = object.interfaces();
-        return interfaces.succeeded()
-                   ? AXResult<std::vector<std::string>>::ok({})
-                   : AXResult<std::vector<std::string>>::failed(interfaces.error());
-    }
-    auto names = toolkitNames(object);
-    if (!names.succeeded()) {
-        return names;
-    }
-    return AXResult<std::vector<std::string>>::ok(
-        axActionNames(*names.value(), isTextField(object)));
-}
-
-AXError performToolkitAction(AccessibleObject& object, const char* axAction) {
-    auto names = toolkitNames(object);
-    if (!names.succeeded()) {
-        return names.error() == AXError::attributeUnsupported ? AXError::actionUnsupported
-                                                              : names.error();
-    }
-    const auto index = toolkitActionIndex(*names.value(), axAction, isTextField(object));
-    if (!index) {
-        return AXError::actionUnsupported;
-    }
-    return answeredTrue(callMethod<bool>(object.bus(), object.ref().busName.c_str(),
-                                         object.ref().path.c_str(), atspi_name::actionInterface,
-                                         atspi_name::doAction, CallPurpose::action,
-                                         static_cast<std::int32_t>(*index)));
 }
 
 } // namespace orvik::linux_desktop

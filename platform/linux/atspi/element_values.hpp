@@ -56,17 +56,4 @@ platform::AXError selectInParent(AccessibleObject& object, bool select);
 // screen); noValue when the toolkit reports none.
 platform::AXResult<Rect> reportedFrame(AccessibleObject& object);
 
-// Performs the object's toolkit action that stands for `axAction` (names read
-// again first, so that the index is current).
-platform::AXError performToolkitAction(AccessibleObject& object, const char* axAction);
-// How many of an element's actions are read: an application may claim
-// billions; real controls have a handful.
-inline constexpr std::int32_t mostActions = 16;
-// An action's name is a word or a short phrase; longer ones are cut to this
-// many bytes, so that an application cannot make each action a megabyte.
-inline constexpr std::size_t longestActionName = 256;
-
-// The accessibility actions of the object's toolkit actions; empty without any.
-platform::AXResult<std::vector<std::string>> toolkitActionNames(AccessibleObject& object);
-
 } // namespace orvik::linux_desktop

@@ -3,8 +3,8 @@
 #include "linux/atspi/covered_scroll.hpp"
 
 #include "common/ax_names.hpp"
+#include "linux/atspi/actions.hpp"
 #include "linux/atspi/atspi_element.hpp"
-#include "linux/atspi/element_actions.hpp"
 #include "linux/atspi/element_attributes.hpp"
 #include "linux/atspi/hit_test.hpp"
 #include "linux/atspi/service_context.hpp"
