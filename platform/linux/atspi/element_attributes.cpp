@@ -4,12 +4,11 @@
 #include "linux/atspi/element_values.hpp"
 #include "linux/atspi/read_ahead_requests.hpp"
 #include "linux/atspi/toolkit_origin.hpp"
+#include "linux/atspi/tree_shape.hpp"
 #include "platform/accessibility.hpp"
 
 #include <algorithm>
-#include <array>
 #include <functional>
-#include <limits>
 #include <set>
 #include <string_view>
 
@@ -58,62 +57,6 @@ AXResult<Value> stateValue(AccessibleObject& object, AtspiStateType state) {
     const auto& states = object.states();
     return states.succeeded() ? AXResult<Value>::ok(Value(states.value()->has(state)))
                               : failed(states.error());
-}
-
-AXResult<Value> elementValue(ServiceContext& context, const AccessibleRef& ref) {
-    if (isNullObject(ref)) {
-        return failed(AXError::noValue);
-    }
-    return AXResult<Value>::ok(Value(context.elementFor(ref)));
-}
-
-// The children a list keeps, as elements. A snapshot that lists children goes
-// on to read each of them.
-AXResult<Value> keptElements(ServiceContext& context, const std::vector<AccessibleRef>& kept) {
-    readAheadOf(context, kept);
-    std::vector<Element> elements;
-    for (const auto& child : kept) {
-        elements.push_back(context.elementFor(child));
-    }
-    return AXResult<Value>::ok(Value(std::move(elements)));
-}
-
-// Which elements of a list are wanted: at most `count` from the `first` on.
-struct ListWindow {
-    std::size_t first = 0;
-    std::size_t count = std::numeric_limits<std::size_t>::max();
-
-    // How many leading elements of a list hold the window.
-    std::size_t end() const {
-        const auto most = std::numeric_limits<std::size_t>::max();
-        return count > most - first ? most : first + count;
-    }
-    std::vector<AccessibleRef> of(const std::vector<AccessibleRef>& list) const {
-        return platform::listSlice(list, first, count);
-    }
-};
-
-// The children of the object that pass `keep`, as elements; children past
-// the window are not read.
-AXResult<Value> childElements(ServiceContext& context, AccessibleObject& object,
-                              const std::function<bool(AccessibleObject&)>& keep,
-                              ListWindow window = {}) {
-    const auto& kids = object.children();
-    if (!kids.succeeded()) {
-        return failed(kids.error());
-    }
-    readFilterFactsAheadOf(context, ListWindow{0, window.end()}.of(*kids.value()));
-    std::vector<AccessibleRef> kept;
-    for (const auto& child : *kids.value()) {
-        if (kept.size() >= window.end()) {
-            break;
-        }
-        AccessibleObject childObject = context.object(child);
-        if (keep(childObject)) {
-            kept.push_back(child);
-        }
-    }
-    return keptElements(context, window.of(kept));
 }
 
 // The object's name, but for a widget's type name standing in for none.
@@ -330,86 +273,6 @@ struct Attribute {
 
 bool always(AccessibleObject&) {
     return true;
-}
-
-bool hasRole(AccessibleObject& object, AtspiRole role) {
-    const auto& number = object.role();
-    return number.succeeded() && *number.value() == static_cast<std::uint32_t>(role);
-}
-
-// The children as the platform's tree has them: hidden ones (a closed menu or
-// popover, a page of a notebook that is not selected) are left out, and a tab
-// group holds its tabs and then the selected page's content, which the
-// toolkit puts inside the tab. An application's windows are all kept.
-// Children past the window are not read.
-AXResult<Value> treeChildren(ServiceContext& context, AccessibleObject& object,
-                             ListWindow window = {}) {
-    if (object.isApplicationRoot()) {
-        return childElements(context, object, always, window);
-    }
-    if (hasRole(object, ATSPI_ROLE_PAGE_TAB)) {
-        return AXResult<Value>::ok(Value(std::vector<Element>{}));
-    }
-    const auto& kids = object.children();
-    if (!kids.succeeded()) {
-        return failed(kids.error());
-    }
-    const auto asked = ListWindow{0, window.end()}.of(*kids.value());
-    readFilterFactsAheadOf(context, asked);
-    const bool tabGroup = hasRole(object, ATSPI_ROLE_PAGE_TAB_LIST);
-    if (tabGroup) {
-        // Each tab holds its page.
-        readChildrenAheadOf(context, asked);
-    }
-    std::vector<AccessibleRef> kept;
-    std::vector<AccessibleRef> pages;
-    for (const auto& child : *kids.value()) {
-        if (kept.size() + pages.size() >= window.end()) {
-            break;
-        }
-        AccessibleObject childObject = context.object(child);
-        if (const auto& states = childObject.states();
-            !states.succeeded() && states.error() != AXError::invalidUIElement) {
-            // Unanswered, out of time or answered with an error: whether the
-            // child shows cannot be told, and a list without it would read as
-            // complete. A child gone since the list was read is left out.
-            return failed(AXError::cannotComplete);
-        }
-        if (!context.shows(childObject)) {
-            continue;
-        }
-        kept.push_back(child);
-        if (!tabGroup || !hasRole(childObject, ATSPI_ROLE_PAGE_TAB)) {
-            continue;
-        }
-        if (const auto& content = childObject.children(); content.succeeded()) {
-            for (const auto& page : *content.value()) {
-                if (AccessibleObject pageObject = context.object(page); context.shows(pageObject)) {
-                    pages.push_back(page);
-                }
-            }
-        }
-    }
-    kept.insert(kept.end(), pages.begin(), pages.end());
-    return keptElements(context, window.of(kept));
-}
-
-// The parent as the platform's tree has it: a notebook page's is the tab
-// group, not the tab that holds it.
-AXResult<Value> treeParent(ServiceContext& context, AccessibleObject& object) {
-    const auto& up = object.parent();
-    if (!up.succeeded()) {
-        return failed(up.error());
-    }
-    if (!isNullObject(*up.value())) {
-        AccessibleObject parent = context.object(*up.value());
-        if (hasRole(parent, ATSPI_ROLE_PAGE_TAB)) {
-            const auto& group = parent.parent();
-            return group.succeeded() ? elementValue(context, *group.value())
-                                     : failed(group.error());
-        }
-    }
-    return elementValue(context, *up.value());
 }
 
 const std::vector<Attribute>& attributes() {
