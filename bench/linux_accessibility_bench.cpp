@@ -86,7 +86,7 @@ void reportCalls(benchmark::State& state, std::uint64_t calls, std::size_t eleme
     state.counters["elements"] = static_cast<double>(elements);
 }
 
-// Argument 1: with the snapshot table; 0: every fact read with its own call.
+// Argument 1: with the bulk-facts table; 0: every fact read with its own call.
 void BM_ServiceWalk(benchmark::State& state) {
     auto& d = desktop();
     auto& ax = state.range(0) ? d.ax : d.axWithoutTable;

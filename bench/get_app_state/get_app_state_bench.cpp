@@ -8,7 +8,7 @@
 // D-Bus calls per snapshot and per walk, median times, and their ratios.
 #include "desktop/desktop_session.hpp"
 #include "desktop_provider.hpp"
-#include "linux/atspi/snapshot_table.hpp"
+#include "linux/atspi/bulk_facts.hpp"
 #include "pyatspi_walker.hpp"
 
 #include <benchmark/benchmark.h>
@@ -53,11 +53,11 @@ struct Comparison {
         return response.at("result");
     }
 
-    // Lets the accessibility service's snapshot table of the last request age
+    // Lets the accessibility service's bulk-facts table of the last request age
     // out, so that every timed request reads the application afresh as one
     // after an action would, instead of reusing the previous request's table.
     void waitUntilTableExpired() const {
-        std::this_thread::sleep_until(lastSnapshotStart + linux_desktop::SnapshotTable::maximumAge +
+        std::this_thread::sleep_until(lastSnapshotStart + linux_desktop::BulkFacts::maximumAge +
                                       std::chrono::milliseconds(10));
     }
 

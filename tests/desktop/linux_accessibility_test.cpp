@@ -488,7 +488,7 @@ TEST_F(LinuxAccessibilityOnDesktop, StoppedApplicationFailsInBoundedTimeAndAnExi
     thread.submit([&](AccessibilityBus& bus) { bus.useClock(clock); }).get();
     ASSERT_EQ(kill(pid, SIGSTOP), 0);
     // Facts read in bulk just before stay valid for their short age.
-    clock.advance(SnapshotTable::maximumAge + 50ms);
+    clock.advance(BulkFacts::maximumAge + 50ms);
     std::vector<AXError> errors;
     for (const char* name : {ax_attribute::title, ax_attribute::role, ax_attribute::value,
                              ax_attribute::children, ax_attribute::position}) {

@@ -26,9 +26,9 @@ using namespace std::chrono_literals;
 // as the provider reads it; the bus's time moves only when the test moves it.
 class ScriptedDesktop {
   public:
-    explicit ScriptedDesktop(PeerScript script, bool snapshotTable = true)
+    explicit ScriptedDesktop(PeerScript script, bool bulkFacts = true)
         : peer_(std::move(script)), thread_(peer_.address()),
-          ax_(thread_, windows_, generation_, snapshotTable) {
+          ax_(thread_, windows_, generation_, bulkFacts) {
         thread_.submit([this](AccessibilityBus& bus) { bus.useClock(clock_); }).get();
     }
 
@@ -253,7 +253,7 @@ TEST(HermeticAccessibility, AHungApplicationIsPausedAndAskedAgainAfterThePause) 
     EXPECT_EQ(desktop.ax().attributeValue(button, ax_attribute::title).error(),
               AXError::cannotComplete);
     const auto asked = desktop.peer().callsReceived();
-    desktop.clock().advance(SnapshotTable::maximumAge + 1ms);
+    desktop.clock().advance(BulkFacts::maximumAge + 1ms);
     EXPECT_EQ(desktop.ax().attributeValue(button, ax_attribute::role).error(),
               AXError::cannotComplete);
     EXPECT_EQ(desktop.peer().callsReceived(), asked) << "asked during its pause";

@@ -30,7 +30,7 @@ AXResult<States> statesAnswer(const std::vector<std::uint32_t>& words) {
 } // namespace
 
 AccessibleObject::AccessibleObject(AccessibilityBus& bus, AccessibleRef ref,
-                                   const SnapshotView* view)
+                                   const BulkFactsView* view)
     : bus_(bus), ref_(std::move(ref)), view_(view),
       facts_(view_ ? view_->facts(bus_, ref_) : std::make_shared<ObjectFacts>()) {}
 

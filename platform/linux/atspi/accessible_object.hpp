@@ -1,8 +1,8 @@
 #pragma once
 
 #include "linux/atspi/accessible_calls.hpp"
+#include "linux/atspi/bulk_facts.hpp"
 #include "linux/atspi/roles.hpp"
-#include "linux/atspi/snapshot_table.hpp"
 
 #include <atspi/atspi-constants.h>
 
@@ -30,7 +30,7 @@ class States {
 
 // The facts one platform call needs about one accessible object, each read
 // from the application at most once and only when asked. Lives for one call on
-// the accessibility thread. With a snapshot view, the facts the application's
+// the accessibility thread. With a bulk-facts view, the facts the application's
 // current table holds (role, states, interfaces, name, description, parent)
 // come from it, or for an object the table lacks are read once while the table
 // lasts; the role names are derived, and the children (but an application's
@@ -38,7 +38,7 @@ class States {
 // (values, text, actions) is read live.
 class AccessibleObject {
   public:
-    AccessibleObject(AccessibilityBus& bus, AccessibleRef ref, const SnapshotView* view = nullptr);
+    AccessibleObject(AccessibilityBus& bus, AccessibleRef ref, const BulkFactsView* view = nullptr);
     // Another object, read the same way.
     AccessibleObject related(const AccessibleRef& ref) const {
         return AccessibleObject(bus_, ref, view_);
@@ -78,7 +78,7 @@ class AccessibleObject {
   private:
     AccessibilityBus& bus_;
     AccessibleRef ref_;
-    const SnapshotView* view_;
+    const BulkFactsView* view_;
     // This object's own, or those its current table keeps for it.
     std::shared_ptr<ObjectFacts> facts_;
     std::optional<platform::AXResult<States>> states_;

@@ -71,20 +71,20 @@ class CallLimit {
 } // namespace
 
 LinuxAccessibility::LinuxAccessibility(AccessibilityThread& thread, DesktopWindows& windows,
-                                       DesktopGeneration& generation, bool snapshotTable)
-    : thread_(thread), windows_(windows), generation_(generation), snapshotTable_(snapshotTable) {}
+                                       DesktopGeneration& generation, bool bulkFacts)
+    : thread_(thread), windows_(windows), generation_(generation), bulkFacts_(bulkFacts) {}
 
 template <typename Work> auto LinuxAccessibility::onThread(Work work, Facts facts) {
-    const bool useTable = snapshotTable_ && facts == Facts::snapshot;
+    const bool useTable = bulkFacts_ && facts == Facts::bulk;
     return thread_
         .submit([this, useTable, work = std::move(work)](AccessibilityBus& bus) {
             bus.reconnectIfLost();
             // The generation is read on the thread, after every earlier job has run.
-            const SnapshotView view{table_, generation_.current(), bus.now()};
+            const BulkFactsView view{table_, generation_.current(), bus.now()};
             // Answers sent ahead are as old as the table's facts may be, and
             // none for a call that reads live.
             if (useTable) {
-                bus.beginSnapshotCall(view.generation, view.now - SnapshotTable::maximumAge);
+                bus.beginSnapshotCall(view.generation, view.now - BulkFacts::maximumAge);
             } else {
                 bus.beginLiveCall();
             }

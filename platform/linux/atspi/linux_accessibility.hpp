@@ -1,7 +1,7 @@
 #pragma once
 
 #include "linux/atspi/application_directory.hpp"
-#include "linux/atspi/snapshot_table.hpp"
+#include "linux/atspi/bulk_facts.hpp"
 #include "linux/dbus/accessibility_thread.hpp"
 #include "linux/desktop_generation.hpp"
 #include "linux/x11/desktop_windows.hpp"
@@ -26,9 +26,9 @@ class LinuxAccessibility final : public platform::Accessibility {
     // does not answer at all is paused (FailFast) within one call.
     static constexpr std::chrono::seconds callBudget{3};
 
-    // Without `snapshotTable`, every fact is read with its own call (for comparison).
+    // Without `bulkFacts`, every fact is read with its own call (for comparison).
     LinuxAccessibility(AccessibilityThread& thread, DesktopWindows& windows,
-                       DesktopGeneration& generation, bool snapshotTable = true);
+                       DesktopGeneration& generation, bool bulkFacts = true);
 
     bool isProcessTrusted() override;
     bool isProcessTrustedWithPrompt(bool prompt) override;
@@ -69,27 +69,27 @@ class LinuxAccessibility final : public platform::Accessibility {
 
   private:
     // How a call reads the facts of objects: writes decide on live facts only.
-    enum class Facts { snapshot, live };
+    enum class Facts { bulk, live };
     // Runs `work(context)` on the accessibility thread and waits for its result.
-    template <typename Work> auto onThread(Work work, Facts facts = Facts::snapshot);
+    template <typename Work> auto onThread(Work work, Facts facts = Facts::bulk);
     // Runs `work(context, object)` there on the object `element` denotes; an
     // element that denotes no object answers its error without a job. A call
     // on live facts is a write: the generation advances after it, failed or
     // not, since a failed write may have changed something on its way.
     template <typename Work>
-    auto onObject(const platform::Element& element, Work work, Facts facts = Facts::snapshot);
+    auto onObject(const platform::Element& element, Work work, Facts facts = Facts::bulk);
 
     AccessibilityThread& thread_;
     DesktopWindows& windows_;
     DesktopGeneration& generation_;
-    const bool snapshotTable_;
+    const bool bulkFacts_;
     // Set by limitCallsUntil from any thread: the steady clock's time since
     // its epoch, or `noCallsDeadline`.
     static constexpr platform::Clock::Duration::rep noCallsDeadline = -1;
     std::atomic<platform::Clock::Duration::rep> callsDeadline_{noCallsDeadline};
     // Touched on the accessibility thread only.
     ApplicationDirectory directory_;
-    SnapshotTable table_;
+    BulkFacts table_;
 };
 
 } // namespace orvik::linux_desktop

@@ -16,7 +16,7 @@ void sendAhead(ServiceContext& context, const MessagePtr& request) {
 } // namespace
 
 void readFilterFactsAheadOf(ServiceContext& context, std::span<const AccessibleRef> objects) {
-    if (!context.snapshot) {
+    if (!context.bulkFacts) {
         return;
     }
     for (const auto& ref : objects) {
@@ -35,7 +35,7 @@ void readFilterFactsAheadOf(ServiceContext& context, std::span<const AccessibleR
 }
 
 void readAheadOf(ServiceContext& context, std::span<const AccessibleRef> objects) {
-    if (!context.snapshot) {
+    if (!context.bulkFacts) {
         return;
     }
     for (const auto& ref : objects) {
@@ -67,7 +67,7 @@ void readAheadOf(ServiceContext& context, std::span<const AccessibleRef> objects
 }
 
 void readChildrenAheadOf(ServiceContext& context, std::span<const AccessibleRef> objects) {
-    if (!context.snapshot) {
+    if (!context.bulkFacts) {
         return;
     }
     for (const auto& ref : objects) {

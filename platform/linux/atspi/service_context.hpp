@@ -17,10 +17,10 @@ struct ServiceContext {
     ApplicationDirectory& directory;
     DesktopWindows& windows;
     // Null when facts are read live only.
-    const SnapshotView* snapshot = nullptr;
+    const BulkFactsView* bulkFacts = nullptr;
 
     AccessibleObject object(const AccessibleRef& ref) const {
-        return AccessibleObject(bus, ref, snapshot);
+        return AccessibleObject(bus, ref, bulkFacts);
     }
 
     // Whether the object is on show; its application's toolkit is asked only

@@ -4,7 +4,7 @@
 #include "desktop/hostile_peer_process.hpp"
 #include "linux/atspi/accessible_object.hpp"
 #include "linux/atspi/application_directory.hpp"
-#include "linux/atspi/snapshot_table.hpp"
+#include "linux/atspi/bulk_facts.hpp"
 #include "linux/dbus/accessibility_thread.hpp"
 
 #include <atspi/atspi-constants.h>
@@ -41,7 +41,7 @@ void readTableFacts(AccessibleObject object) {
 // it, those of objects it leaves out (the cells of its tree views) and the
 // role names of combo boxes (which look at their children) are kept with it.
 // A later table reads them again.
-TEST(SnapshotTableOnDesktop, EachObjectsFactsAreAskedOncePerTable) {
+TEST(BulkFactsOnDesktop, EachObjectsFactsAreAskedOncePerTable) {
     desktop_test::DesktopSession session;
     AccessibilityThread thread(session.variable("DBUS_SESSION_BUS_ADDRESS"));
     thread
@@ -52,9 +52,9 @@ TEST(SnapshotTableOnDesktop, EachObjectsFactsAreAskedOncePerTable) {
             std::vector<AccessibleRef> objects;
             collect(bus, applicationRoot(*busName), objects);
 
-            SnapshotTable table;
-            const auto now = SnapshotTable::Clock::now();
-            const SnapshotView view{table, 0, now};
+            BulkFacts table;
+            const auto now = BulkFacts::Clock::now();
+            const BulkFactsView view{table, 0, now};
             std::vector<AccessibleRef> leftOut;
             std::size_t comboBoxes = 0;
             for (const auto& object : objects) {
@@ -84,11 +84,11 @@ TEST(SnapshotTableOnDesktop, EachObjectsFactsAreAskedOncePerTable) {
             EXPECT_EQ(bus.callsSent(), afterSecondReads + 2);
 
             // A table past its age is read afresh, and so are the objects it lacks.
-            const SnapshotView later{table, 0, now + SnapshotTable::maximumAge + 1ms};
+            const BulkFactsView later{table, 0, now + BulkFacts::maximumAge + 1ms};
             AccessibleObject(bus, leftOut.front(), &later).role();
             EXPECT_EQ(bus.callsSent(), afterSecondReads + 4); // the bulk call and the role
             // So is one of another generation.
-            const SnapshotView next{table, 1, later.now};
+            const BulkFactsView next{table, 1, later.now};
             AccessibleObject(bus, leftOut.front(), &next).role();
             EXPECT_EQ(bus.callsSent(), afterSecondReads + 6);
         })
@@ -98,7 +98,7 @@ TEST(SnapshotTableOnDesktop, EachObjectsFactsAreAskedOncePerTable) {
 // A bulk read the application leaves unanswered costs one call timeout, not
 // one per platform call of the snapshot; it is tried again in a later
 // generation, or once its pause is over.
-TEST(SnapshotTableOfASilentApplication, AnUnansweredBulkReadIsNotRepeatedInItsGeneration) {
+TEST(BulkFactsOfASilentApplication, AnUnansweredBulkReadIsNotRepeatedInItsGeneration) {
     desktop_test::DesktopSession session;
     const auto peer = desktop_test::startHostilePeer(session, {"hostile", "none", "--bulk=silent"});
     ASSERT_TRUE(peer);
@@ -110,8 +110,8 @@ TEST(SnapshotTableOfASilentApplication, AnUnansweredBulkReadIsNotRepeatedInItsGe
                                    const auto busName = directory.busNameOf(bus, pid);
                                    EXPECT_TRUE(busName);
                                    const AccessibleRef root = applicationRoot(busName.value_or(""));
-                                   SnapshotTable table;
-                                   const auto start = SnapshotTable::Clock::now();
+                                   BulkFacts table;
+                                   const auto start = BulkFacts::Clock::now();
                                    std::vector<std::uint64_t> sent;
                                    const auto factsAt = [&](std::uint64_t generation,
                                                             std::chrono::milliseconds after) {
@@ -127,7 +127,7 @@ TEST(SnapshotTableOfASilentApplication, AnUnansweredBulkReadIsNotRepeatedInItsGe
                                    factsAt(1, 5s);
                                    factsAt(2, 5300ms);
                                    factsAt(2, 5600ms);
-                                   factsAt(2, 5300ms + SnapshotTable::unansweredBulkPause);
+                                   factsAt(2, 5300ms + BulkFacts::unansweredBulkPause);
                                    return sent;
                                })
                                .get();

@@ -1,4 +1,4 @@
-#include "linux/atspi/snapshot_table.hpp"
+#include "linux/atspi/bulk_facts.hpp"
 
 namespace orvik::linux_desktop {
 
@@ -35,16 +35,15 @@ ObjectFacts ObjectFacts::of(const TableItem& item) {
             std::nullopt};
 }
 
-bool SnapshotTable::asksBulk(const std::string& busName, std::uint64_t generation,
-                             Clock::time_point now) const {
+bool BulkFacts::asksBulk(const std::string& busName, std::uint64_t generation,
+                         Clock::time_point now) const {
     auto it = unansweredBulk_.find(busName);
     return it == unansweredBulk_.end() || it->second.generation != generation ||
            now - it->second.at >= unansweredBulkPause;
 }
 
-std::shared_ptr<ObjectFacts> SnapshotTable::facts(AccessibilityBus& bus,
-                                                  const AccessibleRef& object,
-                                                  std::uint64_t generation, Clock::time_point now) {
+std::shared_ptr<ObjectFacts> BulkFacts::facts(AccessibilityBus& bus, const AccessibleRef& object,
+                                              std::uint64_t generation, Clock::time_point now) {
     auto it = tables_.find(object.busName);
     // An application that exited answers no more from its table either; its
     // endpoint is looked at once per platform call (one `now` each).

@@ -67,7 +67,7 @@ struct ObjectFacts {
 // the role names derived for any object, and every object's screen extents and
 // live children (which the bulk reply does not hold). Used on the
 // accessibility thread only.
-class SnapshotTable {
+class BulkFacts {
   public:
     // Its time points only: the caller passes the time now, read from its own clock.
     using Clock = std::chrono::steady_clock;
@@ -109,10 +109,10 @@ class SnapshotTable {
 
 // A table as seen by one platform call: the generation and the time it was
 // made in, so that every object of the call is read from one table.
-struct SnapshotView {
-    SnapshotTable& table;
+struct BulkFactsView {
+    BulkFacts& table;
     std::uint64_t generation;
-    SnapshotTable::Clock::time_point now;
+    BulkFacts::Clock::time_point now;
 
     std::shared_ptr<ObjectFacts> facts(AccessibilityBus& bus, const AccessibleRef& object) const {
         return table.facts(bus, object, generation, now);
