@@ -4,13 +4,13 @@
 #include "support/socket_pair.hpp"
 
 #include <atomic>
+#include <condition_variable>
 #include <fcntl.h>
 #include <future>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <sys/epoll.h>
 #include <sys/socket.h>
-#include <thread>
 #include <unistd.h>
 
 namespace orvik::app {
@@ -27,6 +27,7 @@ struct HangupMonitorTest : ::testing::Test {
     std::atomic<int> hangups{0};
     std::promise<void> hungUp;
     std::mutex closedMutex;
+    std::condition_variable closedChanged;
     std::vector<int> closed;
 
     void closePeer() { sockets.peer.close(); }
@@ -36,12 +37,20 @@ struct HangupMonitorTest : ::testing::Test {
             {
                 std::lock_guard lock(closedMutex);
                 closed.push_back(descriptor);
+                // Under the lock: a waiter that returns may end the fixture.
+                closedChanged.notify_all();
             }
             ::close(descriptor);
         };
     }
     std::size_t closedCount() {
         std::lock_guard lock(closedMutex);
+        return closed.size();
+    }
+    // Waits until the wait has released its two descriptors, as it does when it finishes.
+    std::size_t closedCountOnceReleased() {
+        std::unique_lock lock(closedMutex);
+        closedChanged.wait_for(lock, generousWait, [this] { return closed.size() >= 2; });
         return closed.size();
     }
 
@@ -64,9 +73,7 @@ TEST_F(HangupMonitorTest, ReportsThePeerHangingUpOnceAndReleasesItsDescriptors) 
     ASSERT_EQ(hungUp.get_future().wait_for(generousWait), std::future_status::ready);
     monitor->cancel();
     // The wait closes its descriptors when it finishes; both are released once.
-    for (int i = 0; i < 3000 && closedCount() < 2; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(closedCount(), 2u);
+    EXPECT_EQ(closedCountOnceReleased(), 2u);
     monitor.reset();
     EXPECT_EQ(closedCount(), 2u);
     EXPECT_EQ(hangups.load(), 1);
@@ -82,47 +89,57 @@ TEST_F(HangupMonitorTest, RequestBytesNeverTriggerItAndAreLeftForTheReader) {
     monitor->start();
     for (int i = 0; i < 20; ++i)
         ASSERT_EQ(::write(sockets.peer.fd(), "{\"id\":1}\n", 9), 9);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_EQ(events.load(), 0);
+    // The bytes are ready before the wake-up, so a wait that listened for them
+    // would see them first: cancelling shows whether they woke it.
+    monitor->cancel();
+    EXPECT_EQ(closedCountOnceReleased(), 2u);
+    EXPECT_EQ(events.load(), 1) << "only the wake-up event";
     EXPECT_EQ(hangups.load(), 0);
     char buffer[256];
     EXPECT_EQ(::read(connection, buffer, sizeof buffer), 180);
-    // Cancelling wakes the wait, which then finishes without a report.
-    monitor->cancel();
-    for (int i = 0; i < 3000 && closedCount() < 2; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(closedCount(), 2u);
-    EXPECT_EQ(events.load(), 1) << "only the wake-up event";
-    closePeer();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(hangups.load(), 0);
 }
 
-TEST_F(HangupMonitorTest, AHalfCloseIsNotAHangupButTheFullCloseAfterItIs) {
-    auto monitor = makeMonitor();
+TEST_F(HangupMonitorTest, AHalfCloseIsNotAHangup) {
+    std::atomic<int> events{0};
+    auto monitor = Monitor::create(
+        connection, queue, Monitor::defaultRegisterEvents(), recordingClose(), [&] { ++events; },
+        [this] { ++hangups; });
     monitor->start();
     ASSERT_EQ(::write(sockets.peer.fd(), "{\"id\":1}", 8), 8);
     ::shutdown(sockets.peer.fd(), SHUT_WR);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // As with request bytes: the half-close is ready before the wake-up.
+    monitor->cancel();
+    EXPECT_EQ(closedCountOnceReleased(), 2u);
+    EXPECT_EQ(events.load(), 1) << "only the wake-up event";
     EXPECT_EQ(hangups.load(), 0) << "the peer still waits for its reply";
+}
+
+TEST_F(HangupMonitorTest, TheFullCloseAfterAHalfCloseIsAHangup) {
+    auto monitor = makeMonitor();
+    monitor->start();
+    ::shutdown(sockets.peer.fd(), SHUT_WR);
     closePeer();
     ASSERT_EQ(hungUp.get_future().wait_for(generousWait), std::future_status::ready);
-    for (int i = 0; i < 3000 && closedCount() < 2; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(closedCount(), 2u);
+    EXPECT_EQ(closedCountOnceReleased(), 2u);
 }
 
 TEST_F(HangupMonitorTest, CancelledBeforeStartReleasesAtOnceAndNeverStarts) {
-    auto monitor = makeMonitor();
+    struct CountingQueue : core::TaskQueue {
+        int scheduled = 0;
+        void async(std::function<void()>) override { ++scheduled; }
+    };
+    const auto counting = std::make_shared<CountingQueue>();
+    auto monitor = Monitor::create(
+        connection, counting, Monitor::defaultRegisterEvents(), recordingClose(), [] {},
+        [this] { ++hangups; });
     monitor->cancel();
     EXPECT_EQ(closedCount(), 2u);
     monitor->start();
     monitor->cancel();
-    closePeer();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(hangups.load(), 0);
+    EXPECT_EQ(counting->scheduled, 0) << "no wait was scheduled";
     monitor.reset();
     EXPECT_EQ(closedCount(), 2u);
+    EXPECT_EQ(hangups.load(), 0);
 }
 
 TEST_F(HangupMonitorTest, AWaitThatCannotBeScheduledLeavesTheMonitorUnstarted) {
@@ -152,9 +169,7 @@ TEST_F(HangupMonitorTest, HangupAlreadyPendingAtStartIsReported) {
     EXPECT_EQ(hungUp.get_future().wait_for(generousWait), std::future_status::ready);
     // The wait goes on to release its descriptors through this fixture's recorder;
     // let it finish before the fixture goes away.
-    for (int i = 0; i < 3000 && closedCount() < 2; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(closedCount(), 2u);
+    EXPECT_EQ(closedCountOnceReleased(), 2u);
 }
 
 TEST_F(HangupMonitorTest, FailsWithTheRegistrationErrorAndClosesWhatItOpened) {

@@ -1,6 +1,8 @@
 #include "app/server/socket_listener.hpp"
 
+#include "core/session/accept_failure.hpp"
 #include "core/wire/provider_error.hpp"
+#include "support/sanitizer_runtime.hpp"
 #include "support/socket_client.hpp"
 #include "support/temporary_folder.hpp"
 
@@ -11,7 +13,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sys/inotify.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 
 namespace orvik::app {
 namespace {
@@ -93,9 +98,15 @@ struct ListenerTest : ::testing::Test {
     // What the peer checks answer, one after another; the last one repeats.
     std::vector<core::PeerCheck> peerChecks{core::PeerCheck::authorized};
     std::chrono::milliseconds unauthorizedPeerPatience = std::chrono::seconds(5);
+    std::function<void(std::chrono::milliseconds)> pauseAccepting =
+        SocketListener::Configuration{}.pauseAccepting;
     std::shared_ptr<SocketListener> listener;
 
     void startListener() {
+        bindListener();
+        listener->start();
+    }
+    void bindListener() {
         listener = SocketListener::create({
             .socketPath = socketPath,
             .token = listenerToken,
@@ -140,9 +151,9 @@ struct ListenerTest : ::testing::Test {
                         o->update([](Observed& s) { --s.threadsRunning; });
                     });
                 },
+            .pauseAccepting = pauseAccepting,
         });
         listener->bindSocket();
-        listener->start();
     }
     void TearDown() override {
         observed->update([](Observed& s) { s.slowRequestReleased = true; });
@@ -177,13 +188,63 @@ TEST_F(ListenerTest, AnOwnerThatHalfClosesGetsItsLastReplyBeforeTheSessionCloses
     owner.send(requestLine(1, "slow"));
     owner.shutdownSending();
     ASSERT_TRUE(observed->waitFor([](Observed& s) { return s.slowRequestEntered; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // That the hang-up monitor ignores a half-close is shown in its own tests;
+    // here the session must still be open when the request returns.
     EXPECT_EQ(observed->get(&Observed::closed), 0) << "a half-close is not a hang-up";
     observed->update([](Observed& s) { s.slowRequestReleased = true; });
     EXPECT_EQ(nlohmann::json::parse(owner.readLine().value_or("null"))["id"], 1);
     // The reader then sees the end of input and the session closes as usual.
     EXPECT_TRUE(owner.waitForEndOfInput());
     EXPECT_TRUE(observed->waitFor([](Observed& s) { return s.closed == 1; }));
+}
+
+// The lowest descriptor number this process can open next.
+int lowestFreeDescriptor() {
+    const int probe = ::dup(STDIN_FILENO);
+    ::close(probe);
+    return probe;
+}
+
+TEST_F(ListenerTest, AtTheDescriptorLimitAcceptPausesOncePerLineAndServesOnceFreed) {
+    if (orvik::testing::sanitizerRuntimeNeedsDescriptors)
+        GTEST_SKIP() << "the sanitizer runtime cannot run at the descriptor limit";
+    CapturedStandardError standardError;
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    // The limit is put back however the test ends.
+    const auto restore =
+        std::shared_ptr<void>(nullptr, [&](void*) { ::setrlimit(RLIMIT_NOFILE, &saved); });
+    std::mutex pausesMutex;
+    std::vector<std::chrono::milliseconds> pauses;
+    // Each pause is taken on the accept thread; the third frees descriptors.
+    pauseAccepting = [&](std::chrono::milliseconds pause) {
+        std::lock_guard lock(pausesMutex);
+        pauses.push_back(pause);
+        if (pauses.size() == 3)
+            ::setrlimit(RLIMIT_NOFILE, &saved);
+    };
+    ClientSocket client(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    ASSERT_GE(client.fd(), 0);
+    bindListener();
+    // From here on no descriptor can be opened, so every accept fails (the
+    // system reserves the accepted descriptor before it waits for a peer).
+    const rlimit full{static_cast<rlim_t>(lowestFreeDescriptor()), saved.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &full), 0);
+    listener->start();
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(::connect(client.fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address),
+              0);
+
+    EXPECT_EQ(exchange(client, requestLine(1, "handshake"))["ok"], true);
+    std::lock_guard lock(pausesMutex);
+    EXPECT_EQ(pauses, std::vector<std::chrono::milliseconds>(3, core::acceptRetryPause));
+    const std::string failure = "computer-use socket accept failed: Too many open files\n";
+    std::string expected;
+    for (int i = 0; i < 3; ++i)
+        expected += failure;
+    EXPECT_EQ(standardError.text(), expected) << "one line per pause, not a spin";
 }
 
 TEST_F(ListenerTest, SessionIsClaimedOnceAndClosesWithItsLastOwner) {

@@ -192,8 +192,10 @@ TEST_F(EventSynthesisTest, SpareKeycodesAreRestoredToNoSymbolOnceSettled) {
     typed.unicodeString = u"☃ü";
     events_.post(EventTap::hid, typed);
     EXPECT_NE(symbolCounts(), before);
-    // Waits out the settle time, then some.
-    std::this_thread::sleep_for(LinuxEventSynthesis::defaultSettleTime + 400ms);
+    // The spare keycodes are restored once the typed text has settled.
+    const auto giveUp = std::chrono::steady_clock::now() + 10s;
+    while (symbolCounts() != before && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(20ms);
     EXPECT_EQ(symbolCounts(), before);
 }
 

@@ -87,10 +87,11 @@ TEST(SimScreenCaptureTest, AHangingRequestNeverCompletes) {
     ScreenCaptureModel model;
     model.content = CaptureBehaviour::hangs;
     desktop.setScreenCapture(model);
-    std::atomic<bool> called{false};
-    desktop.platform().screenCapture.getShareableContent([&](auto, auto) { called = true; });
-    std::this_thread::sleep_for(50ms);
-    EXPECT_FALSE(called);
+    auto called = std::make_shared<bool>(false);
+    desktop.platform().screenCapture.getShareableContent([called](auto, auto) { *called = true; });
+    // The completion was let go of uncalled, so nothing can ever call it.
+    EXPECT_EQ(called.use_count(), 1);
+    EXPECT_FALSE(*called);
 }
 
 TEST(SimScreenCaptureTest, OffersTheConfiguredShareableWindows) {

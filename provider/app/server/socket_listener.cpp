@@ -135,7 +135,7 @@ void SocketListener::acceptLoop() {
             // The pending connection stays queued, so at a descriptor limit
             // every retry fails at once: pause, one line per pause.
             if (core::isAcceptResourceExhaustion(acceptError))
-                std::this_thread::sleep_for(core::acceptRetryPause);
+                configuration_.pauseAccepting(core::acceptRetryPause);
             continue;
         }
         const auto connection = std::make_shared<lowlevel::UniqueFd>(accepted);

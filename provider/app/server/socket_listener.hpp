@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 namespace orvik::app {
 
@@ -45,6 +46,10 @@ class SocketListener : public std::enable_shared_from_this<SocketListener> {
         // Starts connection threads and the threads of hang-up monitors;
         // tests stand in for it to make thread creation fail.
         StartThread startThread = startDetachedThread;
+        // Waits on the accept thread after accept ran out of a resource;
+        // tests stand in for it to count the pauses without waiting.
+        std::function<void(std::chrono::milliseconds)> pauseAccepting =
+            [](std::chrono::milliseconds pause) { std::this_thread::sleep_for(pause); };
     };
 
     static std::shared_ptr<SocketListener> create(Configuration configuration);
