@@ -114,7 +114,7 @@ class NaiveWalk {
               ax_attribute::url, ax_attribute::subrole, ax_attribute::selected,
               ax_attribute::expanded, ax_attribute::enabled})
             benchmark::DoNotOptimize(ax_.attributeValue(element, name));
-        benchmark::DoNotOptimize(app::actions(ax_, element));
+        benchmark::DoNotOptimize(app::readActionNames(ax_, element));
         benchmark::DoNotOptimize(app::absoluteFrame(ax_, element));
         benchmark::DoNotOptimize(ax_.isAttributeSettable(element, ax_attribute::value));
         // The depth under a web area: the role of every ancestor.

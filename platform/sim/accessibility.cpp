@@ -1,4 +1,6 @@
 #include "common/ax_names.hpp"
+
+#include "nodes/attribute_node_reader.hpp"
 #include "sim/call_scope.hpp"
 #include "sim/services.hpp"
 #include "sim/state.hpp"
@@ -162,6 +164,11 @@ AXResult<std::vector<Element>> SimAccessibility::attributeValues(const Element& 
     if (!list)
         return AXResult<std::vector<Element>>::failed(AXError::illegalArgument);
     return AXResult<std::vector<Element>>::ok(platform::listSlice(*list, index, maxCount));
+}
+
+std::unique_ptr<platform::NodeReader>
+SimAccessibility::openNodeReader(const platform::NodeReadLimits& limits) {
+    return std::make_unique<platform::AttributeNodeReader>(*this, limits);
 }
 
 AXResult<std::vector<std::string>> SimAccessibility::actionNames(const Element& element) {

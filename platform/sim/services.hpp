@@ -26,6 +26,8 @@ class SimAccessibility final : public platform::Accessibility {
                                                  const std::string& name) override;
     platform::AXError setAttributeValue(const platform::Element&, const std::string& name,
                                         const platform::Value& value) override;
+    std::unique_ptr<platform::NodeReader>
+    openNodeReader(const platform::NodeReadLimits& limits) override;
     platform::AXResult<std::vector<std::string>> actionNames(const platform::Element&) override;
     platform::AXError performAction(const platform::Element&, const std::string& action) override;
     platform::AXResult<pid_t> processIdentifier(const platform::Element&) override;

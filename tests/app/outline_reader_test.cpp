@@ -8,6 +8,7 @@ namespace orvik::app {
 namespace {
 
 using platform::AXError;
+using platform::NodeFact;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Strings = std::vector<std::string>;
@@ -52,10 +53,10 @@ TEST_F(OutlineReaderTest, EveryProbeAsksEachAttributeAtMostOnceAndNeverAnUnadver
         for (const auto& id : {"group", "text", "link", "link-text", "field", "table", "row0",
                                "row1", "row2", "cell0"}) {
             auto element = handle(id);
-            auto role = reader.stringAttribute(element, ax_attribute::role).value_or("");
+            auto role = reader.text(element, NodeFact::role).value_or("");
             reader.traitsFor(element, role);
             reader.isSecureTextElement(element, role);
-            reader.stringAttribute(element, ax_attribute::title);
+            reader.text(element, NodeFact::title);
             reader.actions(element);
             reader.absoluteFrame(element);
             reader.rowTextSummary(element, role);
@@ -82,31 +83,31 @@ TEST_F(OutlineReaderTest, FailuresAreRememberedAndNeverRetried) {
     desktop.setAttributeReadError("button", ax_attribute::title, AXError::cannotComplete);
     desktop.setAttributeNamesError("button", AXError::failure);
     auto element = handle("button");
-    EXPECT_EQ(reader.stringAttribute(element, ax_attribute::title), std::nullopt);
+    EXPECT_EQ(reader.text(element, NodeFact::title), std::nullopt);
     desktop.setAttribute("button", ax_attribute::title, "OK");
-    EXPECT_EQ(reader.stringAttribute(element, ax_attribute::title), std::nullopt);
+    EXPECT_EQ(reader.text(element, NodeFact::title), std::nullopt);
     EXPECT_EQ(valueReads("button", ax_attribute::title), 1);
     // The names request failed, so every attribute is asked directly.
-    EXPECT_EQ(reader.stringAttribute(element, ax_attribute::role), ax_role::button);
+    EXPECT_EQ(reader.text(element, NodeFact::role), ax_role::button);
     EXPECT_EQ(desktop.callCount("button", sim::CallKind::attributeNames), 1);
     // A fresh reader (the next snapshot) sees the new title.
     AXSnapshotReader next(ax());
-    EXPECT_EQ(next.stringAttribute(element, ax_attribute::title), "OK");
+    EXPECT_EQ(next.text(element, NodeFact::title), "OK");
 }
 
 TEST_F(OutlineReaderTest, AbsentValuesAndGoneElementsReadAsNeutralAnswersOnce) {
     add("field", ax_role::textField, {}, "Name");
     desktop.setAttributeReadError("field", ax_attribute::value, AXError::noValue);
     auto field = handle("field");
-    EXPECT_EQ(reader.stringAttribute(field, ax_attribute::value), std::nullopt);
-    EXPECT_EQ(reader.attribute(field, ax_attribute::value), nullptr);
+    EXPECT_EQ(reader.text(field, NodeFact::value), std::nullopt);
+    EXPECT_EQ(reader.facts(field, NodeFact::value).value, std::nullopt);
 
     add("gone", ax_role::checkBox, {}, "Remember me");
     desktop.setActions("gone", {ax_action::press});
     auto gone = handle("gone");
     desktop.removeElement("gone");
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(reader.stringAttribute(gone, ax_attribute::title), std::nullopt);
+        EXPECT_EQ(reader.text(gone, NodeFact::title), std::nullopt);
         EXPECT_THAT(reader.actions(gone), IsEmpty());
         EXPECT_THAT(reader.traitsFor(gone, ax_role::checkBox), IsEmpty());
         EXPECT_THAT(reader.primaryChildren(gone, ax_role::checkBox, {}), IsEmpty());
@@ -123,11 +124,11 @@ TEST_F(OutlineReaderTest, CollidingElementsKeepTheirOwnMemoAndTwoHandlesShareOne
     desktop.forceHash("b", 7);
     auto a = handle("a");
     auto b = handle("b");
-    EXPECT_EQ(reader.stringAttribute(a, ax_attribute::title), "First");
-    EXPECT_EQ(reader.stringAttribute(b, ax_attribute::title), "Second");
+    EXPECT_EQ(reader.text(a, NodeFact::title), "First");
+    EXPECT_EQ(reader.text(b, NodeFact::title), "Second");
     auto again = handle("a");
     ASSERT_NE(again.handle(), a.handle());
-    EXPECT_EQ(reader.stringAttribute(again, ax_attribute::title), "First");
+    EXPECT_EQ(reader.text(again, NodeFact::title), "First");
     EXPECT_EQ(valueReads("a", ax_attribute::title), 1);
     EXPECT_EQ(valueReads("b", ax_attribute::title), 1);
 }
@@ -148,7 +149,7 @@ TEST_F(OutlineReaderTest, TextReadsTrimStringsKeepUrlsAndIgnoreOtherTypes) {
         const auto id = "e" + std::to_string(i++);
         add(id, ax_role::staticText);
         desktop.setAttribute(id, ax_attribute::value, c.value);
-        EXPECT_EQ(reader.stringAttribute(handle(id), ax_attribute::value), c.text) << id;
+        EXPECT_EQ(reader.text(handle(id), NodeFact::value), c.text) << id;
     }
 }
 

@@ -60,10 +60,10 @@ TEST_F(WindowsAttributesTest, NumbersListsAndActionsReadOnlyTheirOwnTypes) {
     EXPECT_EQ(copyArray(ax(), element, ax_attribute::windows), std::vector<platform::Element>{});
 
     desktop.setActions(id, {ax_action::press, ax_action::showMenu});
-    EXPECT_EQ(actions(ax(), element),
+    EXPECT_EQ(readActionNames(ax(), element),
               (std::vector<std::string>{ax_action::press, ax_action::showMenu}));
     desktop.setActionNamesError(id, AXError::cannotComplete);
-    EXPECT_TRUE(actions(ax(), element).empty());
+    EXPECT_TRUE(readActionNames(ax(), element).empty());
 }
 
 TEST_F(WindowsAttributesTest, ElementProbesTellNoValueFromUnavailable) {

@@ -3,10 +3,12 @@
 #include "platform/ax_error.hpp"
 #include "platform/clock.hpp"
 #include "platform/element.hpp"
+#include "platform/node_reader.hpp"
 #include "platform/value.hpp"
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -60,6 +62,10 @@ class Accessibility {
     virtual AXResult<bool> isAttributeSettable(const Element& element, const std::string& name) = 0;
     virtual AXError setAttributeValue(const Element& element, const std::string& name,
                                       const Value& value) = 0;
+
+    // A reader of elements' facts for one look at a tree, asking the service
+    // in the way this backend does best. Used from one thread at a time.
+    virtual std::unique_ptr<NodeReader> openNodeReader(const NodeReadLimits& limits) = 0;
 
     virtual AXResult<std::vector<std::string>> actionNames(const Element& element) = 0;
     virtual AXError performAction(const Element& element, const std::string& action) = 0;

@@ -1,5 +1,7 @@
 #include "linux/atspi/linux_accessibility.hpp"
 
+#include "nodes/attribute_node_reader.hpp"
+
 #include "linux/atspi/covered_scroll.hpp"
 
 #include "common/ax_names.hpp"
@@ -236,6 +238,11 @@ AXError LinuxAccessibility::setAttributeValue(const Element& element, const std:
             return setAttribute(context, object, name, value);
         },
         Facts::live);
+}
+
+std::unique_ptr<platform::NodeReader>
+LinuxAccessibility::openNodeReader(const platform::NodeReadLimits& limits) {
+    return std::make_unique<platform::AttributeNodeReader>(*this, limits);
 }
 
 AXResult<std::vector<std::string>> LinuxAccessibility::actionNames(const Element& element) {

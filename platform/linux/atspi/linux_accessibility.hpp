@@ -48,6 +48,8 @@ class LinuxAccessibility final : public platform::Accessibility {
     platform::AXError setAttributeValue(const platform::Element& element, const std::string& name,
                                         const platform::Value& value) override;
 
+    std::unique_ptr<platform::NodeReader>
+    openNodeReader(const platform::NodeReadLimits& limits) override;
     platform::AXResult<std::vector<std::string>>
     actionNames(const platform::Element& element) override;
     platform::AXError performAction(const platform::Element& element,

@@ -2,7 +2,7 @@
 
 #include "app/actions/action_frame.hpp"
 #include "app/actions/synthetic_click.hpp"
-#include "app/windows/attribute_source.hpp"
+#include "app/windows/ax_attributes.hpp"
 #include "app/windows/window_recovery.hpp"
 #include "common/ax_names.hpp"
 #include "core/actions/action_metadata.hpp"

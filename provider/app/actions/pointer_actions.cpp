@@ -2,7 +2,7 @@
 
 #include "app/actions/action_frame.hpp"
 #include "app/actions/pointer_events.hpp"
-#include "app/windows/attribute_source.hpp"
+#include "app/windows/ax_attributes.hpp"
 #include "core/actions/action_metadata.hpp"
 #include "core/actions/action_names.hpp"
 #include "core/actions/scroll_rules.hpp"

@@ -8,7 +8,7 @@ namespace orvik::app {
 
 bool isSecureText(platform::Accessibility& ax, const platform::Element& element) {
     AXSnapshotReader reader(ax);
-    const auto role = reader.stringAttribute(element, ax_attribute::role).value_or("");
+    const auto role = reader.text(element, platform::NodeFact::role).value_or("");
     return reader.isSecureTextElement(element, role);
 }
 

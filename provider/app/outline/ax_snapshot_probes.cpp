@@ -14,6 +14,9 @@
 
 namespace orvik::app {
 
+using platform::NodeFact;
+using platform::NodeState;
+
 namespace {
 
 using core::SnapshotRenderHeuristics;
@@ -40,10 +43,6 @@ constexpr std::size_t snippetCharacterLimit = 80;
 constexpr std::array secureTextWords = {"secure", "password", "passcode", "verification code",
                                         "one-time code"};
 
-bool isBooleanTrue(const SharedValue& value) {
-    return value && value->boolean() && *value->boolean();
-}
-
 // One line, cut to its first 80 characters plus "..." when longer.
 std::string snippetText(const std::string& text) {
     auto line = SnapshotRenderHeuristics::sanitize(text);
@@ -61,33 +60,50 @@ Rect movedBy(const Rect& rect, const Rect& window) {
 
 } // namespace
 
+platform::NodeFactSet AXSnapshotReader::traitFacts(const std::string& role) {
+    platform::NodeFactSet wanted = NodeFact::states;
+    if (isOneOf(role, valueSettableRoles))
+        wanted |= NodeFact::valueSettable;
+    return wanted;
+}
+
 std::vector<std::string> AXSnapshotReader::traitsFor(const platform::Element& element,
                                                      const std::string& role) {
+    const auto& known = facts(element, traitFacts(role));
     std::vector<std::string> traits;
-    if (isBooleanTrue(attribute(element, ax_attribute::selected)))
+    if (known.states.has(NodeState::selected))
         traits.emplace_back("selected");
-    if (isBooleanTrue(attribute(element, ax_attribute::expanded)))
+    if (known.states.has(NodeState::expanded))
         traits.emplace_back("expanded");
-    if (auto enabled = attribute(element, ax_attribute::enabled);
-        enabled && enabled->boolean() && !*enabled->boolean())
+    if (known.states.has(NodeState::disabled))
         traits.emplace_back("disabled");
-    if (isOneOf(role, valueSettableRoles) && isValueSettable(element))
+    if (isOneOf(role, valueSettableRoles) && known.valueSettable)
         traits.emplace_back("settable");
     return traits;
 }
 
+std::optional<std::string> AXSnapshotReader::placeholder(const platform::Element& element) {
+    if (auto value = text(element, NodeFact::placeholderValue))
+        return value;
+    return text(element, NodeFact::placeholder);
+}
+
+platform::NodeFactSet AXSnapshotReader::secureTextFacts(const std::string& role) {
+    if (!SnapshotRenderHeuristics::shouldProbeSecureTextMetadata(role))
+        return {};
+    return NodeFact::placeholderValue | NodeFact::subrole | NodeFact::title | NodeFact::description;
+}
+
 bool AXSnapshotReader::isSecureTextElement(const platform::Element& element,
                                            const std::string& role) {
-    if (!SnapshotRenderHeuristics::shouldProbeSecureTextMetadata(role))
+    const auto wanted = secureTextFacts(role);
+    if (wanted.empty())
         return false;
-    auto placeholder = stringAttribute(element, ax_attribute::placeholderValue);
-    if (!placeholder)
-        placeholder = stringAttribute(element, ax_attribute::placeholder);
-    const std::string joined = role + " " +
-                               stringAttribute(element, ax_attribute::subrole).value_or("") + " " +
-                               stringAttribute(element, ax_attribute::title).value_or("") + " " +
-                               stringAttribute(element, ax_attribute::description).value_or("") +
-                               " " + placeholder.value_or("");
+    facts(element, wanted);
+    const std::string joined = role + " " + text(element, NodeFact::subrole).value_or("") + " " +
+                               text(element, NodeFact::title).value_or("") + " " +
+                               text(element, NodeFact::description).value_or("") + " " +
+                               placeholder(element).value_or("");
     const auto lowered = core::lowercased(joined);
     return std::any_of(secureTextWords.begin(), secureTextWords.end(),
                        [&](const char* word) { return lowered.find(word) != std::string::npos; });
@@ -101,11 +117,10 @@ std::vector<std::string> AXSnapshotReader::descendantTextSnippets(const platform
     auto collect = [&](auto& self, const platform::Element& e, int depth) -> void {
         if (depth > maxDepth || result.size() >= limit)
             return;
-        const auto role = stringAttribute(e, ax_attribute::role);
+        const auto role = text(e, NodeFact::role);
         if (role && isOneOf(*role, snippetRoles)) {
-            for (const char* name :
-                 {ax_attribute::value, ax_attribute::title, ax_attribute::description}) {
-                auto text = stringAttribute(e, name);
+            for (const auto fact : {NodeFact::value, NodeFact::title, NodeFact::description}) {
+                auto text = this->text(e, fact);
                 if (!text)
                     continue;
                 auto snippet = snippetText(*text);
@@ -132,7 +147,7 @@ bool AXSnapshotReader::isPlainTextSubtree(const platform::Element& element, int 
     auto visit = [&](auto& self, const platform::Element& e, int depth) -> bool {
         if (depth > maxDepth)
             return false;
-        const auto role = stringAttribute(e, ax_attribute::role).value_or(ax_role::unknown);
+        const auto role = this->role(e);
         if (!isOneOf(role, plainTextRoles))
             return false;
         if (isOneOf(role, snippetRoles))
@@ -151,9 +166,9 @@ std::vector<platform::Element> AXSnapshotReader::primaryChildren(const platform:
                                                                  const std::string& role,
                                                                  const Rect& windowBounds) {
     if (isOneOf(role, rowBearingContainers)) {
-        auto rows = attribute(element, ax_attribute::rows);
-        if (rows && rows->elements() && !rows->elements()->empty()) {
-            const auto& all = *rows->elements();
+        const auto& rows = facts(element, NodeFact::rows).rows;
+        if (rows && !rows->empty()) {
+            const auto all = *rows;
             std::vector<platform::Element> chosen;
             if (auto frame = absoluteFrame(element))
                 chosen = visibleRows(all, *frame, windowBounds);

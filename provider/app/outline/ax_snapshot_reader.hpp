@@ -1,33 +1,28 @@
 #pragma once
 
-#include "app/windows/attribute_source.hpp"
 #include "common/geometry.hpp"
 #include "platform/accessibility.hpp"
 #include "platform/clock.hpp"
+#include "platform/node_reader.hpp"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace orvik::app {
 
-// The accessibility reads of one snapshot, memoised: every attribute of every
-// element is asked of the service at most once, an attribute the element does
-// not advertise is never asked, a failure is remembered as missing and never
-// retried, the action names are asked once and settability at most once (and
-// only for roles whose value can be set). On top of the memo it offers the
-// typed readers and tree probes the outline walk needs. Every operation is
-// total: a failed request becomes an absent value, an empty list or false.
-// With a deadline, nothing more is asked once it has passed: every read not
-// yet known answers missing (a read still waiting then is ended by the
-// service under a CallsDeadline). Not safe for concurrent use; one reader
-// lives for one snapshot build.
-class AXSnapshotReader final : public AttributeSource {
+// The accessibility reads of one snapshot. Elements' facts come from the
+// backend's node reader, which asks each fact of each element at most once
+// and remembers failures as missing; on top of it this offers the typed
+// readers and tree probes the outline walk needs. Every operation is total:
+// a fact that could not be read is absent, an empty list or false. With a
+// deadline, nothing more is asked once it has passed (a read still waiting
+// then is ended by the service under a CallsDeadline). Not safe for
+// concurrent use; one reader lives for one snapshot build.
+class AXSnapshotReader final {
   public:
     struct Deadline {
         platform::Clock& clock;
@@ -41,29 +36,33 @@ class AXSnapshotReader final : public AttributeSource {
 
     explicit AXSnapshotReader(platform::Accessibility& ax,
                               std::optional<Deadline> deadline = std::nullopt);
-    ~AXSnapshotReader() override;
-    AXSnapshotReader(const AXSnapshotReader&) = delete;
-    AXSnapshotReader& operator=(const AXSnapshotReader&) = delete;
 
-    // The memo. `attribute` is the one place that asks the service for values.
-    SharedValue attribute(const platform::Element& element, const std::string& name) override;
-    std::vector<std::string> actionNames(const platform::Element& element) override;
+    // What is known of the element once `wanted` has been asked.
+    const platform::NodeFacts& facts(const platform::Element& element,
+                                     platform::NodeFactSet wanted);
+    // Asks `wanted` of the elements together, where the backend can.
+    void readAll(const std::vector<platform::Element>& elements, platform::NodeFactSet wanted);
 
-    // A text attribute: trimmed string (absent when blank) or a URL's absolute string.
-    std::optional<std::string> stringAttribute(const platform::Element& element,
-                                               const std::string& name);
-    std::vector<std::string> actions(const platform::Element& element) {
-        return actionNames(element);
-    }
+    // A text fact: trimmed string (absent when blank) or a URL's absolute string.
+    std::optional<std::string> text(const platform::Element& element, platform::NodeFact fact);
+    // The role, "AXUnknown" when the element reports none.
+    std::string role(const platform::Element& element);
+    std::vector<std::string> actions(const platform::Element& element);
     std::optional<Rect> absoluteFrame(const platform::Element& element);
-    // The element's children as a list of elements; empty when missing or not a list.
+    // The element's children; empty when missing.
     std::vector<platform::Element> children(const platform::Element& element);
 
     // State words in fixed order: "selected", "expanded", "disabled", and
     // "settable" for the seven roles whose value may be settable.
     std::vector<std::string> traitsFor(const platform::Element& element, const std::string& role);
+    // The facts traitsFor reads of an element of `role`.
+    static platform::NodeFactSet traitFacts(const std::string& role);
     // Whether a text-like element hides what it holds (a password or code field).
     bool isSecureTextElement(const platform::Element& element, const std::string& role);
+    // The facts isSecureTextElement reads of an element of `role`.
+    static platform::NodeFactSet secureTextFacts(const std::string& role);
+    // The placeholder: its value, else the placeholder attribute.
+    std::optional<std::string> placeholder(const platform::Element& element);
     // Up to `limit` distinct texts of static texts and links in the subtree,
     // depth first, each on one line and cut at 80 characters (plus "...").
     std::vector<std::string> descendantTextSnippets(const platform::Element& element,
@@ -85,25 +84,13 @@ class AXSnapshotReader final : public AttributeSource {
                                               const std::string& role);
 
     // Whether the deadline has passed (and so reads are no longer asked).
-    bool outOfTime();
+    bool outOfTime() { return nodes_->outOfTime(); }
     // How many reads the application did not answer (as opposed to facts it
     // does not have): the outline may lack what they would have shown.
-    std::int64_t unansweredReads() const { return unansweredReads_; }
+    std::int64_t unansweredReads() const { return nodes_->unansweredReads(); }
 
   private:
-    struct ElementCache;
-    ElementCache& cacheFor(const platform::Element& element);
-    void noteError(platform::AXError error);
-    SharedValue readChildren(const platform::Element& element, platform::AXError* error);
-    bool isValueSettable(const platform::Element& element);
-
-    platform::Accessibility& ax_;
-    std::optional<Deadline> deadline_;
-    bool outOfTime_ = false;
-    std::int64_t unansweredReads_ = 0;
-    // Per-element memos by the element's hash; unequal elements that collide
-    // share a bucket and keep their own memo.
-    std::unordered_map<std::size_t, std::vector<std::unique_ptr<ElementCache>>> elementsByHash_;
+    std::unique_ptr<platform::NodeReader> nodes_;
 };
 
 } // namespace orvik::app

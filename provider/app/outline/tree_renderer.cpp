@@ -1,5 +1,6 @@
 #include "app/outline/tree_renderer.hpp"
 
+#include "app/windows/ax_attributes.hpp"
 #include "common/ax_names.hpp"
 
 #include "core/actions/value_preview.hpp"
@@ -10,6 +11,8 @@
 #include "core/text/unicode_text.hpp"
 
 namespace orvik::app {
+
+using platform::NodeFact;
 
 namespace {
 
@@ -25,6 +28,11 @@ constexpr int groupSummaryDepth = 4;
 constexpr std::size_t groupSummaryMinimumTexts = 2;
 constexpr std::size_t groupSummaryMaximumCharacters = 220;
 constexpr int plainTextProbeDepth = 4;
+
+// What every line is made of, whatever the role.
+constexpr platform::NodeFactSet lineFacts =
+    NodeFact::roleDescription | NodeFact::title | NodeFact::description | NodeFact::value |
+    NodeFact::url | NodeFact::actions | NodeFact::placeholderValue | NodeFact::frame;
 
 std::string joinedWithSpaces(const std::vector<std::string>& texts) {
     std::string joined;
@@ -73,16 +81,16 @@ void TreeRenderer::render(const platform::Element& window) {
 }
 
 std::string TreeRenderer::roleOf(const platform::Element& element) {
-    return reader_.stringAttribute(element, ax_attribute::role).value_or(ax_role::unknown);
+    return reader_.role(element);
 }
 
 std::optional<std::string> TreeRenderer::valueText(const platform::Element& element,
                                                    const std::string& role) {
     if (reader_.isSecureTextElement(element, role))
         return std::string(core::redactionMark);
-    if (auto text = reader_.stringAttribute(element, ax_attribute::value))
+    const auto& value = reader_.facts(element, NodeFact::value).value;
+    if (auto text = textOf(value))
         return text;
-    auto value = reader_.attribute(element, ax_attribute::value);
     if (!value)
         return std::nullopt;
     if (auto* flag = value->boolean())
@@ -114,9 +122,9 @@ TreeRenderer::lightNodes(const std::vector<platform::Element>& children) {
         const auto role = roleOf(child);
         nodes.push_back({
             .role = role,
-            .roleDescription = reader_.stringAttribute(child, ax_attribute::roleDescription),
-            .title = reader_.stringAttribute(child, ax_attribute::title),
-            .label = reader_.stringAttribute(child, ax_attribute::description),
+            .roleDescription = reader_.text(child, NodeFact::roleDescription),
+            .title = reader_.text(child, NodeFact::title),
+            .label = reader_.text(child, NodeFact::description),
             .value = valueText(child, role),
             .traits = reader_.traitsFor(child, role),
         });
@@ -168,20 +176,21 @@ std::optional<TreeRenderer::ReadElement> TreeRenderer::readElement(const platfor
     // Text under text repeats it, unless it holds more (a label around its check box).
     if (underText && role == ax_role::staticText && children.empty())
         return std::nullopt;
+    // The facts of the element's own line, asked together.
+    reader_.facts(element, lineFacts | AXSnapshotReader::traitFacts(role) |
+                               AXSnapshotReader::secureTextFacts(role));
     core::SnapshotRenderNode node{
         .role = role,
-        .roleDescription = reader_.stringAttribute(element, ax_attribute::roleDescription),
-        .title = reader_.stringAttribute(element, ax_attribute::title),
-        .label = reader_.stringAttribute(element, ax_attribute::description),
+        .roleDescription = reader_.text(element, NodeFact::roleDescription),
+        .title = reader_.text(element, NodeFact::title),
+        .label = reader_.text(element, NodeFact::description),
         .value = valueText(element, role),
-        .url = reader_.stringAttribute(element, ax_attribute::url),
+        .url = reader_.text(element, NodeFact::url),
         .rawActions = reader_.actions(element),
         .childCount = static_cast<std::int64_t>(children.size()),
         .rowSummary = reader_.rowTextSummary(element, role),
     };
-    node.placeholder = reader_.stringAttribute(element, ax_attribute::placeholderValue);
-    if (!node.placeholder)
-        node.placeholder = reader_.stringAttribute(element, ax_attribute::placeholder);
+    node.placeholder = reader_.placeholder(element);
     if (role == ax_role::link) {
         auto texts = reader_.descendantTextSnippets(element, linkTextLimit, linkTextDepth);
         if (!texts.empty())

@@ -6,10 +6,26 @@
 
 namespace orvik::app {
 
-std::optional<std::string> stringAttribute(AttributeSourceRef source,
-                                           const platform::Element& element,
-                                           const std::string& name) {
-    auto value = source.attribute(element, name);
+SharedValue readAttribute(platform::Accessibility& ax, const platform::Element& element,
+                          const std::string& name, platform::AXError* error) {
+    auto result = ax.attributeValue(element, name);
+    if (error)
+        *error = result.error();
+    if (!result.succeeded())
+        return nullptr;
+    return std::make_shared<const platform::Value>(*std::move(result).value());
+}
+
+std::vector<std::string> readActionNames(platform::Accessibility& ax,
+                                         const platform::Element& element,
+                                         platform::AXError* error) {
+    auto result = ax.actionNames(element);
+    if (error)
+        *error = result.error();
+    return result.succeeded() ? *std::move(result).value() : std::vector<std::string>{};
+}
+
+std::optional<std::string> textOf(const std::optional<platform::Value>& value) {
     if (!value)
         return std::nullopt;
     if (const auto* text = value->string()) {
@@ -23,24 +39,33 @@ std::optional<std::string> stringAttribute(AttributeSourceRef source,
     return std::nullopt;
 }
 
-std::optional<std::string> rawStringAttribute(AttributeSourceRef source,
+std::optional<std::string> stringAttribute(platform::Accessibility& ax,
+                                           const platform::Element& element,
+                                           const std::string& name) {
+    auto value = readAttribute(ax, element, name);
+    if (!value)
+        return std::nullopt;
+    return textOf(*value);
+}
+
+std::optional<std::string> rawStringAttribute(platform::Accessibility& ax,
                                               const platform::Element& element,
                                               const std::string& name) {
-    auto value = source.attribute(element, name);
+    auto value = readAttribute(ax, element, name);
     if (!value || !value->string())
         return std::nullopt;
     return *value->string();
 }
 
-std::optional<double> numberAttribute(AttributeSourceRef source, const platform::Element& element,
+std::optional<double> numberAttribute(platform::Accessibility& ax, const platform::Element& element,
                                       const std::string& name) {
-    auto value = source.attribute(element, name);
+    auto value = readAttribute(ax, element, name);
     return value ? value->number() : std::nullopt;
 }
 
 std::optional<std::vector<platform::Element>>
-copyArray(AttributeSourceRef source, const platform::Element& element, const std::string& name) {
-    auto value = source.attribute(element, name);
+copyArray(platform::Accessibility& ax, const platform::Element& element, const std::string& name) {
+    auto value = readAttribute(ax, element, name);
     if (!value || !value->elements())
         return std::nullopt;
     return *value->elements();
@@ -66,15 +91,11 @@ std::optional<platform::Element> elementAttribute(platform::Accessibility& ax,
     return probe.element;
 }
 
-std::vector<std::string> actions(AttributeSourceRef source, const platform::Element& element) {
-    return source.actionNames(element);
-}
-
-std::optional<Rect> absoluteFrame(AttributeSourceRef source, const platform::Element& element) {
-    auto position = source.attribute(element, ax_attribute::position);
+std::optional<Rect> absoluteFrame(platform::Accessibility& ax, const platform::Element& element) {
+    auto position = readAttribute(ax, element, ax_attribute::position);
     if (!position || !position->get<Point>())
         return std::nullopt;
-    auto size = source.attribute(element, ax_attribute::size);
+    auto size = readAttribute(ax, element, ax_attribute::size);
     if (!size || !size->get<Size>())
         return std::nullopt;
     const auto& origin = *position->get<Point>();
@@ -82,10 +103,9 @@ std::optional<Rect> absoluteFrame(AttributeSourceRef source, const platform::Ele
     return Rect{origin.x, origin.y, extent.width, extent.height};
 }
 
-bool carriesWindowNumber(AttributeSourceRef source, const platform::Element& window,
+bool carriesWindowNumber(platform::Accessibility& ax, const platform::Element& window,
                          std::uint32_t windowId) {
-    return numberAttribute(source, window, ax_attribute::windowNumber) ==
-           static_cast<double>(windowId);
+    return numberAttribute(ax, window, ax_attribute::windowNumber) == static_cast<double>(windowId);
 }
 
 } // namespace orvik::app
