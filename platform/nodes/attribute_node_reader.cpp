@@ -53,23 +53,21 @@ bool isFalse(const std::optional<Value>& value) {
 
 } // namespace
 
-AttributeNodeReader::AttributeNodeReader(Accessibility& ax, NodeReadLimits limits)
-    : ax_(ax), limits_(limits) {}
-
-bool AttributeNodeReader::outOfTime() {
+bool AttributeNodeMemo::outOfTime() {
     if (!outOfTime_ && limits_.clock && limits_.deadline)
         outOfTime_ = limits_.clock->now() >= *limits_.deadline;
     return outOfTime_;
 }
 
-void AttributeNodeReader::noteError(AXError error) {
+void AttributeNodeMemo::noteError(AXError error) {
     // No answer, or an element gone between being listed and being read:
     // unlike a fact the element lacks, either may hide something.
     if (error == AXError::cannotComplete || error == AXError::invalidUIElement)
         ++unansweredReads_;
 }
 
-const NodeFacts& AttributeNodeReader::read(const Element& element, NodeFactSet wanted) {
+const NodeFacts& AttributeNodeMemo::read(AttributeCalls& calls, const Element& element,
+                                         NodeFactSet wanted) {
     auto& slot = memos_[element];
     if (!slot)
         slot = std::make_unique<ElementMemo>();
@@ -80,48 +78,62 @@ const NodeFacts& AttributeNodeReader::read(const Element& element, NodeFactSet w
         // Past the deadline nothing is asked, and what is not known stays so.
         if (outOfTime())
             break;
-        ask(element, memo, fact);
+        ask(calls, element, memo, fact);
         memo.facts.asked |= fact;
     }
     return memo.facts;
 }
 
-bool AttributeNodeReader::advertises(const Element& element, ElementMemo& memo, const char* name) {
+const NodeFacts* AttributeNodeMemo::answered(const Element& element, NodeFactSet wanted) {
+    const auto found = memos_.find(element);
+    if (found != memos_.end() && found->second->facts.asked.containsAll(wanted))
+        return &found->second->facts;
+    if (!outOfTime())
+        return nullptr;
+    auto& slot = memos_[element];
+    if (!slot)
+        slot = std::make_unique<ElementMemo>();
+    return &slot->facts;
+}
+
+bool AttributeNodeMemo::advertises(AttributeCalls& calls, const Element& element, ElementMemo& memo,
+                                   const char* name) {
     // A fact of several reads may meet the deadline between them.
     if (outOfTime())
         return false;
     if (!memo.loadedAttributeNames) {
         memo.loadedAttributeNames = true;
-        auto names = ax_.attributeNames(element);
+        auto names = calls.attributeNames(element);
         if (names.succeeded())
             memo.advertised.emplace(names.value()->begin(), names.value()->end());
     }
     return !memo.advertised || memo.advertised->contains(name);
 }
 
-std::optional<Value> AttributeNodeReader::attribute(const Element& element, ElementMemo& memo,
-                                                    const char* name) {
-    if (!advertises(element, memo, name))
+std::optional<Value> AttributeNodeMemo::attribute(AttributeCalls& calls, const Element& element,
+                                                  ElementMemo& memo, const char* name) {
+    if (!advertises(calls, element, memo, name))
         return std::nullopt;
-    auto result = ax_.attributeValue(element, name);
+    auto result = calls.attributeValue(element, name);
     noteError(result.error());
     if (!result.succeeded())
         return std::nullopt;
     return *std::move(result).value();
 }
 
-void AttributeNodeReader::ask(const Element& element, ElementMemo& memo, NodeFact fact) {
+void AttributeNodeMemo::ask(AttributeCalls& calls, const Element& element, ElementMemo& memo,
+                            NodeFact fact) {
     auto& facts = memo.facts;
     if (auto* text = facts.text(fact)) {
-        *text = attribute(element, memo, textAttribute(fact));
+        *text = attribute(calls, element, memo, textAttribute(fact));
         return;
     }
     switch (fact) {
     case NodeFact::frame: {
-        const auto position = attribute(element, memo, ax_attribute::position);
+        const auto position = attribute(calls, element, memo, ax_attribute::position);
         if (!position || !position->get<Point>())
             return;
-        const auto size = attribute(element, memo, ax_attribute::size);
+        const auto size = attribute(calls, element, memo, ax_attribute::size);
         if (!size || !size->get<Size>())
             return;
         const auto& origin = *position->get<Point>();
@@ -131,37 +143,38 @@ void AttributeNodeReader::ask(const Element& element, ElementMemo& memo, NodeFac
     }
     case NodeFact::children: {
         // Read only as far as a reader can use: an application may list millions.
-        if (!advertises(element, memo, ax_attribute::children))
+        if (!advertises(calls, element, memo, ax_attribute::children))
             return;
-        auto result = ax_.attributeValues(element, ax_attribute::children, 0, limits_.mostChildren);
+        auto result =
+            calls.attributeValues(element, ax_attribute::children, 0, limits_.mostChildren);
         noteError(result.error());
         if (result.succeeded())
             facts.children = *std::move(result).value();
         return;
     }
     case NodeFact::rows: {
-        const auto rows = attribute(element, memo, ax_attribute::rows);
+        const auto rows = attribute(calls, element, memo, ax_attribute::rows);
         if (rows && rows->elements())
             facts.rows = *rows->elements();
         return;
     }
     case NodeFact::actions: {
-        auto result = ax_.actionNames(element);
+        auto result = calls.actionNames(element);
         noteError(result.error());
         if (result.succeeded())
             facts.actions = *std::move(result).value();
         return;
     }
     case NodeFact::states:
-        if (isTrue(attribute(element, memo, ax_attribute::selected)))
+        if (isTrue(attribute(calls, element, memo, ax_attribute::selected)))
             facts.states.add(NodeState::selected);
-        if (isTrue(attribute(element, memo, ax_attribute::expanded)))
+        if (isTrue(attribute(calls, element, memo, ax_attribute::expanded)))
             facts.states.add(NodeState::expanded);
-        if (isFalse(attribute(element, memo, ax_attribute::enabled)))
+        if (isFalse(attribute(calls, element, memo, ax_attribute::enabled)))
             facts.states.add(NodeState::disabled);
         return;
     case NodeFact::valueSettable: {
-        auto answer = ax_.isAttributeSettable(element, ax_attribute::value);
+        auto answer = calls.isAttributeSettable(element, ax_attribute::value);
         facts.valueSettable = answer.succeeded() && *answer.value();
         return;
     }

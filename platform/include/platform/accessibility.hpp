@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/attribute_calls.hpp"
 #include "platform/ax_error.hpp"
 #include "platform/clock.hpp"
 #include "platform/element.hpp"
@@ -33,10 +34,11 @@ enum class AccessibilityTrouble {
     readsBlocked, // an application with windows on screen shows no accessible window
 };
 
-// The accessibility service: element handles, their attributes and actions,
-// hit testing, and whether this process is trusted to use the service.
+// The accessibility service: element handles, their attributes (read one at
+// a time, or as node facts) and actions, hit testing, and whether this
+// process is trusted to use the service.
 // Every call may be made from any thread.
-class Accessibility {
+class Accessibility : public AttributeCalls {
   public:
     virtual ~Accessibility() = default;
 
@@ -49,17 +51,6 @@ class Accessibility {
     virtual Element systemWideElement() = 0;
     virtual Element applicationElement(pid_t pid) = 0;
 
-    virtual AXResult<std::vector<std::string>> attributeNames(const Element& element) = 0;
-    virtual AXResult<Value> attributeValue(const Element& element, const std::string& name) = 0;
-    // At most `maxCount` elements of a list-valued attribute (children,
-    // rows), from `index` on: a reader that can use only so many spares the
-    // service reading the rest. illegalArgument for an attribute that is not
-    // a list of elements.
-    virtual AXResult<std::vector<Element>> attributeValues(const Element& element,
-                                                           const std::string& name,
-                                                           std::size_t index,
-                                                           std::size_t maxCount) = 0;
-    virtual AXResult<bool> isAttributeSettable(const Element& element, const std::string& name) = 0;
     virtual AXError setAttributeValue(const Element& element, const std::string& name,
                                       const Value& value) = 0;
 
@@ -67,7 +58,6 @@ class Accessibility {
     // in the way this backend does best. Used from one thread at a time.
     virtual std::unique_ptr<NodeReader> openNodeReader(const NodeReadLimits& limits) = 0;
 
-    virtual AXResult<std::vector<std::string>> actionNames(const Element& element) = 0;
     virtual AXError performAction(const Element& element, const std::string& action) = 0;
 
     virtual AXResult<pid_t> processIdentifier(const Element& element) = 0;

@@ -20,6 +20,12 @@ struct NodeReadLimits {
     std::optional<Clock::Duration> deadline;
 };
 
+// Some facts of one element.
+struct NodeRequest {
+    Element element;
+    NodeFactSet wanted;
+};
+
 // The reads of one look at a tree (one outline), remembered: each fact of
 // each element is asked of the service at most once, and a fact that could
 // not be read is remembered as missing, never asked again. Handles of one
@@ -31,11 +37,11 @@ class NodeReader {
     // What is known of `element` once the facts of `wanted` not asked yet
     // have been asked. The reference stays valid as long as the reader.
     virtual const NodeFacts& read(const Element& element, NodeFactSet wanted) = 0;
-    // Asks the facts of `wanted` of each element, for a backend that can ask
+    // Asks each request's facts of its element, for a backend that can ask
     // them together; read() then answers from memory.
-    virtual void readAll(std::span<const Element> elements, NodeFactSet wanted) {
-        for (const auto& element : elements)
-            read(element, wanted);
+    virtual void readAll(std::span<const NodeRequest> requests) {
+        for (const auto& request : requests)
+            read(request.element, request.wanted);
     }
     // Whether the deadline has passed, so that nothing more is asked.
     virtual bool outOfTime() = 0;

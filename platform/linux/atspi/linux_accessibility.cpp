@@ -1,7 +1,5 @@
 #include "linux/atspi/linux_accessibility.hpp"
 
-#include "nodes/attribute_node_reader.hpp"
-
 #include "linux/atspi/covered_scroll.hpp"
 
 #include "common/ax_names.hpp"
@@ -9,7 +7,9 @@
 #include "linux/atspi/atspi_element.hpp"
 #include "linux/atspi/element_attributes.hpp"
 #include "linux/atspi/hit_test.hpp"
+#include "linux/atspi/linux_node_reader.hpp"
 #include "linux/atspi/service_context.hpp"
+#include "linux/atspi/thread_calls.hpp"
 
 #include <type_traits>
 
@@ -21,27 +21,6 @@ using platform::Element;
 using platform::Value;
 
 namespace {
-
-// The handle's object, or the error a handle that denotes none answers.
-AXResult<AccessibleRef> objectOf(const Element& element) {
-    const auto* handle = AtspiElement::from(element);
-    if (!handle || handle->kind() != AtspiElement::Kind::object) {
-        return AXResult<AccessibleRef>::failed(AXError::invalidUIElement);
-    }
-    return AXResult<AccessibleRef>::ok(handle->ref());
-}
-
-bool isSystemWide(const Element& element) {
-    const auto* handle = AtspiElement::from(element);
-    return handle && handle->kind() == AtspiElement::Kind::systemWide;
-}
-
-AXResult<Value> focusedApplication(ServiceContext& context) {
-    const auto owner = context.windows.activeWindowOwner();
-    const auto application = owner ? context.applicationElement(*owner) : std::nullopt;
-    return application ? AXResult<Value>::ok(Value(*application))
-                       : AXResult<Value>::failed(AXError::noValue);
-}
 
 // How a call's result type answers an error.
 template <typename Result> Result failure(AXError error) {
@@ -121,6 +100,23 @@ auto LinuxAccessibility::onObject(const Element& element, Work work, Facts facts
     return result;
 }
 
+template <typename Work> auto LinuxAccessibility::readOnThread(Work work) {
+    return onThread([&](ServiceContext& context) {
+        ThreadCalls calls(context);
+        return work(calls);
+    });
+}
+
+template <typename Work> auto LinuxAccessibility::readOnThread(const Element& element, Work work) {
+    using Result = std::invoke_result_t<Work&, ThreadCalls&>;
+    if (!isSystemWide(element)) {
+        if (const auto ref = objectOf(element); !ref.succeeded()) {
+            return failure<Result>(ref.error());
+        }
+    }
+    return readOnThread(work);
+}
+
 void LinuxAccessibility::limitCallsUntil(std::optional<platform::Clock::Duration> deadline) {
     callsDeadline_ = deadline ? deadline->count() : noCallsDeadline;
 }
@@ -182,49 +178,28 @@ Element LinuxAccessibility::applicationElement(pid_t pid) {
 }
 
 AXResult<std::vector<std::string>> LinuxAccessibility::attributeNames(const Element& element) {
-    if (isSystemWide(element)) {
-        return AXResult<std::vector<std::string>>::ok({ax_attribute::focusedApplication});
-    }
-    return onObject(element, [&](ServiceContext& context, AccessibleObject& object) {
-        return attributeNamesOf(context, object);
-    });
+    return readOnThread(element, [&](ThreadCalls& calls) { return calls.attributeNames(element); });
 }
 
 AXResult<Value> LinuxAccessibility::attributeValue(const Element& element,
                                                    const std::string& name) {
-    if (isSystemWide(element)) {
-        if (name != ax_attribute::focusedApplication) {
-            return AXResult<Value>::failed(AXError::attributeUnsupported);
-        }
-        return onThread(focusedApplication);
-    }
-    return onObject(element, [&](ServiceContext& context, AccessibleObject& object) {
-        return attributeValueOf(context, object, name);
-    });
+    return readOnThread(element,
+                        [&](ThreadCalls& calls) { return calls.attributeValue(element, name); });
 }
 
 AXResult<std::vector<Element>> LinuxAccessibility::attributeValues(const Element& element,
                                                                    const std::string& name,
                                                                    std::size_t index,
                                                                    std::size_t maxCount) {
-    if (isSystemWide(element)) {
-        return AXResult<std::vector<Element>>::failed(AXError::illegalArgument);
-    }
-    return onObject(element, [&](ServiceContext& context, AccessibleObject& object) {
-        return attributeValuesOf(context, object, name, index, maxCount);
+    return readOnThread(element, [&](ThreadCalls& calls) {
+        return calls.attributeValues(element, name, index, maxCount);
     });
 }
 
 AXResult<bool> LinuxAccessibility::isAttributeSettable(const Element& element,
                                                        const std::string& name) {
-    if (isSystemWide(element)) {
-        return name == ax_attribute::focusedApplication
-                   ? AXResult<bool>::ok(false)
-                   : AXResult<bool>::failed(AXError::attributeUnsupported);
-    }
-    return onObject(element, [&](ServiceContext& context, AccessibleObject& object) {
-        return attributeSettable(context, object, name);
-    });
+    return readOnThread(
+        element, [&](ThreadCalls& calls) { return calls.isAttributeSettable(element, name); });
 }
 
 AXError LinuxAccessibility::setAttributeValue(const Element& element, const std::string& name,
@@ -242,16 +217,11 @@ AXError LinuxAccessibility::setAttributeValue(const Element& element, const std:
 
 std::unique_ptr<platform::NodeReader>
 LinuxAccessibility::openNodeReader(const platform::NodeReadLimits& limits) {
-    return std::make_unique<platform::AttributeNodeReader>(*this, limits);
+    return std::make_unique<LinuxNodeReader>(*this, limits);
 }
 
 AXResult<std::vector<std::string>> LinuxAccessibility::actionNames(const Element& element) {
-    if (isSystemWide(element)) {
-        return AXResult<std::vector<std::string>>::ok({});
-    }
-    return onObject(element, [&](ServiceContext& context, AccessibleObject& object) {
-        return actionNamesOf(context, object);
-    });
+    return readOnThread(element, [&](ThreadCalls& calls) { return calls.actionNames(element); });
 }
 
 AXError LinuxAccessibility::performAction(const Element& element, const std::string& action) {

@@ -13,6 +13,7 @@
 namespace orvik::linux_desktop {
 
 struct ServiceContext;
+class ThreadCalls;
 
 // The accessibility service on a Linux desktop: AT-SPI objects over the
 // accessibility bus, X windows through `DesktopWindows`. Every call runs on the
@@ -70,6 +71,14 @@ class LinuxAccessibility final : public platform::Accessibility {
     bool scrollPaneAt(pid_t pid, Point point, double verticalLines, double horizontalLines);
 
   private:
+    friend class LinuxNodeReader;
+    // Runs `work(calls)` with the reads of the accessibility thread, in one
+    // job on it, and waits for it.
+    template <typename Work> auto readOnThread(Work work);
+    // The same for a read of `element`: an element that denotes no object
+    // (nor the system-wide element) answers its error without a job.
+    template <typename Work> auto readOnThread(const platform::Element& element, Work work);
+
     // How a call reads the facts of objects: writes decide on live facts only.
     enum class Facts { bulk, live };
     // Runs `work(context)` on the accessibility thread and waits for its result.

@@ -13,14 +13,14 @@ void appendText(std::string& key, const char* text) {
 }
 
 // Every argument's type and bytes, containers by their contents.
-void appendArguments(std::string& key, DBusMessageIter& iter) {
+void appendArgumentsToKey(std::string& key, DBusMessageIter& iter) {
     for (int type; (type = dbus_message_iter_get_arg_type(&iter)) != DBUS_TYPE_INVALID;
          dbus_message_iter_next(&iter)) {
         key += static_cast<char>(type);
         if (dbus_type_is_container(type)) {
             DBusMessageIter inner;
             dbus_message_iter_recurse(&iter, &inner);
-            appendArguments(key, inner);
+            appendArgumentsToKey(key, inner);
             key += ')';
         } else if (type == DBUS_TYPE_STRING || type == DBUS_TYPE_OBJECT_PATH ||
                    type == DBUS_TYPE_SIGNATURE) {
@@ -46,7 +46,7 @@ std::string requestKey(DBusMessage& message) {
     appendText(key, dbus_message_get_member(&message));
     DBusMessageIter iter;
     if (dbus_message_iter_init(&message, &iter)) {
-        appendArguments(key, iter);
+        appendArgumentsToKey(key, iter);
     }
     return key;
 }

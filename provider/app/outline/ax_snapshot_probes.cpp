@@ -162,6 +162,12 @@ bool AXSnapshotReader::isPlainTextSubtree(const platform::Element& element, int 
     return visit(visit, element, 0) && sawText;
 }
 
+platform::NodeFactSet AXSnapshotReader::primaryChildrenFacts(const std::string& role) {
+    if (isOneOf(role, rowBearingContainers))
+        return NodeFact::rows | NodeFact::frame;
+    return NodeFact::children;
+}
+
 std::vector<platform::Element> AXSnapshotReader::primaryChildren(const platform::Element& element,
                                                                  const std::string& role,
                                                                  const Rect& windowBounds) {

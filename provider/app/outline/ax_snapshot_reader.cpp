@@ -29,9 +29,8 @@ const platform::NodeFacts& AXSnapshotReader::facts(const platform::Element& elem
     return nodes_->read(element, wanted);
 }
 
-void AXSnapshotReader::readAll(const std::vector<platform::Element>& elements,
-                               platform::NodeFactSet wanted) {
-    nodes_->readAll(elements, wanted);
+void AXSnapshotReader::readAll(std::span<const platform::NodeRequest> requests) {
+    nodes_->readAll(requests);
 }
 
 std::optional<std::string> AXSnapshotReader::text(const platform::Element& element, NodeFact fact) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,8 @@ class AXSnapshotReader final {
     // What is known of the element once `wanted` has been asked.
     const platform::NodeFacts& facts(const platform::Element& element,
                                      platform::NodeFactSet wanted);
-    // Asks `wanted` of the elements together, where the backend can.
-    void readAll(const std::vector<platform::Element>& elements, platform::NodeFactSet wanted);
+    // Asks each request's facts together, where the backend can.
+    void readAll(std::span<const platform::NodeRequest> requests);
 
     // A text fact: trimmed string (absent when blank) or a URL's absolute string.
     std::optional<std::string> text(const platform::Element& element, platform::NodeFact fact);
@@ -76,6 +77,8 @@ class AXSnapshotReader final {
     std::vector<platform::Element> primaryChildren(const platform::Element& element,
                                                    const std::string& role,
                                                    const Rect& windowBounds);
+    // The facts primaryChildren reads of an element of `role`, before any of its rows.
+    static platform::NodeFactSet primaryChildrenFacts(const std::string& role);
     // The rows, in order, whose frame intersects the parent's frame.
     std::vector<platform::Element> visibleRows(const std::vector<platform::Element>& rows,
                                                const Rect& parentFrame, const Rect& windowBounds);

@@ -172,13 +172,13 @@ bool TreeRenderer::admit(const platform::Element& element, std::int64_t depth) {
 std::optional<TreeRenderer::ReadElement> TreeRenderer::readElement(const platform::Element& element,
                                                                    bool underText) {
     const auto role = roleOf(element);
+    reader_.facts(element, elementFacts(role, underText));
     auto children = reader_.primaryChildren(element, role, windowBounds_);
     // Text under text repeats it, unless it holds more (a label around its check box).
     if (underText && role == ax_role::staticText && children.empty())
         return std::nullopt;
-    // The facts of the element's own line, asked together.
-    reader_.facts(element, lineFacts | AXSnapshotReader::traitFacts(role) |
-                               AXSnapshotReader::secureTextFacts(role));
+    // Text under text that holds more reads as any element.
+    reader_.facts(element, elementFacts(role, false));
     core::SnapshotRenderNode node{
         .role = role,
         .roleDescription = reader_.text(element, NodeFact::roleDescription),
@@ -259,8 +259,34 @@ void TreeRenderer::enter(const std::string& role) {
     stack_.push_back({Work::Kind::leave, {}, 0, 0});
 }
 
+platform::NodeFactSet TreeRenderer::elementFacts(const std::string& role, bool underText) {
+    // Text under text needs only to show whether it holds more.
+    if (underText && role == ax_role::staticText)
+        return NodeFact::children;
+    return AXSnapshotReader::primaryChildrenFacts(role) | lineFacts |
+           AXSnapshotReader::traitFacts(role) | AXSnapshotReader::secureTextFacts(role);
+}
+
+void TreeRenderer::readAhead(const std::vector<platform::Element>& children,
+                             const std::vector<bool>* retained, bool underText) {
+    // No more than the outline can still take.
+    const auto room = static_cast<std::size_t>(
+        std::max<std::int64_t>(0, std::min(elementLimit - nextIndex_, visitBudget - visits_)));
+    std::vector<platform::NodeRequest> requests;
+    for (std::size_t i = 0; i < children.size() && requests.size() < room; ++i)
+        if (!retained || (*retained)[i])
+            requests.push_back({children[i], NodeFact::role});
+    if (requests.size() < 2)
+        return;
+    reader_.readAll(requests);
+    for (auto& request : requests)
+        request.wanted = elementFacts(roleOf(request.element), underText);
+    reader_.readAll(requests);
+}
+
 void TreeRenderer::pushChildren(const std::vector<platform::Element>& children, std::int64_t depth,
                                 const std::vector<bool>* retained, bool underText) {
+    readAhead(children, retained, underText);
     for (auto i = children.size(); i-- > 0;)
         if (!retained || (*retained)[i])
             stack_.push_back({Work::Kind::visit, children[i], depth, 0, underText});

@@ -106,6 +106,13 @@ class TreeRenderer {
     // `underText` when their text ones are said by their parent's line.
     void pushChildren(const std::vector<platform::Element>& children, std::int64_t depth,
                       const std::vector<bool>* retained = nullptr, bool underText = false);
+    // The facts an element of `role` is read for, asked together.
+    static platform::NodeFactSet elementFacts(const std::string& role, bool underText);
+    // Asks the facts of the children the walk is about to visit (those
+    // marked in `retained`, or all) in two batches: roles, then what each
+    // role's line needs.
+    void readAhead(const std::vector<platform::Element>& children,
+                   const std::vector<bool>* retained, bool underText);
     std::optional<std::string> valueText(const platform::Element& element, const std::string& role);
     std::string roleOf(const platform::Element& element);
     std::vector<core::SnapshotRenderNode>

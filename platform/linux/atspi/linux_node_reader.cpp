@@ -1,0 +1,37 @@
+#include "linux/atspi/linux_node_reader.hpp"
+
+#include "linux/atspi/linux_accessibility.hpp"
+#include "linux/atspi/thread_calls.hpp"
+
+#include <vector>
+
+namespace orvik::linux_desktop {
+
+const platform::NodeFacts& LinuxNodeReader::read(const platform::Element& element,
+                                                 platform::NodeFactSet wanted) {
+    if (const auto* known = memo_.answered(element, wanted)) {
+        return *known;
+    }
+    const platform::NodeFacts* facts = nullptr;
+    service_.readOnThread([&](ThreadCalls& calls) { facts = &memo_.read(calls, element, wanted); });
+    return *facts;
+}
+
+void LinuxNodeReader::readAll(std::span<const platform::NodeRequest> requests) {
+    std::vector<const platform::NodeRequest*> unknown;
+    for (const auto& request : requests) {
+        if (!memo_.answered(request.element, request.wanted)) {
+            unknown.push_back(&request);
+        }
+    }
+    if (unknown.empty()) {
+        return;
+    }
+    service_.readOnThread([&](ThreadCalls& calls) {
+        for (const auto* request : unknown) {
+            memo_.read(calls, request->element, request->wanted);
+        }
+    });
+}
+
+} // namespace orvik::linux_desktop
