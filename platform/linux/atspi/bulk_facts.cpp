@@ -1,5 +1,7 @@
 #include "linux/atspi/bulk_facts.hpp"
 
+#include "linux/atspi/accessible_object.hpp"
+
 namespace orvik::linux_desktop {
 
 using platform::AXError;
@@ -12,27 +14,35 @@ bool readValue(DBusMessageIter& iter, TableItem& item) {
     dbus_message_iter_recurse(&iter, &field);
     AccessibleRef application;
     std::int32_t indexInParent = 0;
-    std::int32_t childCount = 0;
     const auto next = [&] { return dbus_message_iter_next(&field); };
     return readValue(field, item.object) && next() && readValue(field, application) && next() &&
            readValue(field, item.parent) && next() && readValue(field, indexInParent) && next() &&
-           readValue(field, childCount) && next() && readValue(field, item.interfaces) && next() &&
-           readValue(field, item.name) && next() && readValue(field, item.role) && next() &&
-           readValue(field, item.description) && next() && readValue(field, item.states);
+           readValue(field, item.childCount) && next() && readValue(field, item.interfaces) &&
+           next() && readValue(field, item.name) && next() && readValue(field, item.role) &&
+           next() && readValue(field, item.description) && next() && readValue(field, item.states);
 }
 
 ObjectFacts ObjectFacts::of(const TableItem& item) {
     using platform::AXResult;
-    return {AXResult<std::vector<std::uint32_t>>::ok(item.states),
-            AXResult<std::uint32_t>::ok(item.role),
-            AXResult<std::vector<std::string>>::ok(item.interfaces),
-            AXResult<std::string>::ok(item.name),
-            AXResult<std::string>::ok(item.description),
-            AXResult<AccessibleRef>::ok(item.parent),
-            std::nullopt,
-            std::nullopt,
-            std::nullopt,
-            std::nullopt};
+    ObjectFacts facts{AXResult<std::vector<std::uint32_t>>::ok(item.states),
+                      AXResult<std::uint32_t>::ok(item.role),
+                      AXResult<std::vector<std::string>>::ok(item.interfaces),
+                      AXResult<std::string>::ok(item.name),
+                      AXResult<std::string>::ok(item.description),
+                      AXResult<AccessibleRef>::ok(item.parent),
+                      std::nullopt,
+                      std::nullopt,
+                      std::nullopt,
+                      std::nullopt};
+    // A leaf needs no call for its children. The count is what the children
+    // call would list, except below an object that manages its descendants
+    // or is transient, whose children the bridge makes only when asked.
+    const States states(item.states);
+    if (item.childCount == 0 && !states.has(ATSPI_STATE_MANAGES_DESCENDANTS) &&
+        !states.has(ATSPI_STATE_TRANSIENT)) {
+        facts.children = AXResult<std::vector<AccessibleRef>>::ok({});
+    }
+    return facts;
 }
 
 bool BulkFacts::asksBulk(const std::string& busName, std::uint64_t generation,

@@ -24,6 +24,7 @@ struct TableItem {
     std::uint32_t role = 0;
     std::string description;
     std::vector<std::uint32_t> states;
+    std::int32_t childCount = 0;
 };
 
 bool readValue(DBusMessageIter& iter, TableItem& item);
@@ -61,12 +62,11 @@ struct ObjectFacts {
 // older than `maximumAge`, so a snapshot reads what one live read would have
 // read then. Values never come from it (they change without a generation), nor
 // children from the bulk reply (the index in the parent is what the toolkit
-// reports unreliably). Objects the bridge leaves out are read with individual
-// calls, whose answers the table keeps under the same rules: a snapshot asks
-// each such object for each fact once, not once per attribute it reads; so are
-// the role names derived for any object, and every object's screen extents and
-// live children (which the bulk reply does not hold). Used on the
-// accessibility thread only.
+// reports unreliably), but for a leaf's count of none. Objects the bridge leaves out are read with
+// individual calls, whose answers the table keeps under the same rules: a snapshot asks each such
+// object for each fact once, not once per attribute it reads; so are the role names derived for any
+// object, and every object's screen extents and live children (which the bulk reply does not hold).
+// Used on the accessibility thread only.
 class BulkFacts {
   public:
     // Its time points only: the caller passes the time now, read from its own clock.
