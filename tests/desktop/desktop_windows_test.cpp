@@ -48,9 +48,11 @@ TEST_F(DesktopWindowsOnDesktop, OnlyTheActiveShowingWindowIsInFrontAndFocused) {
         activate(application);
         EXPECT_TRUE(
             eventually([&] { return server.isInFrontAndFocused(windows[application]) == true; }));
-        for (const auto& other : applications)
-            if (other != application)
+        for (const auto& other : applications) {
+            if (other != application) {
                 EXPECT_EQ(server.isInFrontAndFocused(windows[other]), false) << other;
+            }
+        }
     }
     EXPECT_EQ(server.isInFrontAndFocused(0x7fffffff), false);
 
