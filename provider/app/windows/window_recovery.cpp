@@ -73,7 +73,8 @@ std::optional<platform::Element> recoveryTarget(platform::Accessibility& ax,
 // Waits for the window to come forward: until the window server sees it in
 // front and focused, at most the settle time. When there is no window to ask
 // about, or the window server answers at first that it cannot tell, the wait
-// is the whole settle time in one sleep.
+// is the whole settle time in one sleep; a later such answer counts as not in
+// front.
 void settle(const platform::Platform& platform, std::optional<std::uint32_t> window) {
     auto sleep = [&](std::chrono::milliseconds step) { platform.clock.sleep(step); };
     bool firstAnswer = true;

@@ -25,8 +25,9 @@ inline constexpr std::chrono::milliseconds windowInFrontPollInterval{20};
 // calling thread then waits until the window server sees the target (by its
 // window number) in front and focused, asking at once and every
 // windowInFrontPollInterval, for windowRecoverySettleTime at most; it sleeps
-// that whole time when there is no target, the target reports no window
-// number, or the window server cannot tell.
+// that whole time in one sleep when there is no target, the target reports no
+// window number, or the window server's first answer is that it cannot tell
+// (a later such answer counts as not in front).
 void recoverWindow(const platform::Platform& platform, BundleLauncher& launcher,
                    const AppDescriptor& app, std::optional<std::uint32_t> windowId,
                    const std::optional<Rect>& windowBounds);
