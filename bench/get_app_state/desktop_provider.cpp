@@ -16,13 +16,15 @@ constexpr std::string_view sessionToken = "get-app-state-bench";
 
 } // namespace
 
-DesktopProvider::DesktopProvider(const desktop_test::DesktopSession& session)
+DesktopProvider::DesktopProvider(const desktop_test::DesktopSession& session,
+                                 const PlatformChange& change)
     : desktop_(linux_desktop::LinuxDesktop::open(session.variable("DISPLAY"),
                                                  session.variable("DBUS_SESSION_BUS_ADDRESS"))) {
     if (!desktop_)
         throw std::runtime_error("cannot open the desktop on display " +
                                  session.variable("DISPLAY"));
-    provider_ = std::make_unique<app::Provider>(desktop_->platform(mainLoop_, userInterface_));
+    const auto platform = desktop_->platform(mainLoop_, userInterface_);
+    provider_ = std::make_unique<app::Provider>(change ? change(platform) : platform);
 }
 
 std::string DesktopProvider::requestLine(const std::string& method, const nlohmann::json& params) {

@@ -7,6 +7,7 @@
 #include "linux/linux_desktop.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json_fwd.hpp>
@@ -22,7 +23,12 @@ namespace orvik::bench {
 // the main thread and shows no window, so they are never run or shown.
 class DesktopProvider {
   public:
-    explicit DesktopProvider(const desktop_test::DesktopSession& session);
+    // Changes the platform the provider is given, for a bench that stands in
+    // for one of the backend's services.
+    using PlatformChange = std::function<platform::Platform(const platform::Platform&)>;
+
+    explicit DesktopProvider(const desktop_test::DesktopSession& session,
+                             const PlatformChange& change = {});
 
     // The response line to one request line of an authorized peer.
     std::string answer(const std::string& requestLine);

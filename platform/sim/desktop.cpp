@@ -240,6 +240,11 @@ void SimDesktop::setWindowListAvailable(bool available) {
     state_->windowListAvailable = available;
 }
 
+void SimDesktop::setFrontWindowKnown(bool known) {
+    std::lock_guard lock(mutex_);
+    state_->frontWindowKnown = known;
+}
+
 void SimDesktop::addWindowEntry(platform::WindowInfo entry) {
     std::lock_guard lock(mutex_);
     state_->windowList.push_back(std::move(entry));

@@ -90,6 +90,10 @@ class SimDesktop {
     // The window list, front to back.
     void setWindowListAvailable(bool available);
     void addWindowEntry(platform::WindowInfo entry);
+    // Whether the window server can tell that a window is in front and
+    // focused. When it can, that is the window whose entry comes first among
+    // those of layer 0 while its owner is the frontmost application.
+    void setFrontWindowKnown(bool known);
     // Replaces the whole window list, as windows move, come and go.
     void setWindowEntries(std::vector<platform::WindowInfo> entries);
     void setWindowImage(std::uint32_t windowId, platform::ImageRef image);

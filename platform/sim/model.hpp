@@ -137,6 +137,11 @@ struct CallKey {
     auto operator<=>(const CallKey&) const = default;
 };
 
+// A question to the window server whether a window is in front and focused.
+struct FrontWindowQuery {
+    std::uint32_t window = 0;
+};
+
 struct PerformedAction {
     ElementId element;
     std::string action;

@@ -68,7 +68,11 @@ class EffectReader {
                 node["event"].fail("unknown event type '" + name + "'");
             return EventCondition{*match};
         }
-        node.fail("expected \"call\", \"action\" or \"event\"");
+        if (node.has("frontQuery")) {
+            node.requireObject({"frontQuery"});
+            return FrontQueryCondition{sceneWindowNumber(node["frontQuery"])};
+        }
+        node.fail("expected \"call\", \"action\", \"event\" or \"frontQuery\"");
     }
 
     TriggerEffect effect(const SceneNode& node) {

@@ -36,9 +36,10 @@ class SceneLoader final : public SceneParts {
 
     void load(const SceneNode& root) {
         root.requireObject({"applications", "systemWide", "focus", "windows", "windowListAvailable",
-                            "windowImages", "screens", "mainScreen", "mainDisplayBounds",
-                            "screenCapture", "accessibility", "screenRecording", "frontmost",
-                            "mainBundlePath", "pasteboard", "eventFailures", "triggers"});
+                            "frontWindowKnown", "windowImages", "screens", "mainScreen",
+                            "mainDisplayBounds", "screenCapture", "accessibility",
+                            "screenRecording", "frontmost", "mainBundlePath", "pasteboard",
+                            "eventFailures", "triggers"});
         if (root.has("applications"))
             root["applications"].forEach([&](const SceneNode& n) { application(n); });
         if (root.has("systemWide"))
@@ -47,6 +48,8 @@ class SceneLoader final : public SceneParts {
             root["windows"].forEach([&](const SceneNode& n) { window(n); });
         if (root.has("windowListAvailable"))
             desktop_.setWindowListAvailable(root["windowListAvailable"].boolean());
+        if (root.has("frontWindowKnown"))
+            desktop_.setFrontWindowKnown(root["frontWindowKnown"].boolean());
         if (root.has("windowImages"))
             root["windowImages"].forEach([&](const SceneNode& n) {
                 n.requireObject({"windowId", "width", "height", "color", "pattern", "seed"});

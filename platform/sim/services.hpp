@@ -45,6 +45,7 @@ class SimWindowServer final : public platform::WindowServer {
     explicit SimWindowServer(SimDesktop& desktop) : desktop_(desktop) {}
     std::optional<std::vector<platform::WindowInfo>> onScreenWindowList() override;
     platform::ImageRef windowImage(std::uint32_t windowId) override;
+    std::optional<bool> isInFrontAndFocused(std::uint32_t windowId) override;
     bool preflightScreenCaptureAccess() override;
     bool requestScreenCaptureAccess() override;
     platform::DisplayId mainDisplay() override;

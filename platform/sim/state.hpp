@@ -13,6 +13,8 @@ struct SimDesktop::State {
     std::map<ElementId, SimElement> elements;
 
     bool windowListAvailable = true;
+    // Whether the window server can tell which window is in front and focused.
+    bool frontWindowKnown = true;
     std::vector<platform::WindowInfo> windowList;
     std::map<std::uint32_t, platform::ImageRef> windowImages;
     ScreenCaptureModel screenCapture;

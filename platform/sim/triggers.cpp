@@ -22,6 +22,10 @@ struct Matcher {
         auto posted = std::get_if<PostedEvent>(&occurrence);
         return posted && condition.match.matches(posted->event);
     }
+    bool operator()(const FrontQueryCondition& condition) const {
+        auto query = std::get_if<FrontWindowQuery>(&occurrence);
+        return query && query->window == condition.window;
+    }
 };
 
 } // namespace

@@ -32,7 +32,14 @@ struct EventCondition {
     EventMatch match;
 };
 
-using TriggerCondition = std::variant<CallCondition, ActionCondition, EventCondition>;
+// A question whether the window with that window-server number is in front
+// and focused, whatever it answers.
+struct FrontQueryCondition {
+    std::uint32_t window = 0;
+};
+
+using TriggerCondition =
+    std::variant<CallCondition, ActionCondition, EventCondition, FrontQueryCondition>;
 
 // --- Effects: how the desktop changes when a trigger fires ---
 
@@ -120,7 +127,7 @@ struct ArmedTrigger {
 };
 
 // Something the program did, as triggers see it.
-using TriggerOccurrence = std::variant<CallKey, PerformedAction, PostedEvent>;
+using TriggerOccurrence = std::variant<CallKey, PerformedAction, PostedEvent, FrontWindowQuery>;
 
 bool conditionMatches(const TriggerCondition& condition, const TriggerOccurrence& occurrence);
 

@@ -69,8 +69,9 @@ TEST_F(ActionsTest, CoordinateClickIsFencedAndPausedBetweenEvents) {
     }
     for (const auto& entry : desktop.postedEvents())
         EXPECT_EQ(entry.tap, platform::EventTap::hid);
-    // Recovery settles for 400 ms, then three pauses of 50 ms.
-    EXPECT_EQ(desktop.clock().totalSlept() - sleptBefore, 400ms + 150ms);
+    // The window is in front already, so recovery ends without waiting; then
+    // three pauses of 50 ms.
+    EXPECT_EQ(desktop.clock().totalSlept() - sleptBefore, 150ms);
 }
 
 TEST_F(ActionsTest, DoubleOrModifiedOrMiddleClicksOfAnElementGoSynthetic) {

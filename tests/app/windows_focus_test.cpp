@@ -2,6 +2,7 @@
 #include "app/windows/window_recovery.hpp"
 #include "common/ax_names.hpp"
 #include "sim/element_handle.hpp"
+#include "sim/journal.hpp"
 #include "windows_accessibility_fixture.hpp"
 
 namespace orvik::app {
@@ -136,6 +137,68 @@ TEST_F(WindowsFocusTest, RecoveryWithoutIdentifierOrWindowsStillSleeps) {
     EXPECT_EQ(slept(), 400ms);
     EXPECT_EQ(desktop.callCount(appId(), CallKind::attributeValue, ax_attribute::windows), 1);
 }
+
+// How the settle after raising a window ends: as soon as the window server
+// sees the target in front and focused, asked at once and every 20 ms for
+// 400 ms at most; in one sleep of 400 ms when there is no window to ask about
+// or the window server cannot tell.
+struct SettleCase {
+    const char* name;
+    bool hasElement = true;               // the application has an accessibility window
+    std::optional<std::int64_t> number{}; // its "AXWindowNumber"
+    bool coveredByAnother = false;        // another application's window is in front of it
+    std::optional<long> raisedAfterQuestions{};
+    bool frontKnown = true;
+    std::vector<std::chrono::milliseconds> sleeps{};
+};
+
+class WindowsRecoverySettleTest : public WindowsFocusTest,
+                                  public ::testing::WithParamInterface<SettleCase> {};
+
+TEST_P(WindowsRecoverySettleTest, SleepsUntilTheTargetIsSeenInFront) {
+    const auto& c = GetParam();
+    constexpr std::uint32_t target = 9;
+    if (c.hasElement) {
+        addWindow("target", {0, 0, 500, 400}, c.number);
+        raisable("target");
+    }
+    if (c.coveredByAnother)
+        desktop.addWindowEntry(
+            {.ownerPid = 701, .number = 4, .layer = 0, .bounds = Rect{0, 0, 800, 600}});
+    desktop.addWindowEntry(
+        {.ownerPid = pid, .number = target, .layer = 0, .bounds = Rect{0, 0, 500, 400}});
+    desktop.setFrontWindowKnown(c.frontKnown);
+    if (c.raisedAfterQuestions)
+        desktop.addTrigger({sim::FrontQueryCondition{target},
+                            {sim::RaiseWindowEffect{{std::nullopt, target}}},
+                            *c.raisedAfterQuestions});
+
+    recover(std::nullopt);
+    std::vector<std::chrono::milliseconds> sleeps{};
+    for (const auto& sleep : desktop.journalOf<sim::Sleep>())
+        sleeps.push_back(std::chrono::duration_cast<std::chrono::milliseconds>(sleep.duration));
+    EXPECT_EQ(sleeps, c.sleeps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowsRecoverySettleTest,
+    ::testing::Values(SettleCase{.name = "InFrontAtOnce", .number = 9, .sleeps = {}},
+                      SettleCase{.name = "InFrontAfterThreeQuestions",
+                                 .number = 9,
+                                 .coveredByAnother = true,
+                                 .raisedAfterQuestions = 3,
+                                 .sleeps = {20ms, 20ms, 20ms}},
+                      SettleCase{.name = "NeverInFront",
+                                 .number = 9,
+                                 .coveredByAnother = true,
+                                 .sleeps = std::vector<std::chrono::milliseconds>(20, 20ms)},
+                      SettleCase{.name = "NoTargetWindow", .hasElement = false, .sleeps = {400ms}},
+                      SettleCase{.name = "TargetWithoutWindowNumber", .sleeps = {400ms}},
+                      SettleCase{.name = "WindowServerCannotTell",
+                                 .number = 9,
+                                 .frontKnown = false,
+                                 .sleeps = {400ms}}),
+    [](const ::testing::TestParamInfo<SettleCase>& info) { return info.param.name; });
 
 } // namespace
 } // namespace orvik::app

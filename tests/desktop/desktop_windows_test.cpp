@@ -40,6 +40,28 @@ TEST_F(DesktopWindowsOnDesktop, ActivateMakesTheWindowManagerNameTheWindowActive
     EXPECT_FALSE(desktopWindows->activate(0x7fffffff));
 }
 
+TEST_F(DesktopWindowsOnDesktop, OnlyTheActiveShowingWindowIsInFrontAndFocused) {
+    LinuxWindowServer server(*connection);
+    const std::vector<std::string> applications{"mousepad", "zenity", "widget-factory"};
+    for (const auto& application : applications) {
+        SCOPED_TRACE(application);
+        activate(application);
+        EXPECT_TRUE(
+            eventually([&] { return server.isInFrontAndFocused(windows[application]) == true; }));
+        for (const auto& other : applications) {
+            if (other != application) {
+                EXPECT_EQ(server.isInFrontAndFocused(windows[other]), false) << other;
+            }
+        }
+    }
+    EXPECT_EQ(server.isInFrontAndFocused(0x7fffffff), false);
+
+    const std::uint32_t factory = windows["widget-factory"];
+    ASSERT_TRUE(desktopWindows->minimize(factory));
+    EXPECT_TRUE(eventually([&] { return server.isInFrontAndFocused(factory) == false; }));
+    activate("widget-factory");
+}
+
 TEST_F(DesktopWindowsOnDesktop, WindowMatchingByFrameWithinTwoPixelsElseByTheOnlyTitle) {
     const pid_t pid = pids["mousepad"];
     const std::uint32_t window = windows["mousepad"];

@@ -142,6 +142,8 @@ TEST_F(XWithoutWindowManager, ActivatingRaisesAndFocusesTheWindowItself) {
     int revert = 0;
     XGetInputFocus(client_.get(), &focus, &revert);
     EXPECT_EQ(focus, lower_);
+    // In front, but with no window manager nothing says which window is active.
+    EXPECT_EQ(server.isInFrontAndFocused(lower_), std::nullopt);
     LinuxWorkspace workspace(*connection_, generation);
     const auto front = workspace.frontmostApplication();
     ASSERT_TRUE(front);

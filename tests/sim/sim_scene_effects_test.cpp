@@ -81,6 +81,16 @@ TEST_F(SceneEffectsTest, EventTriggersCountTheirNthEventAndRepeatWhenAsked) {
     EXPECT_EQ(probe.referent(applicationElementId(501), ax_attribute::focusedUIElement), "zoom");
 }
 
+TEST_F(SceneEffectsTest, AWindowComesInFrontAfterItWasAskedAboutTwice) {
+    auto& server = desktop.platform().windowServer;
+    EXPECT_EQ(server.isInFrontAndFocused(11), true);
+    EXPECT_EQ(server.isInFrontAndFocused(12), false);
+    EXPECT_EQ(server.isInFrontAndFocused(12), false); // raised once answered
+    EXPECT_EQ(server.isInFrontAndFocused(12), true);
+    EXPECT_EQ(server.isInFrontAndFocused(11), false);
+    EXPECT_EQ(probe.frontmost(), 502);
+}
+
 TEST_F(SceneEffectsTest, ACallTriggerRunsItsEffectsInOrder) {
     EXPECT_EQ(press("save", ax_action::cancel), AXError::actionUnsupported); // still a call
     EXPECT_EQ(press("save", ax_action::press), AXError::invalidUIElement);

@@ -33,6 +33,7 @@ const char* const notesScene = R"({
     {"raw": {"kCGWindowOwnerPID": "100", "kCGWindowBounds": {"dictionary": {"X": 1}}}}
   ],
   "focus": {"pid": 100, "window": "win"},
+  "frontWindowKnown": false,
   "accessibility": {"deniedChecks": 1},
   "screenRecording": false,
   "screens": [{"frame": [0, 0, 1440, 900], "scale": 2, "number": 1}],
@@ -84,6 +85,7 @@ TEST(SceneLoaderTest, BuildsTheDesktopTheSceneDescribes) {
                                                  .name = "Draft"}));
     EXPECT_EQ(list->at(1), platform::WindowInfo{});
     EXPECT_EQ(p.windowServer.windowImage(11)->width, 8);
+    EXPECT_EQ(p.windowServer.isInFrontAndFocused(11), std::nullopt);
 
     EXPECT_FALSE(p.accessibility.isProcessTrusted());
     EXPECT_TRUE(p.accessibility.isProcessTrusted());
@@ -196,7 +198,9 @@ const std::string triggerScenes[][2] = {
     {withTrigger(R"({"when": {"event": "any"}, "then": [], "after": 2})"),
      "/triggers/0: unknown key 'after'"},
     {withTrigger(R"({"when": {}, "then": []})"),
-     "/triggers/0/when: expected \"call\", \"action\" or \"event\""},
+     "/triggers/0/when: expected \"call\", \"action\", \"event\" or \"frontQuery\""},
+    {withTrigger(R"({"when": {"frontQuery": -1}, "then": []})"),
+     "/triggers/0/when/frontQuery: window number out of range"},
     {withTrigger(R"({"when": {"event": "click"}, "then": []})"),
      "/triggers/0/when/event: unknown event type 'click'"},
     {withTrigger(R"({"when": {"call": "read"}, "then": []})"),

@@ -35,6 +35,30 @@ TEST(SimWindowServerTest, HandsOutTheListAsStoredUntilItIsUnavailable) {
     EXPECT_FALSE(desktop.platform().windowServer.onScreenWindowList());
 }
 
+// In front and focused: the first window of layer 0 while its owner is the
+// frontmost application (named so, else the active one).
+TEST(SimWindowServerTest, TheFirstNormalWindowOfTheFrontmostApplicationIsInFront) {
+    SimDesktop desktop;
+    desktop.addApplication(app(7, "A", true));
+    desktop.addApplication(app(8, "B", false));
+    desktop.addWindowEntry({.ownerPid = 8, .number = 1, .layer = 3});
+    desktop.addWindowEntry({.ownerPid = 7, .number = 2, .layer = 0});
+    desktop.addWindowEntry({.ownerPid = 7, .number = 3, .layer = 0});
+    auto& server = desktop.platform().windowServer;
+    EXPECT_EQ(server.isInFrontAndFocused(2), true);
+    EXPECT_EQ(server.isInFrontAndFocused(1), false);
+    EXPECT_EQ(server.isInFrontAndFocused(3), false);
+    desktop.setFrontmost(8);
+    EXPECT_EQ(server.isInFrontAndFocused(2), false);
+
+    desktop.setFrontmost(7);
+    desktop.setFrontWindowKnown(false);
+    EXPECT_EQ(server.isInFrontAndFocused(2), std::nullopt);
+    desktop.setFrontWindowKnown(true);
+    desktop.setWindowListAvailable(false);
+    EXPECT_EQ(server.isInFrontAndFocused(2), std::nullopt);
+}
+
 TEST(SimWindowServerTest, WindowImagesExistOnlyWhereTheSceneHasThem) {
     SimDesktop desktop;
     desktop.setWindowImage(7, makeImage(3, 2, {10, 20, 30, 255}));

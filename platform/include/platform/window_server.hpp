@@ -24,6 +24,9 @@ class WindowServer {
     // The image of exactly one window at its own bounds, frame ignored, best
     // resolution; absent when the window cannot be captured.
     virtual ImageRef windowImage(std::uint32_t windowId) = 0;
+    // Whether the window is the focused one with no other normal-layer
+    // window in front of it; absent when the server cannot tell.
+    virtual std::optional<bool> isInFrontAndFocused(std::uint32_t windowId) = 0;
 
     // Whether screen recording is granted; never prompts.
     virtual bool preflightScreenCaptureAccess() = 0;

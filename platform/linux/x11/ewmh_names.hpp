@@ -15,6 +15,8 @@ inline constexpr const char* stateHidden = "_NET_WM_STATE_HIDDEN";
 
 // Window lists, stacking and activation kept by the window manager on the root.
 inline constexpr const char* clientList = "_NET_CLIENT_LIST";
+// The managed clients, bottom to top.
+inline constexpr const char* clientListStacking = "_NET_CLIENT_LIST_STACKING";
 inline constexpr const char* activeWindow = "_NET_ACTIVE_WINDOW";
 inline constexpr const char* workArea = "_NET_WORKAREA";
 inline constexpr const char* currentDesktop = "_NET_CURRENT_DESKTOP";

@@ -1,5 +1,6 @@
 #include "linux/x11/linux_window_server.hpp"
 
+#include "linux/x11/front_window.hpp"
 #include "linux/x11/monitors.hpp"
 #include "linux/x11/window_facts.hpp"
 #include "linux/x11/x_window_info.hpp"
@@ -35,6 +36,11 @@ platform::ImageRef LinuxWindowServer::windowImage(std::uint32_t windowId) {
         return nullptr;
     auto topLevel = topLevelWindow(x.display(), windowId);
     return topLevel ? x.images().read(*topLevel) : nullptr;
+}
+
+std::optional<bool> LinuxWindowServer::isInFrontAndFocused(std::uint32_t windowId) {
+    auto x = connection_.access();
+    return linux_desktop::isInFrontAndFocused(x, windowId);
 }
 
 // No grant exists on X: capture works when the frames are redirected.

@@ -18,6 +18,7 @@ class LinuxWindowServer final : public platform::WindowServer {
 
     std::optional<std::vector<platform::WindowInfo>> onScreenWindowList() override;
     platform::ImageRef windowImage(std::uint32_t windowId) override;
+    std::optional<bool> isInFrontAndFocused(std::uint32_t windowId) override;
     bool preflightScreenCaptureAccess() override;
     bool requestScreenCaptureAccess() override;
     platform::DisplayId mainDisplay() override;

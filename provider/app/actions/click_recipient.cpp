@@ -4,7 +4,6 @@
 #include "app/windows/window_candidates.hpp"
 #include "common/ax_names.hpp"
 #include "core/windows/window_geometry.hpp"
-#include "platform/exact_integer.hpp"
 
 namespace orvik::app {
 
@@ -78,9 +77,7 @@ ClickRecipientObserver::Observation ClickRecipientObserver::recipientUnderPoint(
 ClickRecipientObserver::Observation
 ClickRecipientObserver::windowRecipient(pid_t ownerPID, const platform::Element& window) {
     auto& ax = platform_.accessibility;
-    const auto numberValue = readAttribute(ax, window, ax_attribute::windowNumber);
-    const auto number =
-        numberValue ? platform::exactInteger<std::uint32_t>(*numberValue) : std::nullopt;
+    const auto number = windowNumber(ax, window);
     return delivery::windowRecipient(
         ownerPID, number, target_.ownerPID, [&]() -> std::optional<std::uint32_t> {
             const auto frame = absoluteFrame(ax, window);

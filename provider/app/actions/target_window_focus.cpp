@@ -2,9 +2,7 @@
 
 #include "app/windows/ax_attributes.hpp"
 #include "app/windows/usable_window.hpp"
-#include "common/ax_names.hpp"
 #include "core/actions/keyboard_input_safety.hpp"
-#include "platform/exact_integer.hpp"
 
 namespace orvik::app {
 
@@ -18,8 +16,7 @@ std::optional<safety::FocusedWindow> focusedWindowOf(platform::Accessibility& ax
     if (!window)
         return std::nullopt;
     safety::FocusedWindow focused;
-    if (const auto number = readAttribute(ax, *window, ax_attribute::windowNumber))
-        focused.windowNumber = platform::exactInteger<std::uint32_t>(*number);
+    focused.windowNumber = windowNumber(ax, *window);
     // The frame is only needed when the number does not settle it.
     if (focused.windowNumber != snapshot.windowId)
         focused.frame = absoluteFrame(ax, *window);

@@ -3,6 +3,7 @@
 #include "common/ax_names.hpp"
 
 #include "core/text/unicode_whitespace.hpp"
+#include "platform/exact_integer.hpp"
 
 namespace orvik::app {
 
@@ -101,6 +102,12 @@ std::optional<Rect> absoluteFrame(platform::Accessibility& ax, const platform::E
     const auto& origin = *position->get<Point>();
     const auto& extent = *size->get<Size>();
     return Rect{origin.x, origin.y, extent.width, extent.height};
+}
+
+std::optional<std::uint32_t> windowNumber(platform::Accessibility& ax,
+                                          const platform::Element& window) {
+    auto value = readAttribute(ax, window, ax_attribute::windowNumber);
+    return value ? platform::exactInteger<std::uint32_t>(*value) : std::nullopt;
 }
 
 bool carriesWindowNumber(platform::Accessibility& ax, const platform::Element& window,

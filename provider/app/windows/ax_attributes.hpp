@@ -63,8 +63,11 @@ std::optional<platform::Element> elementAttribute(platform::Accessibility& ax,
 // absent when either cannot be read as a point or a size.
 std::optional<Rect> absoluteFrame(platform::Accessibility& ax, const platform::Element& element);
 
-// Whether the window number the element reports ("AXWindowNumber") is
-// exactly the window server's number.
+// The window server's number of the window ("AXWindowNumber"), when the
+// element reports one that is exactly such a number.
+std::optional<std::uint32_t> windowNumber(platform::Accessibility& ax,
+                                          const platform::Element& window);
+// Whether the window number the element reports is exactly the window server's number.
 bool carriesWindowNumber(platform::Accessibility& ax, const platform::Element& window,
                          std::uint32_t windowId);
 

@@ -3,6 +3,7 @@
 #include "common/ax_names.hpp"
 
 #include "app/windows/ax_attributes.hpp"
+#include "core/polling/poll_until.hpp"
 #include "core/windows/window_geometry.hpp"
 
 #include <algorithm>
@@ -69,6 +70,27 @@ std::optional<platform::Element> recoveryTarget(platform::Accessibility& ax,
     return list.firstWhere([](const platform::Element&) { return true; });
 }
 
+// Waits for the window to come forward: until the window server sees it in
+// front and focused, at most the settle time. When there is no window to ask
+// about, or the window server answers at first that it cannot tell, the wait
+// is the whole settle time in one sleep; a later such answer counts as not in
+// front.
+void settle(const platform::Platform& platform, std::optional<std::uint32_t> window) {
+    auto sleep = [&](std::chrono::milliseconds step) { platform.clock.sleep(step); };
+    bool firstAnswer = true;
+    bool known = window.has_value();
+    if (known)
+        core::pollUntil(windowRecoverySettleTime, windowInFrontPollInterval, sleep, [&] {
+            const auto inFront = platform.windowServer.isInFrontAndFocused(*window);
+            if (firstAnswer)
+                known = inFront.has_value();
+            firstAnswer = false;
+            return !known || inFront.value_or(false);
+        });
+    if (!known)
+        sleep(windowRecoverySettleTime);
+}
+
 } // namespace
 
 void recoverWindow(const platform::Platform& platform, BundleLauncher& launcher,
@@ -80,13 +102,15 @@ void recoverWindow(const platform::Platform& platform, BundleLauncher& launcher,
         launcher.openBundle(*app.bundleId);
     auto& ax = platform.accessibility;
     const auto appElement = ax.applicationElement(app.pid);
+    std::optional<std::uint32_t> targetNumber;
     if (auto target = recoveryTarget(ax, appElement, windowId, windowBounds)) {
+        targetNumber = windowNumber(ax, *target);
         ax.setAttributeValue(*target, ax_attribute::minimized, platform::Value(false));
         ax.performAction(*target, ax_action::raise);
         ax.setAttributeValue(*target, ax_attribute::main, platform::Value(true));
         ax.setAttributeValue(*target, ax_attribute::focused, platform::Value(true));
     }
-    platform.clock.sleep(windowRecoverySettleTime);
+    settle(platform, targetNumber);
 }
 
 } // namespace orvik::app
