@@ -54,9 +54,6 @@ struct PeerScript {
     // Whether the bridge answers the bulk read of every object (GetItems);
     // without it, every fact is a call of its own.
     bool answersBulk = true;
-    // Whether the bridge answers the list of an object's actions in one call
-    // (GetActions); without it, they are asked one by one.
-    bool listsActions = true;
 };
 
 // A private message bus (its own dbus-daemon) on which one scripted

@@ -177,29 +177,6 @@ TEST(HermeticAccessibility, ObjectFactsMapToTheirAttributes) {
     EXPECT_EQ(desktop.ax().isAttributeSettable(controls[1], ax_attribute::value).value(), true);
 }
 
-// An object's actions come from its action list in one call, or one by one
-// from a bridge that has no list; either way in the toolkit's order, named
-// as the platform names them.
-TEST(HermeticAccessibility, ActionNamesComeFromTheListOrOneByOne) {
-    std::vector<std::uint64_t> calls;
-    for (const bool listsActions : {true, false}) {
-        PeerObject button = shownObject("button", ATSPI_ROLE_PUSH_BUTTON, "Go");
-        button.interfaces.push_back(atspi_name::actionInterface);
-        button.actions = {"click", "press", "customize"};
-        PeerScript script = windowHolding({button}, {"button"});
-        script.listsActions = listsActions;
-        ScriptedDesktop desktop(script);
-        const auto before = desktop.peer().callsReceived();
-        const auto names = desktop.ax().actionNames(desktop.object("button"));
-        ASSERT_TRUE(names.succeeded()) << listsActions;
-        EXPECT_EQ(*names.value(), (std::vector<std::string>{ax_action::press, "customize"}))
-            << listsActions;
-        calls.push_back(desktop.peer().callsReceived() - before);
-    }
-    // The list in one call, against the refused list, the count and three names.
-    EXPECT_EQ(calls[1] - calls[0], 4u);
-}
-
 // Hidden children are left out; a tab group holds its tabs and then the
 // selected page, whose parent is the group; an application's windows are all
 // its top-level objects, whatever their role.

@@ -225,18 +225,6 @@ MessagePtr answerMethod(DBusMessage& call, const Asked& asked) {
             });
         if (is(name::doAction) && inRange())
             return reply([&](DBusMessageIter& iter) { appendArgument(iter, true); });
-        if (is(name::getActions) && asked.script.listsActions)
-            return reply([&](DBusMessageIter& iter) {
-                appendContainer(iter, DBUS_TYPE_ARRAY, "(sss)", [&](DBusMessageIter& list) {
-                    for (const auto& action : object.actions)
-                        appendContainer(list, DBUS_TYPE_STRUCT, nullptr,
-                                        [&](DBusMessageIter& fields) {
-                                            appendArgument(fields, action);
-                                            appendArgument(fields, std::string());
-                                            appendArgument(fields, std::string());
-                                        });
-                });
-            });
     }
     if (std::strcmp(interface, name::textInterface) == 0 && is(name::getText) && integers(2))
         return reply([&](DBusMessageIter& iter) {

@@ -85,10 +85,6 @@ MessagePtr actionNameRequest(const AccessibleRef& object, std::int32_t index) {
     return objectRequest(object, atspi_name::actionInterface, atspi_name::getName, index);
 }
 
-MessagePtr actionsRequest(const AccessibleRef& object) {
-    return objectRequest(object, atspi_name::actionInterface, atspi_name::getActions);
-}
-
 MessagePtr attributesRequest(const AccessibleRef& object) {
     return objectRequest(object, atspi_name::accessibleInterface, atspi_name::getAttributes);
 }

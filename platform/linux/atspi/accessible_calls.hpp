@@ -118,8 +118,6 @@ MessagePtr screenExtentsRequest(const AccessibleRef& object);
 // How many actions the object has, and the name of one of them.
 MessagePtr actionCountRequest(const AccessibleRef& object);
 MessagePtr actionNameRequest(const AccessibleRef& object, std::int32_t index);
-// Every action's name, description and key binding in one answer.
-MessagePtr actionsRequest(const AccessibleRef& object);
 // The object's attributes (a{ss}), its text, and its Value interface's
 // properties in one answer.
 MessagePtr attributesRequest(const AccessibleRef& object);

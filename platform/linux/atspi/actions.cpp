@@ -65,40 +65,10 @@ bool isActionOfNoObject(std::string_view toolkitName) {
     });
 }
 
-// One entry of an object's action list: its name, description and key binding.
-struct ActionEntry {
-    std::string name;
-    std::string description;
-    std::string keyBinding;
-};
-
-bool readValue(DBusMessageIter& iter, ActionEntry& entry) {
-    if (dbus_message_iter_get_arg_type(&iter) != DBUS_TYPE_STRUCT) {
-        return false;
-    }
-    DBusMessageIter field;
-    dbus_message_iter_recurse(&iter, &field);
-    // Qualified: this overload would hide the one for strings.
-    return linux_desktop::readValue(field, entry.name) && dbus_message_iter_next(&field) &&
-           linux_desktop::readValue(field, entry.description) && dbus_message_iter_next(&field) &&
-           linux_desktop::readValue(field, entry.keyBinding);
-}
-
-// The first `mostActions` names, each cut to `longestActionName` bytes.
-std::vector<std::string> keptNames(std::vector<std::string> names) {
-    if (names.size() > static_cast<std::size_t>(mostActions)) {
-        names.resize(static_cast<std::size_t>(mostActions));
-    }
-    for (auto& name : names) {
-        keepLeadingBytes(name, longestActionName);
-    }
-    return names;
-}
-
-// The names asked one by one, for a bridge without the action list: the
-// count, then every name, asked together so that the application answers
-// them in one round.
-AXResult<std::vector<std::string>> namesOneByOne(AccessibleObject& object) {
+// The toolkit's action names in order: the count, then every name (the
+// first `mostActions`), asked together so that the application answers them
+// in one round.
+AXResult<std::vector<std::string>> toolkitNames(AccessibleObject& object) {
     auto count = ask<std::int32_t>(object.bus(), actionCountRequest(object.ref()));
     if (!count.succeeded()) {
         return AXResult<std::vector<std::string>>::failed(count.error());
@@ -116,24 +86,11 @@ AXResult<std::vector<std::string>> namesOneByOne(AccessibleObject& object) {
         if (!name.succeeded()) {
             return AXResult<std::vector<std::string>>::failed(name.error());
         }
-        names.push_back(*std::move(name).value());
+        auto text = *std::move(name).value();
+        keepLeadingBytes(text, longestActionName);
+        names.push_back(std::move(text));
     }
-    return AXResult<std::vector<std::string>>::ok(keptNames(std::move(names)));
-}
-
-// The toolkit's action names in order, from the action list in one call.
-AXResult<std::vector<std::string>> toolkitNames(AccessibleObject& object) {
-    auto entries = ask<std::vector<ActionEntry>>(object.bus(), actionsRequest(object.ref()));
-    if (!entries.succeeded()) {
-        return entries.error() == AXError::attributeUnsupported
-                   ? namesOneByOne(object)
-                   : AXResult<std::vector<std::string>>::failed(entries.error());
-    }
-    std::vector<std::string> names;
-    for (auto& entry : *entries.value()) {
-        names.push_back(std::move(entry.name));
-    }
-    return AXResult<std::vector<std::string>>::ok(keptNames(std::move(names)));
+    return AXResult<std::vector<std::string>>::ok(std::move(names));
 }
 
 } // namespace

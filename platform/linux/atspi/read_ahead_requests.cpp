@@ -53,8 +53,10 @@ void readAheadOf(ServiceContext& context, std::span<const AccessibleRef> objects
         if (!known.screenExtents && object.hasInterface(atspi_name::componentInterface)) {
             sendAhead(context, screenExtentsRequest(ref));
         }
+        // Nearly every object with actions has one at least.
         if (object.hasInterface(atspi_name::actionInterface)) {
-            sendAhead(context, actionsRequest(ref));
+            sendAhead(context, actionCountRequest(ref));
+            sendAhead(context, actionNameRequest(ref, 0));
         }
         sendAhead(context, valueRequest(object));
         // An entry's placeholder is one of its attributes.

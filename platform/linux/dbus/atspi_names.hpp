@@ -51,7 +51,6 @@ inline constexpr const char* grabFocus = "GrabFocus";
 inline constexpr const char* actionInterface = "org.a11y.atspi.Action";
 inline constexpr const char* nActionsProperty = "NActions";
 inline constexpr const char* getName = "GetName";
-inline constexpr const char* getActions = "GetActions";
 inline constexpr const char* doAction = "DoAction";
 
 inline constexpr const char* textInterface = "org.a11y.atspi.Text";
