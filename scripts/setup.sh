@@ -5,7 +5,7 @@ packages=(
   cmake ninja-build g++ pkg-config git
   # Faster builds: a compiler cache for rebuilds on the same machine, a fast linker.
   ccache mold
-  nlohmann-json3-dev libicu-dev libpng-dev libpixman-1-dev uuid-dev
+  nlohmann-json3-dev libicu-dev libpng-dev libisal-dev libpixman-1-dev uuid-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   libxkbcommon-dev libxkbcommon-x11-dev libxcb1-dev xkb-data xvfb x11-xkb-utils
   procps python3 clang-format

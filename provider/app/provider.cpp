@@ -71,8 +71,9 @@ Snapshot Provider::observe(const core::AppStateRequest& request) {
     const auto app = resolveApp(platform_.workspace, request.app);
     if (request.restoreWindow)
         recoverWindow(platform_, *services_.launcher, app, std::nullopt, std::nullopt);
-    auto snapshot =
-        buildSnapshot(platform_, *services_.launcher, *services_.snapshotIds, app, request);
+    auto snapshot = buildSnapshot(
+        platform_, {*services_.launcher, *services_.snapshotIds, *services_.pngEncoder}, app,
+        request);
     rememberSnapshot(request, snapshot);
     return snapshot;
 }

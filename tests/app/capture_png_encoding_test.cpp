@@ -2,34 +2,15 @@
 #include "app/capture/bounded_png.hpp"
 #include "app/capture/pixman_png_encoder.hpp"
 #include "app/capture/screenshot_payload.hpp"
+#include "png_decoding.hpp"
 #include "sim/scene_image.hpp"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 namespace orvik::app {
 namespace {
 
-struct Decoded {
-    int width = 0;
-    int height = 0;
-    int colorType = -1;
-    std::vector<std::uint8_t> rgba; // straight alpha, as stored in the PNG
-};
-
-// Reads a PNG back with libpng's simplified interface.
-std::optional<Decoded> decode(const std::vector<std::uint8_t>& png) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, png.data(), png.size()))
-        return std::nullopt;
-    Decoded decoded{static_cast<int>(image.width), static_cast<int>(image.height), png[25], {}};
-    image.format = PNG_FORMAT_RGBA;
-    decoded.rgba.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, decoded.rgba.data(), 0, nullptr))
-        return std::nullopt;
-    return decoded;
-}
+constexpr auto decode = testing::decodePng;
 
 platform::Image pixels(int width, int height, std::vector<std::uint8_t> rgba) {
     return {width, height, std::move(rgba)};

@@ -39,7 +39,7 @@ class PngEncoder {
 // Nothing only when the first encoding fails.
 std::optional<BoundedPNG> boundedPngData(const platform::Image& image, PngEncoder& encoder);
 
-// The same with the real encoder (libpng, pixman bilinear scaling).
+// The same with the real encoder (PixmanPngEncoder).
 std::optional<BoundedPNG> boundedPngData(const platform::Image& image);
 
 } // namespace orvik::app

@@ -9,8 +9,7 @@ std::optional<std::vector<std::uint8_t>> PixmanPngEncoder::encode(const platform
     if (!imaging::isWellFormed(image))
         return std::nullopt;
     return writePng(
-        {image.rgba.data(), image.width, image.height, static_cast<std::size_t>(image.width) * 4},
-        screenshotPngSettings());
+        {image.rgba.data(), image.width, image.height, static_cast<std::size_t>(image.width) * 4});
 }
 
 std::optional<std::vector<std::uint8_t>>

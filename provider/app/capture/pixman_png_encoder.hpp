@@ -4,8 +4,9 @@
 
 namespace orvik::app {
 
-// Encodes with libpng at the screenshot settings and redraws with pixman's
-// bilinear filter (edges padded), in 8-bit RGBA with premultiplied alpha last.
+// Encodes with writePng (the Up filter, ISA-L's igzip) and redraws with
+// pixman's bilinear filter (edges padded), in 8-bit RGBA with premultiplied
+// alpha last.
 class PixmanPngEncoder final : public PngEncoder {
   public:
     std::optional<std::vector<std::uint8_t>> encode(const platform::Image& image) override;

@@ -1,134 +1,125 @@
 #include "app/capture/png_writer.hpp"
 
 #include <algorithm>
-#include <csetjmp>
-#include <new>
-#include <png.h>
-#include <zlib.h>
+#include <array>
+#include <isa-l/crc.h>
+#include <isa-l/igzip_lib.h>
+#include <memory>
+#include <string_view>
 
 namespace orvik::app {
 
 namespace {
 
-struct PngOutput {
-    std::vector<std::uint8_t> bytes;
-    bool outOfMemory = false;
-};
+constexpr std::array<std::uint8_t, 8> pngSignature = {137, 80, 78, 71, 13, 10, 26, 10};
+constexpr std::uint8_t bitDepth = 8;
+constexpr std::uint8_t colourTypeRgb = 2;
+constexpr std::uint8_t colourTypeRgba = 6;
+// Filtered rows handed to the compressor at a time, and the most compressed
+// bytes one IDAT chunk holds: large enough that the calls cost nothing
+// beside the work, small enough to stay in the cache.
+constexpr std::size_t inputBatchBytes = 256 * 1024;
+constexpr std::size_t idatChunkBytes = 256 * 1024;
+constexpr std::uint32_t igzipFastestLevel = 1;
 
-void appendOutput(png_structp png, png_bytep data, png_size_t length) {
-    auto* output = static_cast<PngOutput*>(png_get_io_ptr(png));
-    try {
-        output->bytes.insert(output->bytes.end(), data, data + length);
-    } catch (const std::bad_alloc&) {
-        output->outOfMemory = true;
-    }
-    if (output->outOfMemory)
-        png_error(png, "out of memory");
-}
-
-void flushNothing(png_structp) {}
-
-// libpng's messages are not shown: a failure is reported as no result.
-void abandonWrite(png_structp png, png_const_charp) {
-    png_longjmp(png, 1);
-}
-void ignoreWarning(png_structp, png_const_charp) {}
-
-bool isOpaque(const PixelRows& rows) {
-    for (int y = 0; y < rows.height; ++y) {
-        const std::uint8_t* row = rows.pixels + static_cast<std::size_t>(y) * rows.stride;
-        for (int x = 0; x < rows.width; ++x)
-            if (row[x * 4 + 3] != 255)
-                return false;
-    }
-    return true;
-}
-
-// Straight (non-premultiplied) colour, as PNG stores it.
-void unpremultiply(const std::uint8_t* in, std::uint8_t* out, int width) {
-    for (int x = 0; x < width; ++x, in += 4, out += 4) {
-        const unsigned alpha = in[3];
-        for (int c = 0; c < 3; ++c)
-            out[c] =
-                alpha == 0
-                    ? 0
-                    : static_cast<std::uint8_t>(std::min(255U, (in[c] * 255U + alpha / 2) / alpha));
-        out[3] = static_cast<std::uint8_t>(alpha);
-    }
-}
-
-// libpng reports errors by longjmp back to the setjmp below, so this function
-// holds nothing that needs destroying; `scratch` has room for one RGBA row.
-bool writeRows(png_structp png, png_infop info, const PixelRows& rows, bool opaque,
-               const PngSettings& settings, std::uint8_t* scratch) {
-    if (setjmp(png_jmpbuf(png)))
-        return false;
-    png_set_IHDR(png, info, static_cast<png_uint_32>(rows.width),
-                 static_cast<png_uint_32>(rows.height), 8,
-                 opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, settings.filters);
-    png_set_compression_level(png, settings.level);
-    png_set_compression_strategy(png, settings.strategy);
-    png_write_info(png, info);
-    if (opaque)
-        png_set_filler(png, 0, PNG_FILLER_AFTER); // drops the alpha byte of each pixel
-    for (int y = 0; y < rows.height; ++y) {
-        const std::uint8_t* row = rows.pixels + static_cast<std::size_t>(y) * rows.stride;
-        if (!opaque) {
-            unpremultiply(row, scratch, rows.width);
-            row = scratch;
-        }
-        png_write_row(png, row);
-    }
-    png_write_end(png, nullptr);
-    return true;
-}
-
-class WriteStruct {
+// The bytes of a PNG file as its chunks are written: length, type, data,
+// and the CRC-32 of type and data.
+class PngFile {
   public:
-    WriteStruct()
-        : png_(
-              png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, abandonWrite, ignoreWarning)),
-          info_(png_ ? png_create_info_struct(png_) : nullptr) {}
-    ~WriteStruct() { png_destroy_write_struct(&png_, &info_); }
-    WriteStruct(const WriteStruct&) = delete;
-    WriteStruct& operator=(const WriteStruct&) = delete;
-    png_structp png() const { return png_; }
-    png_infop info() const { return info_; }
+    PngFile() { bytes_.assign(pngSignature.begin(), pngSignature.end()); }
+
+    void open(std::string_view type) {
+        start_ = bytes_.size();
+        appendBigEndian(0); // the length, known at close
+        bytes_.insert(bytes_.end(), type.begin(), type.end());
+    }
+    void append(std::uint8_t byte) { bytes_.push_back(byte); }
+    void appendBigEndian(std::uint32_t value) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes_.push_back(static_cast<std::uint8_t>(value >> shift));
+    }
+    // Room for `count` bytes of the open chunk's data, to be written in place
+    // and given back by `close(unused)`.
+    std::uint8_t* reserve(std::size_t count) {
+        bytes_.resize(bytes_.size() + count);
+        return bytes_.data() + bytes_.size() - count;
+    }
+    void close(std::size_t unused = 0) {
+        bytes_.resize(bytes_.size() - unused);
+        const auto length = static_cast<std::uint32_t>(bytes_.size() - start_ - 8);
+        for (int i = 0; i < 4; ++i)
+            bytes_[start_ + i] = static_cast<std::uint8_t>(length >> (24 - 8 * i));
+        appendBigEndian(crc32_gzip_refl(0, bytes_.data() + start_ + 4, length + 4));
+    }
+    std::vector<std::uint8_t> take() { return std::move(bytes_); }
 
   private:
-    png_structp png_;
-    png_infop info_;
+    std::vector<std::uint8_t> bytes_;
+    std::size_t start_ = 0;
 };
+
+void writeHeader(PngFile& file, const PixelRows& rows, bool opaque) {
+    file.open("IHDR");
+    file.appendBigEndian(static_cast<std::uint32_t>(rows.width));
+    file.appendBigEndian(static_cast<std::uint32_t>(rows.height));
+    file.append(bitDepth);
+    file.append(opaque ? colourTypeRgb : colourTypeRgba);
+    file.append(0); // deflate
+    file.append(0); // adaptive filtering, a filter byte per row
+    file.append(0); // not interlaced
+    file.close();
+}
+
+// The scanlines deflated into IDAT chunks; false when the compressor fails.
+bool writeImageData(PngFile& file, PngScanlines& scanlines) {
+    std::vector<std::uint8_t> levelBuffer(ISAL_DEF_LVL1_DEFAULT);
+    std::vector<std::uint8_t> input(std::max(inputBatchBytes, scanlines.scanlineBytes()));
+    // Zeroed first: the initialisation leaves the buffers' fields as they
+    // are. On the heap, being 80 KiB.
+    const auto state = std::make_unique<isal_zstream>();
+    auto& stream = *state;
+    isal_deflate_init(&stream);
+    stream.level = igzipFastestLevel;
+    stream.level_buf = levelBuffer.data();
+    stream.level_buf_size = static_cast<std::uint32_t>(levelBuffer.size());
+    stream.gzip_flag = IGZIP_ZLIB;
+    bool chunkOpen = false;
+    while (stream.internal_state.state != ZSTATE_END) {
+        if (stream.avail_in == 0 && !scanlines.done()) {
+            stream.next_in = input.data();
+            stream.avail_in =
+                static_cast<std::uint32_t>(scanlines.write(input.data(), input.size()));
+            stream.end_of_stream = scanlines.done() ? 1 : 0;
+        }
+        if (stream.avail_out == 0) {
+            if (chunkOpen)
+                file.close();
+            file.open("IDAT");
+            chunkOpen = true;
+            stream.next_out = file.reserve(idatChunkBytes);
+            stream.avail_out = static_cast<std::uint32_t>(idatChunkBytes);
+        }
+        if (isal_deflate(&stream) != COMP_OK)
+            return false;
+    }
+    file.close(stream.avail_out);
+    return true;
+}
 
 } // namespace
 
-// Measured on a 2880 x 1800 screenshot-like image against libpng's defaults
-// (every filter tried per row, level 6): the Sub filter alone at level 3
-// takes about a sixth of the time for 8% more bytes; on a variant with a
-// photo-like area, a fifth of the time for 1.5% more. Run-length matching
-// loses the repeats of text and doubles the size; Paeth and adaptive
-// filtering cost time without making text smaller; no filter at all is as
-// fast but half again as large on photo-like areas.
-PngSettings screenshotPngSettings() {
-    return {PNG_FILTER_SUB, 3, Z_DEFAULT_STRATEGY};
-}
-
-std::optional<std::vector<std::uint8_t>> writePng(const PixelRows& rows,
-                                                  const PngSettings& settings) {
+std::optional<std::vector<std::uint8_t>> writePng(const PixelRows& rows) {
     if (rows.pixels == nullptr || rows.width < 1 || rows.height < 1 ||
         rows.stride < static_cast<std::size_t>(rows.width) * 4)
         return std::nullopt;
-    WriteStruct write;
-    if (!write.png() || !write.info())
+    PngScanlines scanlines(rows);
+    PngFile file;
+    writeHeader(file, rows, scanlines.opaque());
+    if (!writeImageData(file, scanlines))
         return std::nullopt;
-    PngOutput output;
-    std::vector<std::uint8_t> scratch(static_cast<std::size_t>(rows.width) * 4);
-    png_set_write_fn(write.png(), &output, appendOutput, flushNothing);
-    if (!writeRows(write.png(), write.info(), rows, isOpaque(rows), settings, scratch.data()))
-        return std::nullopt;
-    return std::move(output.bytes);
+    file.open("IEND");
+    file.close();
+    return file.take();
 }
 
 } // namespace orvik::app

@@ -1,36 +1,19 @@
 #pragma once
 
-#include <cstddef>
+#include "app/capture/png_scanlines.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace orvik::app {
 
-// Pixels to encode: 8-bit RGBA with premultiplied alpha last, rows top to
-// bottom, `stride` bytes apart.
-struct PixelRows {
-    const std::uint8_t* pixels = nullptr;
-    int width = 0;
-    int height = 0;
-    std::size_t stride = 0;
-};
-
-// Compression settings of the PNG writer, in libpng's and zlib's terms.
-struct PngSettings {
-    int filters;  // PNG_FILTER_* mask; several let libpng choose per row
-    int level;    // zlib level 0-9
-    int strategy; // Z_DEFAULT_STRATEGY, Z_FILTERED, Z_RLE, ...
-};
-
-// The settings screenshots are written with, chosen by measurement on
-// screenshot-like images: much faster than libpng's defaults at about the
-// same size.
-PngSettings screenshotPngSettings();
-
-// A standard PNG of the pixels: RGB when every pixel is opaque, otherwise
-// RGBA with the alpha divided back out. Nothing when libpng fails.
-std::optional<std::vector<std::uint8_t>> writePng(const PixelRows& rows,
-                                                  const PngSettings& settings);
+// A standard PNG of the pixels (signature, IHDR, IDAT chunks, IEND): the
+// scanlines of PngScanlines deflated by ISA-L's igzip at level 1 into one
+// zlib stream, written while the rows are filtered. Measured on screenshots
+// against libpng's Sub filter at zlib level 3, which it replaced: a fraction
+// of the time at about the same size (bench/bounded_png_bench). Nothing
+// when the rows are malformed or the compressor fails.
+std::optional<std::vector<std::uint8_t>> writePng(const PixelRows& rows);
 
 } // namespace orvik::app

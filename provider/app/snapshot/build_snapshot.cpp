@@ -15,6 +15,8 @@
 #include "core/render/outline_document.hpp"
 #include "core/wire/provider_error.hpp"
 
+#include <future>
+
 namespace orvik::app {
 
 namespace {
@@ -29,12 +31,26 @@ struct ScreenshotOutcome {
     std::optional<std::string> engine;
 };
 
-ScreenshotOutcome screenshotOutcome(bool included, bool screenAllowed,
-                                    const WindowCapture& capture) {
+using PendingPng = std::future<std::optional<BoundedPNG>>;
+
+// The bounded PNG of the captured image, encoded on a thread of its own;
+// nothing to wait for when no screenshot is wanted or none was taken. The
+// future std::async answers waits for the thread when it is destroyed, so
+// the encoding never outlives the request, whichever way the request ends.
+PendingPng startEncoding(bool included, const WindowCapture& capture, PngEncoder& encoder) {
+    if (!included || !capture.image)
+        return {};
+    return std::async(std::launch::async, [image = capture.image, &encoder] {
+        return boundedPngData(*image, encoder);
+    });
+}
+
+ScreenshotOutcome screenshotOutcome(bool included, bool screenAllowed, const WindowCapture& capture,
+                                    PendingPng pending) {
     if (!included)
         return {};
-    if (capture.image)
-        if (auto png = boundedPngData(*capture.image)) {
+    if (pending.valid())
+        if (auto png = pending.get()) {
             const auto& bounds = capture.bounds;
             ScreenshotOutcome outcome{screenshotPayload(*png, bounds.width),
                                       ScreenshotStatus::captured(),
@@ -58,9 +74,8 @@ ScreenshotOutcome screenshotOutcome(bool included, bool screenAllowed,
 
 } // namespace
 
-Snapshot buildSnapshot(platform::Platform& platform, BundleLauncher& launcher,
-                       SnapshotIdSource& ids, const AppDescriptor& app,
-                       const core::AppStateRequest& request) {
+Snapshot buildSnapshot(platform::Platform& platform, const SnapshotServices& services,
+                       const AppDescriptor& app, const core::AppStateRequest& request) {
     auto& ax = platform.accessibility;
     // Every read of the snapshot, the window's and the focus's included,
     // shares one time budget.
@@ -78,8 +93,8 @@ Snapshot buildSnapshot(platform::Platform& platform, BundleLauncher& launcher,
                              platform::Value(true));
     }
     const auto candidates = windowCandidates(platform.windowServer, app.pid);
-    const auto focused = focusedWindow(platform, launcher, appElement, app, candidates.size(),
-                                       request.restoreWindow);
+    const auto focused = focusedWindow(platform, services.launcher, appElement, app,
+                                       candidates.size(), request.restoreWindow);
     const auto titleHint = stringAttribute(ax, focused, ax_attribute::title).value_or(app.name);
     const bool screenAllowed = request.includeScreenshot && screenCaptureTrustedSettled(platform);
     const auto capture = resolveWindowCapture(platform, candidates, titleHint, request.windowId,
@@ -93,6 +108,8 @@ Snapshot buildSnapshot(platform::Platform& platform, BundleLauncher& launcher,
         throw ProviderError::coded(ErrorCode::windowNotFound,
                                    "could not match accessibility window to requested window; run "
                                    "get-app-state again or retry without a window selector");
+    // Encoded while the rest of the window is read.
+    auto png = startEncoding(request.includeScreenshot, *capture, services.pngEncoder);
     auto windowTitle = stringAttribute(ax, *target, ax_attribute::title);
     if (!windowTitle)
         windowTitle = capture->title.value_or(app.name);
@@ -101,10 +118,11 @@ Snapshot buildSnapshot(platform::Platform& platform, BundleLauncher& launcher,
     TreeRenderer renderer(ax, platform.clock, capture->bounds, focusedElement, app.isKnownBrowser(),
                           deadline);
     renderer.render(*target);
-    auto screenshot = screenshotOutcome(request.includeScreenshot, screenAllowed, *capture);
+    auto screenshot =
+        screenshotOutcome(request.includeScreenshot, screenAllowed, *capture, std::move(png));
 
     Snapshot snapshot;
-    snapshot.id = ids.nextId();
+    snapshot.id = services.ids.nextId();
     snapshot.app = app;
     snapshot.windowTitle = *windowTitle;
     snapshot.windowBounds = capture->bounds;
