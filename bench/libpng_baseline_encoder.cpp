@@ -1,8 +1,8 @@
 #include "libpng_baseline_encoder.hpp"
 
+#include "app/capture/png_scanlines.hpp"
 #include "imaging/scaled_image.hpp"
 
-#include <algorithm>
 #include <csetjmp>
 #include <png.h>
 
@@ -29,18 +29,6 @@ bool isOpaque(const platform::Image& image) {
     return true;
 }
 
-void unpremultiply(const std::uint8_t* in, std::uint8_t* out, int width) {
-    for (int x = 0; x < width; ++x, in += 4, out += 4) {
-        const unsigned alpha = in[3];
-        for (int c = 0; c < 3; ++c)
-            out[c] =
-                alpha == 0
-                    ? 0
-                    : static_cast<std::uint8_t>(std::min(255U, (in[c] * 255U + alpha / 2) / alpha));
-        out[3] = static_cast<std::uint8_t>(alpha);
-    }
-}
-
 // libpng reports errors by longjmp back to the setjmp below, so this function
 // holds nothing that needs destroying.
 bool writeRows(png_structp png, png_infop info, const platform::Image& image, bool opaque,
@@ -59,7 +47,7 @@ bool writeRows(png_structp png, png_infop info, const platform::Image& image, bo
     for (int y = 0; y < image.height; ++y) {
         const std::uint8_t* row = &image.rgba[static_cast<std::size_t>(y) * image.width * 4];
         if (!opaque) {
-            unpremultiply(row, scratch, image.width);
+            app::unpremultiplyRow(row, scratch, image.width);
             row = scratch;
         }
         png_write_row(png, row);

@@ -21,7 +21,9 @@ bool isOpaque(const PixelRows& rows) {
     return true;
 }
 
-void unpremultiply(const std::uint8_t* in, std::uint8_t* out, int width) {
+} // namespace
+
+void unpremultiplyRow(const std::uint8_t* in, std::uint8_t* out, int width) {
     for (int x = 0; x < width; ++x, in += 4, out += 4) {
         const unsigned alpha = in[3];
         for (int c = 0; c < 3; ++c)
@@ -32,8 +34,6 @@ void unpremultiply(const std::uint8_t* in, std::uint8_t* out, int width) {
         out[3] = static_cast<std::uint8_t>(alpha);
     }
 }
-
-} // namespace
 
 PngScanlines::PngScanlines(const PixelRows& rows)
     : rows_(rows), opaque_(isOpaque(rows)),
@@ -81,7 +81,7 @@ void PngScanlines::writeOpaque(const std::uint8_t* row, const std::uint8_t* abov
 }
 
 void PngScanlines::writeTranslucent(const std::uint8_t* row, std::uint8_t* out) {
-    unpremultiply(row, current_.data(), rows_.width);
+    unpremultiplyRow(row, current_.data(), rows_.width);
     for (std::size_t i = 0; i < current_.size(); ++i)
         out[i] = static_cast<std::uint8_t>(current_[i] - above_[i]);
     std::swap(above_, current_);

@@ -15,6 +15,10 @@ struct PixelRows {
     std::size_t stride = 0;
 };
 
+// One row of premultiplied RGBA pixels in straight colour, as PNG stores
+// it: each colour divided by the alpha, rounded, and 0 where the alpha is.
+void unpremultiplyRow(const std::uint8_t* in, std::uint8_t* out, int width);
+
 // The rows of a PNG image as its compressed data holds them: each row one
 // byte naming its filter, then the row's samples filtered. RGB when every
 // pixel is opaque, otherwise RGBA with the alpha divided back out (PNG

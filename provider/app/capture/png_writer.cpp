@@ -6,6 +6,7 @@
 #include <isa-l/igzip_lib.h>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 namespace orvik::app {
 
