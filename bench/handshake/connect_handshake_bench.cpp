@@ -11,11 +11,11 @@
 // named by ORVIK_DESKTOP_SESSION_DIR (skipped without one), which knows this
 // process as the host because the program starts itself again as a desktop
 // launcher would start it from the host's desktop file.
+#include "agent_load/percentile.hpp"
 #include "agent_load/processes.hpp"
 #include "desktop/desktop_session.hpp"
 #include "support/sidecar_helper.hpp"
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -31,15 +31,6 @@ using Microseconds = std::chrono::duration<double, std::micro>;
 constexpr int connections = 300;
 constexpr auto replyPatience = std::chrono::seconds(10);
 constexpr auto exitPatience = std::chrono::seconds(10);
-
-double percentile(std::vector<double> samples, double fraction) {
-    if (samples.empty())
-        return 0;
-    const auto at = static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1));
-    std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(at),
-                     samples.end());
-    return samples[at];
-}
 
 std::string handshakeLine(const std::string& token) {
     return Json{{"id", 1}, {"method", "handshake"}, {"token", token}}.dump() + "\n";
