@@ -140,11 +140,11 @@ struct Clickers {
           product(session, application),
           fullSettle(session, application, [this](const platform::Platform& platform) {
               cannotTell.emplace(platform.windowServer);
-              return platform::Platform{platform.accessibility, *cannotTell,
-                                        platform.events,        platform.screenCapture,
-                                        platform.workspace,     platform.screens,
-                                        platform.pasteboard,    platform.clock,
-                                        platform.application,   platform.userInterface};
+              return platform::Platform{
+                  platform.accessibility, *cannotTell,           platform.events,
+                  platform.screenCapture, platform.workspace,    platform.processes,
+                  platform.screens,       platform.pasteboard,   platform.clock,
+                  platform.application,   platform.userInterface};
           }) {}
 
     desktop_test::DesktopSession session;

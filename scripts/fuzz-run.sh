@@ -12,7 +12,7 @@ name=$(basename "$binary")
 case "$name" in
   request_line_fuzz | json_value_fuzz | param_readers_fuzz) options=(-max_len=8192 -dict="$fuzz_dir/json.dict") ;;
   scene_loader_fuzz) options=(-max_len=16384 -dict="$fuzz_dir/scene.dict") ;;
-  agent_token_fuzz | action_text_fuzz) options=(-max_len=1024) ;;
+  agent_token_fuzz | action_text_fuzz | process_table_fuzz) options=(-max_len=1024) ;;
   render_text_fuzz) options=(-max_len=4096) ;;
   *) echo "fuzz-run.sh: unknown target $name" >&2; exit 2 ;;
 esac

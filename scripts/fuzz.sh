@@ -9,7 +9,7 @@ shift
 targets=("$@")
 if ((${#targets[@]} == 0)); then
   targets=(request_line_fuzz json_value_fuzz param_readers_fuzz agent_token_fuzz render_text_fuzz
-    scene_loader_fuzz action_text_fuzz)
+    scene_loader_fuzz action_text_fuzz process_table_fuzz)
 fi
 bash scripts/build.sh fuzz
 for target in "${targets[@]}"; do

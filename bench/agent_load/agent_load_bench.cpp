@@ -8,6 +8,7 @@
 // runs once (Iterations(1)) and reports what matters as counters: latency
 // percentiles, lost and misordered replies and the provider's peak usage.
 #include "line_client.hpp"
+#include "percentile.hpp"
 #include "processes.hpp"
 #include "resource_sampler.hpp"
 #include "support/sidecar_helper.hpp"
@@ -33,15 +34,6 @@ constexpr int roundTrips = 3000;
 
 const std::string tokenError = "invalid computer-use agent token";
 const std::string peerError = "computer-use agent peer is not authorized";
-
-double percentile(std::vector<double> samples, double fraction) {
-    if (samples.empty())
-        return 0;
-    const auto at = static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1));
-    std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(at),
-                     samples.end());
-    return samples[at];
-}
 
 std::string requestLine(std::int64_t id, const std::string& method, const std::string& token) {
     return Json{{"id", id}, {"method", method}, {"token", token}}.dump() + "\n";

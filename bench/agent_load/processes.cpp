@@ -48,18 +48,17 @@ int listeningSocket(const std::string& path) {
     return descriptor;
 }
 
-// The echo child's whole life: no allocation after the fork.
-[[noreturn]] void serveEcho(int listener) {
-    const int connection = ::accept(listener, nullptr, nullptr);
+// Echoes every line of one connection until its peer hangs up or goes.
+void echoLines(int connection) {
     static std::array<char, 1 << 16> line;
     std::size_t length = 0;
-    while (connection >= 0) {
+    while (true) {
         char byte = 0;
         const auto count = ::read(connection, &byte, 1);
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0)
-            break;
+            return;
         if (length < line.size())
             line[length++] = byte;
         if (byte != '\n')
@@ -68,12 +67,25 @@ int listeningSocket(const std::string& path) {
             const auto written =
                 ::send(connection, line.data() + done, length - done, MSG_NOSIGNAL);
             if (written <= 0)
-                ::_exit(0);
+                return;
             done += static_cast<std::size_t>(written);
         }
         length = 0;
     }
-    ::_exit(0);
+}
+
+// The echo child's whole life, one connection after another: no allocation
+// after the fork.
+[[noreturn]] void serveEcho(int listener) {
+    while (true) {
+        const int connection = ::accept(listener, nullptr, nullptr);
+        if (connection < 0 && errno == EINTR)
+            continue;
+        if (connection < 0)
+            ::_exit(0);
+        echoLines(connection);
+        ::close(connection);
+    }
 }
 
 // Kills a child that is still running and collects it.
@@ -91,14 +103,26 @@ void endChild(pid_t child) {
 
 ProviderProcess::ProviderProcess()
     : socketPath_(folder_.file("agent.sock")), token_(randomToken()) {
+    start("orvik-computer-use-sim",
+          {"--scene", ORVIK_DEMO_SCENE, "--trust",
+           std::to_string(::getpid()) + "=" + hostBundleIdentifier, "--"},
+          {});
+}
+
+ProviderProcess::ProviderProcess(const std::map<std::string, std::string>& session)
+    : socketPath_(folder_.file("agent.sock")), token_(randomToken()) {
+    testing::ChildOptions options;
+    options.environment.insert(session.begin(), session.end());
+    start("orvik-computer-use-linux", {"--"}, options);
+}
+
+void ProviderProcess::start(const std::string& program, std::vector<std::string> arguments,
+                            const testing::ChildOptions& options) {
     const auto tokenPath = folder_.file("token");
     std::ofstream(tokenPath) << token_ << "\n";
-    const auto simulator =
-        (fs::path(ownExecutable()).parent_path() / "orvik-computer-use-sim").string();
-    child_.emplace(simulator, std::vector<std::string>{
-                                  "--scene", ORVIK_DEMO_SCENE, "--trust",
-                                  std::to_string(::getpid()) + "=" + hostBundleIdentifier, "--",
-                                  "--agent", socketPath_, "--token-file", tokenPath});
+    arguments.insert(arguments.end(), {"--agent", socketPath_, "--token-file", tokenPath});
+    child_.emplace((fs::path(ownExecutable()).parent_path() / program).string(), arguments,
+                   options);
 }
 
 ByteEchoServer::ByteEchoServer() : socketPath_(folder_.file("echo.sock")) {

@@ -4,6 +4,7 @@
 #include "support/child_process.hpp"
 #include "support/temporary_folder.hpp"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -11,12 +12,17 @@
 
 namespace orvik::bench {
 
-// orvik-computer-use-sim on the demo scene, serving an agent socket in a
-// temporary folder, with this process listed as the host application. A
-// provider still running at the end is killed.
+// The provider serving an agent socket in a temporary folder. A provider
+// still running at the end is killed.
 class ProviderProcess {
   public:
+    // orvik-computer-use-sim on the demo scene, with this process listed as
+    // the host application.
     ProviderProcess();
+    // orvik-computer-use-linux on the desktop whose environment `session`
+    // holds; it knows this process as the host only when a desktop launcher
+    // started it from the host's desktop file.
+    explicit ProviderProcess(const std::map<std::string, std::string>& session);
     ProviderProcess(const ProviderProcess&) = delete;
     ProviderProcess& operator=(const ProviderProcess&) = delete;
 
@@ -30,15 +36,18 @@ class ProviderProcess {
     std::string standardError() const { return child_->standardError(); }
 
   private:
+    void start(const std::string& program, std::vector<std::string> arguments,
+               const testing::ChildOptions& options);
+
     testing::TemporaryFolder folder_;
     std::string socketPath_;
     std::string token_;
     std::optional<testing::ChildProcess> child_;
 };
 
-// The baseline server: a child process that accepts one connection on a
-// Unix socket and echoes every line back, reading one byte per read call as
-// the provider does.
+// The baseline server: a child process that accepts connections on a Unix
+// socket, one after another, and echoes every line back, reading one byte
+// per read call as the provider does.
 class ByteEchoServer {
   public:
     ByteEchoServer();

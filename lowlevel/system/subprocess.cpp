@@ -69,8 +69,6 @@ SubprocessResult runSubprocess(const SubprocessRequest& request) {
     SpawnRequest spawn{.program = request.program,
                        .arguments = request.arguments,
                        .searchPath = request.searchPath};
-    for (const auto& name : request.removedVariables)
-        spawn.environmentChanges[name] = std::nullopt;
     if (request.standardInput == ChildInput::devNull)
         spawn.descriptors.push_back(ChildDescriptor::opened(STDIN_FILENO, "/dev/null", O_RDONLY));
     std::array<OutputStream, 2> streams{{

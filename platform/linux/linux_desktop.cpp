@@ -6,6 +6,7 @@
 #include "linux/desktop_generation.hpp"
 #include "linux/input/linux_event_synthesis.hpp"
 #include "linux/input/pointer_buttons.hpp"
+#include "linux/process/linux_process_table.hpp"
 #include "linux/process/session_application_id.hpp"
 #include "linux/x11/linux_desktop_windows.hpp"
 #include "linux/x11/linux_screen_capture.hpp"
@@ -26,11 +27,9 @@ struct LinuxDesktop::Services {
           desktopWindows(*connection, generation),
           accessibility(accessibilityThread, desktopWindows, generation),
           windowServer(*connection, applications()), screenCapture(windowServer),
-          screens(*connection),
+          screens(*connection), applicationIds(sessionBusAddress),
           workspace(*connection, generation, applications(),
-                    [sessionBusAddress](pid_t pid) {
-                        return sessionBusApplicationId(sessionBusAddress, pid);
-                    }),
+                    [this](pid_t pid) { return applicationIds.applicationIdOf(pid); }),
           events(generation, routing(), display), pasteboard(generation, display) {}
 
     // The registry's applications, for the X services to name window owners
@@ -59,7 +58,9 @@ struct LinuxDesktop::Services {
     LinuxWindowServer windowServer;
     LinuxScreenCapture screenCapture;
     LinuxScreens screens;
+    SessionBusApplicationIds applicationIds;
     LinuxWorkspace workspace;
+    LinuxProcessTable processes;
     LinuxEventSynthesis events;
     LinuxPasteboard pasteboard;
     runloop::SteadyClock clock;
@@ -81,7 +82,7 @@ LinuxDesktop::~LinuxDesktop() = default;
 platform::Platform LinuxDesktop::platform(platform::Application& application,
                                           platform::UserInterface& userInterface) {
     auto& s = *services_;
-    return {s.accessibility, s.windowServer, s.events, s.screenCapture, s.workspace,
+    return {s.accessibility, s.windowServer, s.events, s.screenCapture, s.workspace,  s.processes,
             s.screens,       s.pasteboard,   s.clock,  application,     userInterface};
 }
 

@@ -26,6 +26,7 @@ SimDesktop::SimDesktop()
       events_(std::make_unique<SimEventSynthesis>(*this)),
       screenCapture_(std::make_unique<SimScreenCapture>(*this)),
       workspace_(std::make_unique<SimWorkspace>(*this)),
+      processes_(std::make_unique<SimProcessTable>(*this)),
       screens_(std::make_unique<SimScreens>(*this)),
       pasteboard_(std::make_unique<SimPasteboard>(*this)), clock_(std::make_unique<VirtualClock>()),
       journaledClock_(std::make_unique<SimClock>(*this)),
@@ -41,8 +42,9 @@ platform::Platform SimDesktop::platform(MainLoopTime time) {
     platform::Application& application = time == MainLoopTime::real
                                              ? static_cast<platform::Application&>(*runLoop_)
                                              : *virtualRunLoop_;
-    return {*accessibility_, *windowServer_, *events_,         *screenCapture_, *workspace_,
-            *screens_,       *pasteboard_,   *journaledClock_, application,     *userInterface_};
+    return {*accessibility_,  *windowServer_, *events_,       *screenCapture_,
+            *workspace_,      *processes_,    *screens_,      *pasteboard_,
+            *journaledClock_, application,    *userInterface_};
 }
 
 VirtualClock& SimDesktop::clock() {
@@ -114,6 +116,11 @@ void SimDesktop::addApplication(const platform::RunningApplication& app) {
     std::lock_guard lock(mutex_);
     state_->applications.push_back(app);
     elementLocked(applicationElementId(app.pid), app.pid);
+}
+
+void SimDesktop::setProcess(pid_t pid, SimProcess process) {
+    std::lock_guard lock(mutex_);
+    state_->processes[pid] = std::move(process);
 }
 
 void SimDesktop::addElement(const ElementId& id, pid_t pid) {
@@ -341,6 +348,11 @@ long SimDesktop::totalCalls() const {
     for (const auto& [key, count] : state_->calls)
         total += count;
     return total;
+}
+
+long SimDesktop::workspaceLookups() const {
+    std::lock_guard lock(mutex_);
+    return state_->workspaceLookups;
 }
 
 long SimDesktop::accessibilityChecks() const {

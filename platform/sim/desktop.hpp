@@ -22,6 +22,7 @@ class SimWindowServer;
 class SimEventSynthesis;
 class SimScreenCapture;
 class SimWorkspace;
+class SimProcessTable;
 class SimScreens;
 class SimPasteboard;
 class SimClock;
@@ -59,6 +60,9 @@ class SimDesktop {
 
     // --- Building a scene ---
     void addApplication(const platform::RunningApplication& app);
+    // A process the process table answers as given; every other process is
+    // read from the real process table, so that real clients can be checked.
+    void setProcess(pid_t pid, SimProcess process);
     // Creates (or returns) the element with that id, owned by `pid`.
     void addElement(const ElementId& id, pid_t pid);
     void setAttribute(const ElementId& id, const std::string& name, platform::Value value,
@@ -133,6 +137,9 @@ class SimDesktop {
     std::map<CallKey, long> calls() const;
     long totalCalls() const;
     long accessibilityChecks() const;
+    // How often the workspace was asked for running applications (all of
+    // them, one, or several at once).
+    long workspaceLookups() const;
     long screenCaptureChecks() const;
     // Every side effect so far, in the order it happened, with its virtual time.
     std::vector<JournalEntry> journal() const;
@@ -180,6 +187,7 @@ class SimDesktop {
     friend class SimEventSynthesis;
     friend class SimScreenCapture;
     friend class SimWorkspace;
+    friend class SimProcessTable;
     friend class SimScreens;
     friend class SimPasteboard;
     friend class SimUserInterface;
@@ -217,6 +225,7 @@ class SimDesktop {
     std::unique_ptr<SimEventSynthesis> events_;
     std::unique_ptr<SimScreenCapture> screenCapture_;
     std::unique_ptr<SimWorkspace> workspace_;
+    std::unique_ptr<SimProcessTable> processes_;
     std::unique_ptr<SimScreens> screens_;
     std::unique_ptr<SimPasteboard> pasteboard_;
     std::unique_ptr<VirtualClock> clock_;

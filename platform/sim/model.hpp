@@ -153,6 +153,13 @@ struct AttributeWrite {
     platform::Value value;
 };
 
+// A process of the scene's own in the process table. An absent field reads
+// as the table answers for a process that has gone.
+struct SimProcess {
+    std::optional<std::string> commandLine;
+    std::optional<pid_t> parent;
+};
+
 struct WorkspaceCall {
     std::string operation; // "unhide", "activate", "openURL", "openBundle"
     std::string argument;

@@ -96,6 +96,8 @@ class SimWorkspace final : public platform::Workspace {
     explicit SimWorkspace(SimDesktop& desktop) : desktop_(desktop) {}
     std::vector<platform::RunningApplication> runningApplications() override;
     std::optional<platform::RunningApplication> runningApplication(pid_t pid) override;
+    std::vector<std::optional<platform::RunningApplication>>
+    runningApplicationsOf(const std::vector<pid_t>& pids) override;
     std::optional<platform::RunningApplication> frontmostApplication() override;
     bool unhide(pid_t pid) override;
     bool activate(pid_t pid, unsigned options) override;
@@ -104,6 +106,19 @@ class SimWorkspace final : public platform::Workspace {
     std::string mainBundlePath() override;
 
   private:
+    SimDesktop& desktop_;
+};
+
+// The scene's processes, and the real process table for every other one.
+class SimProcessTable final : public platform::ProcessTable {
+  public:
+    explicit SimProcessTable(SimDesktop& desktop) : desktop_(desktop) {}
+    std::optional<std::string> commandLine(pid_t pid) override;
+    std::optional<pid_t> parentProcessId(pid_t pid) override;
+
+  private:
+    // The scene's own process with that identifier, if it declares one.
+    std::optional<SimProcess> declared(pid_t pid) const;
     SimDesktop& desktop_;
 };
 

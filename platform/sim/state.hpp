@@ -10,6 +10,8 @@ namespace orvik::sim {
 // Everything the simulated desktop knows, guarded by SimDesktop's mutex.
 struct SimDesktop::State {
     std::vector<platform::RunningApplication> applications;
+    std::map<pid_t, SimProcess> processes;
+    long workspaceLookups = 0;
     std::map<ElementId, SimElement> elements;
 
     bool windowListAvailable = true;

@@ -3,17 +3,38 @@
 
 namespace orvik::sim {
 
+namespace {
+
+std::optional<platform::RunningApplication>
+applicationOf(const std::vector<platform::RunningApplication>& applications, pid_t pid) {
+    for (const auto& app : applications)
+        if (app.pid == pid)
+            return app;
+    return std::nullopt;
+}
+
+} // namespace
+
 std::vector<platform::RunningApplication> SimWorkspace::runningApplications() {
     std::lock_guard lock(desktop_.mutex_);
+    ++desktop_.state_->workspaceLookups;
     return desktop_.state_->applications;
 }
 
 std::optional<platform::RunningApplication> SimWorkspace::runningApplication(pid_t pid) {
     std::lock_guard lock(desktop_.mutex_);
-    for (const auto& app : desktop_.state_->applications)
-        if (app.pid == pid)
-            return app;
-    return std::nullopt;
+    ++desktop_.state_->workspaceLookups;
+    return applicationOf(desktop_.state_->applications, pid);
+}
+
+std::vector<std::optional<platform::RunningApplication>>
+SimWorkspace::runningApplicationsOf(const std::vector<pid_t>& pids) {
+    std::lock_guard lock(desktop_.mutex_);
+    ++desktop_.state_->workspaceLookups;
+    std::vector<std::optional<platform::RunningApplication>> found;
+    for (const pid_t pid : pids)
+        found.push_back(applicationOf(desktop_.state_->applications, pid));
+    return found;
 }
 
 std::optional<platform::RunningApplication> SimWorkspace::frontmostApplication() {

@@ -30,11 +30,12 @@ int runOnSimulatedDesktop(const std::vector<std::string>& arguments, const std::
         return orvik::wiring::runProviderOnGtk(
             arguments, [&platform](orvik::platform::Application& application,
                                    orvik::platform::UserInterface& userInterface) {
-                return orvik::platform::Platform{
-                    platform.accessibility, platform.windowServer, platform.events,
-                    platform.screenCapture, platform.workspace,    platform.screens,
-                    platform.pasteboard,    platform.clock,        application,
-                    userInterface};
+                return orvik::platform::Platform{platform.accessibility, platform.windowServer,
+                                                 platform.events,        platform.screenCapture,
+                                                 platform.workspace,     platform.processes,
+                                                 platform.screens,       platform.pasteboard,
+                                                 platform.clock,         application,
+                                                 userInterface};
             });
     }
     return orvik::app::runProvider(

@@ -5,9 +5,7 @@
 #include "support/sidecar_helper.hpp"
 #include "support/temporary_folder.hpp"
 
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -27,55 +25,56 @@ platform::RunningApplication application(pid_t pid, std::string bundleId) {
     return app;
 }
 
-TEST(HostProcess, ReadsFieldsOfALiveProcessThroughTheStatusTool) {
-    const auto command = processField(::getpid(), "command=");
-    ASSERT_TRUE(command.has_value());
-    EXPECT_NE(command->find("app_tests"), std::string::npos) << *command;
-    EXPECT_TRUE(command->ends_with("\n")) << "the output is taken unchanged";
-    EXPECT_EQ(parentProcessId(::getpid()),
-              ::getppid() >= 2 ? std::optional(::getppid()) : std::nullopt);
-}
-
-TEST(HostProcess, AProcessThatHasEndedHasNoFields) {
-    pid_t gone = 0;
-    {
-        SidecarHelper helper;
-        gone = helper.pid();
-    } // the helper has ended and been reaped
-    EXPECT_EQ(processField(gone, "command="), std::nullopt);
-    EXPECT_EQ(parentProcessId(gone), std::nullopt);
-}
-
 struct PeerAuthorizationTest : ::testing::Test {
     sim::SimDesktop desktop;
-    platform::Workspace& workspace = desktop.platform().workspace;
+    platform::Platform platform = desktop.platform();
+
+    bool authorized(pid_t pid) {
+        return isAuthorizedPeerProcess(platform.processes, platform.workspace, pid);
+    }
 };
+
+// Processes of the scene's own, beside a trusted host (pid 100): what the
+// process table says decides alone, before the workspace is asked, unless the
+// process carries the marker; then the workspace is asked once, about the
+// process and its parent together.
+TEST_F(PeerAuthorizationTest, TheProcessTableRefusesBeforeTheWorkspaceIsAsked) {
+    const std::string sidecar = "node /opt/host/out/main/computer-sidecar.js --port 1";
+    desktop.addApplication(application(100, "app.orviktenzel.desktop"));
+    desktop.addApplication(application(101, "app.orviktenzel.desktop"));
+    struct Case {
+        const char* situation;
+        pid_t pid;
+        sim::SimProcess process;
+        bool authorized;
+        long workspaceLookups;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"a child of the host", 200, {sidecar, 100}, true, 1},
+             {"the host itself, orphaned", 101, {sidecar, 1}, true, 1},
+             {"a child of no one trusted", 201, {sidecar, 300}, false, 1},
+             {"an orphan", 202, {sidecar, 1}, false, 1},
+             {"the first process's sibling", 203, {sidecar, 0}, false, 1},
+             {"without the marker", 204, {"node /opt/host/out/main/other.js", 100}, false, 0},
+             {"the marker in another case", 205, {"/OUT/MAIN/COMPUTER-SIDECAR.JS", 100}, false, 0},
+             {"a command line that is not UTF-8", 206, {sidecar + "\xff", 100}, false, 0},
+             {"an empty command line (a zombie's)", 207, {"", 100}, false, 0},
+             {"gone", 208, {std::nullopt, std::nullopt}, false, 0},
+             {"gone between the two reads", 209, {sidecar, std::nullopt}, false, 0},
+         }) {
+        SCOPED_TRACE(c.situation);
+        desktop.setProcess(c.pid, c.process);
+        const long before = desktop.workspaceLookups();
+        EXPECT_EQ(authorized(c.pid), c.authorized);
+        EXPECT_EQ(desktop.workspaceLookups() - before, c.workspaceLookups);
+    }
+}
 
 TEST_F(PeerAuthorizationTest, SidecarIsAuthorizedThroughItsTrustedParent) {
     SidecarHelper sidecar;
-    EXPECT_FALSE(isAuthorizedPeerProcess(workspace, sidecar.pid())) << "parent not yet trusted";
+    EXPECT_FALSE(authorized(sidecar.pid())) << "parent not yet trusted";
     desktop.addApplication(application(::getpid(), "app.orviktenzel.desktop"));
-    EXPECT_TRUE(isAuthorizedPeerProcess(workspace, sidecar.pid()));
-}
-
-// A display width in the environment makes the status tool cut long command
-// lines short, even into a pipe; the sidecar's marker comes last on its line.
-TEST_F(PeerAuthorizationTest, AWidthInTheEnvironmentDoesNotCutTheHostCheckShort) {
-    SidecarHelper sidecar;
-    desktop.addApplication(application(::getpid(), "app.orviktenzel.desktop"));
-    const char* inherited = std::getenv("COLUMNS");
-    const std::optional<std::string> saved =
-        inherited ? std::optional<std::string>(inherited) : std::nullopt;
-    ::setenv("COLUMNS", "40", 1);
-    const auto command = processField(sidecar.pid(), "command=");
-    const bool authorized = isAuthorizedPeerProcess(workspace, sidecar.pid());
-    if (saved)
-        ::setenv("COLUMNS", saved->c_str(), 1);
-    else
-        ::unsetenv("COLUMNS");
-    ASSERT_TRUE(command.has_value());
-    EXPECT_NE(command->find("/out/main/computer-sidecar.js"), std::string::npos) << *command;
-    EXPECT_TRUE(authorized);
+    EXPECT_TRUE(authorized(sidecar.pid()));
 }
 
 TEST_F(PeerAuthorizationTest, ParentMustCarryAHostBundleIdentifier) {
@@ -90,23 +89,38 @@ TEST_F(PeerAuthorizationTest, ParentMustCarryAHostBundleIdentifier) {
         SCOPED_TRACE(bundleId);
         sim::SimDesktop scene;
         scene.addApplication(application(::getpid(), bundleId));
-        EXPECT_EQ(isAuthorizedPeerProcess(scene.platform().workspace, sidecar.pid()), authorized);
+        auto platform = scene.platform();
+        EXPECT_EQ(isAuthorizedPeerProcess(platform.processes, platform.workspace, sidecar.pid()),
+                  authorized);
     }
 }
 
 TEST_F(PeerAuthorizationTest, SidecarThatIsItselfTheHostIsAuthorized) {
     SidecarHelper sidecar;
     desktop.addApplication(application(sidecar.pid(), "app.orviktenzel.desktop"));
-    EXPECT_TRUE(isAuthorizedPeerProcess(workspace, sidecar.pid()));
+    EXPECT_TRUE(authorized(sidecar.pid()));
 }
 
 TEST_F(PeerAuthorizationTest, ProcessWithoutTheSidecarMarkerIsNeverAuthorized) {
     SidecarHelper other(SidecarHelper::CommandLine::withoutSidecarMarker);
     desktop.addApplication(application(::getpid(), "app.orviktenzel.desktop"));
     desktop.addApplication(application(other.pid(), "app.orviktenzel.desktop"));
-    EXPECT_FALSE(isAuthorizedPeerProcess(workspace, other.pid()));
+    EXPECT_FALSE(authorized(other.pid()));
     // The trusted host itself, without the marker, is not the sidecar either.
-    EXPECT_FALSE(isAuthorizedPeerProcess(workspace, ::getpid()));
+    EXPECT_FALSE(authorized(::getpid()));
+}
+
+// Once the sidecar has ended and been reaped, the workspace still listing
+// its process does not authorize it.
+TEST_F(PeerAuthorizationTest, ASidecarThatHasEndedIsRefused) {
+    pid_t gone = 0;
+    {
+        SidecarHelper helper;
+        gone = helper.pid();
+        desktop.addApplication(application(gone, "app.orviktenzel.desktop"));
+        EXPECT_TRUE(authorized(gone));
+    }
+    EXPECT_FALSE(authorized(gone));
 }
 
 // A listening socket in a folder of its own, and the server's ends of the
@@ -178,7 +192,7 @@ class FullDescriptorTable {
     std::vector<int> held_;
 };
 
-// With no descriptor left the check cannot run the status tool: the sidecar
+// With no descriptor left the check cannot read the process table: the sidecar
 // and a stranger alike are "unavailable", never refused, and judged once
 // descriptors are back.
 TEST_F(PeerAuthorizationTest, ACheckWithoutDescriptorsIsUnavailableNotARefusal) {
@@ -195,11 +209,15 @@ TEST_F(PeerAuthorizationTest, ACheckWithoutDescriptorsIsUnavailableNotARefusal) 
     ASSERT_GE(fromStranger, 0);
     {
         const FullDescriptorTable full;
-        EXPECT_EQ(checkPeerProcess(workspace, fromSidecar), core::PeerCheck::unavailable);
-        EXPECT_EQ(checkPeerProcess(workspace, fromStranger), core::PeerCheck::unavailable);
+        EXPECT_EQ(checkPeerProcess(platform.processes, platform.workspace, fromSidecar),
+                  core::PeerCheck::unavailable);
+        EXPECT_EQ(checkPeerProcess(platform.processes, platform.workspace, fromStranger),
+                  core::PeerCheck::unavailable);
     }
-    EXPECT_EQ(checkPeerProcess(workspace, fromSidecar), core::PeerCheck::authorized);
-    EXPECT_EQ(checkPeerProcess(workspace, fromStranger), core::PeerCheck::refused);
+    EXPECT_EQ(checkPeerProcess(platform.processes, platform.workspace, fromSidecar),
+              core::PeerCheck::authorized);
+    EXPECT_EQ(checkPeerProcess(platform.processes, platform.workspace, fromStranger),
+              core::PeerCheck::refused);
 }
 
 } // namespace

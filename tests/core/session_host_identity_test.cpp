@@ -27,34 +27,11 @@ TEST(HostIdentity, TrustsTheHostItsDevelopmentBuildsAndTheUnpackagedRuntime) {
         EXPECT_FALSE(isTrustedHostBundleIdentifier(untrusted)) << untrusted;
 }
 
-TEST(HostIdentity, ParsesTheParentProcessIdAsTheStatusToolPrintsIt) {
-    struct Case {
-        const char* output;
-        std::optional<std::int32_t> parent;
-    };
-    for (const auto& c : std::vector<Case>{
-             {"  812\n", 812},
-             {"812", 812},
-             {"\t+812 \r\n", 812},
-             {"2\n", 2},
-             {"2147483647\n", 2147483647},
-             {"1\n", std::nullopt},
-             {"0\n", std::nullopt},
-             {"-5\n", std::nullopt},
-             {"2147483648\n", std::nullopt},
-             {"81a\n", std::nullopt},
-             {"pid\n", std::nullopt},
-             {"8 12\n", std::nullopt},
-             {"0x20\n", std::nullopt},
-             {"+-5\n", std::nullopt},
-             {"++5\n", std::nullopt},
-             {"+\n", std::nullopt},
-             {"", std::nullopt},
-             {" \n", std::nullopt},
-         }) {
-        SCOPED_TRACE(c.output);
-        EXPECT_EQ(parseParentProcessId(c.output), c.parent);
-    }
+// The first process adopts orphans: a sidecar whose host has gone is its child.
+TEST(HostIdentity, OnlyAProcessAboveTheFirstMayBeTheHostParent) {
+    for (const auto& [parent, possible] : std::vector<std::pair<std::int32_t, bool>>{
+             {2, true}, {812, true}, {2147483647, true}, {1, false}, {0, false}, {-5, false}})
+        EXPECT_EQ(isPossibleHostParent(parent), possible) << parent;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "desktop/x_windows_fixture.hpp"
+#include "linux/dbus/bus_connection.hpp"
 #include "linux/process/proc_files.hpp"
 #include "linux/process/session_application_id.hpp"
 #include "linux/x11/linux_workspace.hpp"
@@ -6,8 +7,11 @@
 #include "support/desktop_launch.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
+#include <stdexcept>
 #include <sys/wait.h>
+#include <thread>
 
 namespace orvik::linux_desktop {
 namespace {
@@ -115,19 +119,53 @@ TEST_F(WorkspaceOnDesktop, LaunchedDesktopFileNamesAWindowlessProcess) {
     EXPECT_FALSE(workspace.runningApplication(plain.pid()));
 }
 
+// Several processes are looked up from one look at the desktop: the
+// accessibility registry is asked once, and each answer is the one
+// runningApplication gives.
+TEST_F(WorkspaceOnDesktop, SeveralProcessesAreLookedUpFromOneListing) {
+    int registryReads = 0;
+    LinuxWorkspace workspace(*connection, generation, [&] {
+        ++registryReads;
+        return std::vector<AccessibleApplication>{{pids["mousepad"], "mousepad"}};
+    });
+    auto launched = testing::launchFromDesktopFile(
+        "/usr/share/applications/app.orviktenzel.desktop.desktop", "/bin/sleep", {"30"});
+    testing::ChildProcess plain("/bin/sleep", {"30"});
+    ASSERT_TRUE(testing::waitForExecutedEnvironment(plain.pid()));
+    const std::vector<pid_t> asked{pids["zenity"], launched->pid(), plain.pid(), 0,
+                                   pids["mousepad"]};
+    const auto found = workspace.runningApplicationsOf(asked);
+    EXPECT_EQ(registryReads, 1);
+    ASSERT_EQ(found.size(), asked.size());
+    EXPECT_EQ(found[1]->bundleIdentifier, "app.orviktenzel.desktop");
+    EXPECT_FALSE(found[2]);
+    EXPECT_FALSE(found[3]);
+    EXPECT_EQ(found[4]->localizedName, "mousepad");
+    for (std::size_t i = 0; i < asked.size(); ++i)
+        EXPECT_EQ(found[i], workspace.runningApplication(asked[i])) << asked[i];
+}
+
+// A Gio application holding `id` on the session bus, with no window.
+testing::ChildProcess windowlessApplication(const std::string& bus, const std::string& id) {
+    return testing::ChildProcess("/usr/bin/python3",
+                                 {"-c",
+                                  "import sys\n"
+                                  "from gi.repository import Gio\n"
+                                  "app = Gio.Application(application_id=sys.argv[1])\n"
+                                  "app.connect('activate', lambda a: a.hold())\n"
+                                  "app.run([])\n",
+                                  id},
+                                 {.environment = {{"DBUS_SESSION_BUS_ADDRESS", bus}}});
+}
+
 // A windowless GTK application is known by the id it holds on the session
 // bus; a process holding none is not an application.
 TEST_F(WorkspaceOnDesktop, ApplicationIdOnTheSessionBusNamesAWindowlessProcess) {
-    const std::string bus = session.variable("DBUS_SESSION_BUS_ADDRESS");
+    SessionBusApplicationIds applicationIds(session.variable("DBUS_SESSION_BUS_ADDRESS"));
     LinuxWorkspace workspace(*connection, generation, {},
-                             [&](pid_t pid) { return sessionBusApplicationId(bus, pid); });
-    testing::ChildProcess application(
-        "/usr/bin/python3",
-        {"-c", "from gi.repository import Gio\n"
-               "app = Gio.Application(application_id='app.orviktenzel.desktop')\n"
-               "app.connect('activate', lambda a: a.hold())\n"
-               "app.run([])\n"},
-        {.environment = {{"DBUS_SESSION_BUS_ADDRESS", bus}}});
+                             [&](pid_t pid) { return applicationIds.applicationIdOf(pid); });
+    auto application = windowlessApplication(session.variable("DBUS_SESSION_BUS_ADDRESS"),
+                                             "app.orviktenzel.desktop");
     ASSERT_TRUE(
         eventually([&] { return workspace.runningApplication(application.pid()).has_value(); }));
     const auto found = workspace.runningApplication(application.pid());
@@ -137,6 +175,44 @@ TEST_F(WorkspaceOnDesktop, ApplicationIdOnTheSessionBusNamesAWindowlessProcess) 
     testing::ChildProcess plain("/bin/sleep", {"30"});
     ASSERT_TRUE(testing::waitForExecutedEnvironment(plain.pid()));
     EXPECT_FALSE(workspace.runningApplication(plain.pid()));
+}
+
+// The serial of the next connection the session bus admits: unique names are
+// ":1.N" with N counting every connection made to the bus.
+unsigned long nextConnectionSerial(const std::string& bus) {
+    std::string error;
+    const ConnectionPtr probe = openBus(bus, error);
+    if (!probe)
+        throw std::runtime_error("cannot reach the session bus: " + error);
+    const std::string name = dbus_bus_get_unique_name(probe.get());
+    return std::stoul(name.substr(name.find('.') + 1));
+}
+
+// Lookups from several threads at once share one connection to the bus, and
+// each finds the application.
+TEST_F(WorkspaceOnDesktop, SessionBusLookupsShareOneConnectionAcrossThreads) {
+    const std::string bus = session.variable("DBUS_SESSION_BUS_ADDRESS");
+    auto application = windowlessApplication(bus, "app.orviktenzel.lookups");
+    SessionBusApplicationIds applicationIds(bus);
+    ASSERT_TRUE(
+        eventually([&] { return applicationIds.applicationIdOf(application.pid()).has_value(); }));
+    constexpr int threads = 4;
+    constexpr int lookupsPerThread = 10;
+    const auto before = nextConnectionSerial(bus);
+    std::atomic<int> found{0};
+    std::vector<std::thread> lookups;
+    for (int t = 0; t < threads; ++t)
+        lookups.emplace_back([&] {
+            for (int i = 0; i < lookupsPerThread; ++i)
+                if (applicationIds.applicationIdOf(application.pid()) == "app.orviktenzel.lookups")
+                    ++found;
+        });
+    for (auto& thread : lookups)
+        thread.join();
+    EXPECT_EQ(found, threads * lookupsPerThread);
+    // Only the probes connected meanwhile, and whatever else the desktop
+    // started; a connection per lookup would add forty.
+    EXPECT_LT(nextConnectionSerial(bus) - before, 10u);
 }
 
 TEST_F(WorkspaceOnDesktop, MainBundlePathIsTheExecutablesDirectory) {

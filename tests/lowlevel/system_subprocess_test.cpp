@@ -1,20 +1,17 @@
 #include "lowlevel/system/subprocess.hpp"
 #include "support/finishes_in_time.hpp"
 
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 
 namespace orvik::lowlevel {
 namespace {
 
-SubprocessResult shell(const std::string& script, ChildOutput output, ChildOutput errors,
-                       std::vector<std::string> removed = {}) {
+SubprocessResult shell(const std::string& script, ChildOutput output, ChildOutput errors) {
     return runSubprocess({.program = "/bin/sh",
                           .arguments = {"-c", script},
                           .standardOutput = output,
-                          .standardError = errors,
-                          .removedVariables = std::move(removed)});
+                          .standardError = errors});
 }
 
 TEST(Subprocess, CapturesEachStreamOnlyWhenAsked) {
@@ -50,23 +47,11 @@ TEST(Subprocess, DiscardedAndCapturedOutputNeverBlocksTheChild) {
     EXPECT_EQ(result->standardError, "");
 }
 
-TEST(Subprocess, RemovesOnlyTheNamedVariables) {
-    ::setenv("ORVIK_SUBPROCESS_GONE", "1", 1);
-    ::setenv("ORVIK_SUBPROCESS_GONE_NOT", "2", 1);
-    const auto result =
-        shell("env", ChildOutput::capture, ChildOutput::devNull, {"ORVIK_SUBPROCESS_GONE"});
-    EXPECT_EQ(result.standardOutput.find("ORVIK_SUBPROCESS_GONE="), std::string::npos);
-    EXPECT_NE(result.standardOutput.find("ORVIK_SUBPROCESS_GONE_NOT=2\n"), std::string::npos);
-    ::unsetenv("ORVIK_SUBPROCESS_GONE");
-    ::unsetenv("ORVIK_SUBPROCESS_GONE_NOT");
-}
-
 TEST(Subprocess, ReportsAProgramThatCannotStartOrDoesNotExitNormally) {
     const auto missing = runSubprocess({.program = "/nonexistent/program",
                                         .arguments = {},
                                         .standardOutput = ChildOutput::capture,
-                                        .standardError = ChildOutput::capture,
-                                        .removedVariables = {}});
+                                        .standardError = ChildOutput::capture});
     EXPECT_EQ(missing.error, std::errc::no_such_file_or_directory);
     EXPECT_EQ(missing.failedCall, "posix_spawn /nonexistent/program");
     EXPECT_FALSE(missing.exitedWithSuccess());

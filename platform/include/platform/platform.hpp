@@ -5,6 +5,7 @@
 #include "platform/clock.hpp"
 #include "platform/events.hpp"
 #include "platform/pasteboard.hpp"
+#include "platform/process_table.hpp"
 #include "platform/screen_capture.hpp"
 #include "platform/screens.hpp"
 #include "platform/user_interface.hpp"
@@ -20,6 +21,7 @@ struct Platform {
     EventSynthesis& events;
     ScreenCaptureFramework& screenCapture;
     Workspace& workspace;
+    ProcessTable& processes;
     Screens& screens;
     Pasteboard& pasteboard;
     Clock& clock;

@@ -47,6 +47,11 @@ class Workspace {
     virtual std::vector<RunningApplication> runningApplications() = 0;
     // The running application with that process identifier, if any.
     virtual std::optional<RunningApplication> runningApplication(pid_t pid) = 0;
+    // The running application of each process identifier, in the order
+    // given, each as runningApplication answers it, from one look at the
+    // running applications.
+    virtual std::vector<std::optional<RunningApplication>>
+    runningApplicationsOf(const std::vector<pid_t>& pids) = 0;
     virtual std::optional<RunningApplication> frontmostApplication() = 0;
 
     // Best-effort requests; the answer says whether the workspace accepted them.

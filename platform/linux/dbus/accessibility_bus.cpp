@@ -15,18 +15,6 @@ std::string destinationOf(DBusMessage& message) {
     return destination ? destination : "";
 }
 
-// Hands the messages already read on `connection` to its handlers.
-void dispatchQueued(DBusConnection& connection) {
-    while (dbus_connection_dispatch(&connection) == DBUS_DISPATCH_DATA_REMAINS) {
-    }
-}
-
-// Hands what has arrived on `connection` to its handlers without waiting.
-void dispatchArrived(DBusConnection& connection) {
-    dbus_connection_read_write(&connection, 0);
-    dispatchQueued(connection);
-}
-
 std::optional<std::string> accessibilityBusAddress(DBusConnection& sessionBus, std::string& error) {
     MessagePtr request(
         dbus_message_new_method_call(atspi_name::busLauncher, atspi_name::busLauncherPath,

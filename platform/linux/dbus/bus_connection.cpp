@@ -17,6 +17,16 @@ ConnectionPtr openBus(const std::string& address, std::string& error) {
     return connection;
 }
 
+void dispatchQueued(DBusConnection& connection) {
+    while (dbus_connection_dispatch(&connection) == DBUS_DISPATCH_DATA_REMAINS) {
+    }
+}
+
+void dispatchArrived(DBusConnection& connection) {
+    dbus_connection_read_write(&connection, 0);
+    dispatchQueued(connection);
+}
+
 void limitIncoming(DBusConnection& connection) {
     dbus_connection_set_max_message_size(&connection, longestIncomingMessage);
     dbus_connection_set_max_received_size(&connection, mostIncomingBytes);

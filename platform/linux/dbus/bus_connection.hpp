@@ -22,4 +22,10 @@ inline constexpr long mostIncomingBytes = 64L << 20;
 // Sets both limits on a connection that carries applications' answers.
 void limitIncoming(DBusConnection& connection);
 
+// Hands the messages already read on `connection` to its handlers; with
+// none, what arrived unasked is let go (a method call answered as unknown).
+void dispatchQueued(DBusConnection& connection);
+// Hands what has arrived on `connection` to its handlers without waiting.
+void dispatchArrived(DBusConnection& connection);
+
 } // namespace orvik::linux_desktop

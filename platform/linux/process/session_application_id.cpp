@@ -58,24 +58,47 @@ bool isApplicationId(const std::string& name) {
     return elements >= 2;
 }
 
-std::optional<std::string> sessionBusApplicationId(const std::string& sessionBusAddress,
-                                                   pid_t pid) {
+SessionBusApplicationIds::SessionBusApplicationIds(std::string sessionBusAddress)
+    : address_(std::move(sessionBusAddress)) {
+    // The connection serves callers on several threads (one at a time): libdbus
+    // must lock its own shared state for that.
+    dbus_threads_init_default();
+}
+
+DBusConnection* SessionBusApplicationIds::connectedBus() {
+    if (bus_ && dbus_connection_get_is_connected(bus_.get()))
+        return bus_.get();
     std::string error;
-    const ConnectionPtr bus = openBus(sessionBusAddress, error);
-    if (!bus || pid <= 0)
+    bus_ = openBus(address_, error);
+    if (bus_)
+        limitIncoming(*bus_);
+    return bus_.get();
+}
+
+std::optional<std::string> SessionBusApplicationIds::applicationIdOf(pid_t pid) {
+    if (pid <= 0)
         return std::nullopt;
-    const auto names = askBusDaemon<std::vector<std::string>>(*bus, atspi_name::listNames);
-    if (!names)
+    std::lock_guard lock(mutex_);
+    DBusConnection* bus = connectedBus();
+    if (!bus)
         return std::nullopt;
-    for (const auto& name : *names) {
-        if (!isApplicationId(name) || isServiceName(name))
-            continue;
-        const auto owner =
-            askBusDaemon<std::uint32_t>(*bus, atspi_name::getConnectionUnixProcessID, name);
-        if (owner && static_cast<pid_t>(*owner) == pid)
-            return name;
+    std::optional<std::string> found;
+    if (const auto names = askBusDaemon<std::vector<std::string>>(*bus, atspi_name::listNames)) {
+        for (const auto& name : *names) {
+            if (!isApplicationId(name) || isServiceName(name))
+                continue;
+            const auto owner =
+                askBusDaemon<std::uint32_t>(*bus, atspi_name::getConnectionUnixProcessID, name);
+            if (owner && static_cast<pid_t>(*owner) == pid) {
+                found = name;
+                break;
+            }
+        }
     }
-    return std::nullopt;
+    // Whatever another process sent us meanwhile is let go, not kept until
+    // the connection ends.
+    dispatchArrived(*bus);
+    return found;
 }
 
 } // namespace orvik::linux_desktop

@@ -33,27 +33,40 @@ struct Desktop {
     std::optional<pid_t> activeOwner;
 };
 
+// The owner of `window`: known already when it is one of the windows read,
+// else asked of X.
+std::optional<pid_t> ownerOf(WindowServerConnection::Access& x,
+                             const std::vector<StackedWindow>& windows, Window window) {
+    const auto known = std::find_if(windows.begin(), windows.end(), [window](const auto& read) {
+        return read.facts.window == window;
+    });
+    pid_t owner = 0;
+    if (known != windows.end())
+        owner = known->owner();
+    else if (auto facts = windowFacts(x, window))
+        owner = facts->owner();
+    return owner ? std::optional(owner) : std::nullopt;
+}
+
 // The owner of the window with the input focus, for desktops without a window manager.
-std::optional<pid_t> focusOwner(WindowServerConnection::Access& x) {
+std::optional<pid_t> focusOwner(WindowServerConnection::Access& x,
+                                const std::vector<StackedWindow>& windows) {
     Window focus = None;
     int revert = 0;
     XGetInputFocus(x.display(), &focus, &revert);
     if (focus == None || focus == PointerRoot)
         return std::nullopt;
-    auto facts = windowFacts(x, focus);
-    return facts && facts->owner() ? std::optional<pid_t>(facts->owner()) : std::nullopt;
+    return ownerOf(x, windows, focus);
 }
 
 Desktop readDesktop(WindowServerConnection& connection) {
     auto x = connection.access();
     Desktop desktop;
     desktop.windows = stackedWindows(x);
-    if (!windowManagerRuns(x)) {
-        desktop.activeOwner = focusOwner(x);
-    } else if (auto active = activeWindow(x)) {
-        if (auto facts = windowFacts(x, *active); facts && facts->owner())
-            desktop.activeOwner = facts->owner();
-    }
+    if (!windowManagerRuns(x))
+        desktop.activeOwner = focusOwner(x, desktop.windows);
+    else if (auto active = activeWindow(x))
+        desktop.activeOwner = ownerOf(x, desktop.windows, *active);
     return desktop;
 }
 
@@ -99,6 +112,56 @@ platform::RunningApplication describe(pid_t pid, const std::string& accessibleNa
     return application;
 }
 
+// The running applications' processes in the workspace's order, each with the
+// name the accessibility registry gives it, and the desktop they were read from.
+struct ApplicationListing {
+    Desktop desktop;
+    std::vector<std::pair<pid_t, std::string>> order;
+
+    const std::string* nameOf(pid_t pid) const {
+        const auto entry = std::find_if(order.begin(), order.end(),
+                                        [pid](const auto& listed) { return listed.first == pid; });
+        return entry == order.end() ? nullptr : &entry->second;
+    }
+};
+
+// One look at the desktop: the registry's applications, then the owners of
+// the other windows.
+ApplicationListing listApplications(WindowServerConnection& connection,
+                                    const AccessibleApplications& applications) {
+    ApplicationListing listing{readDesktop(connection), {}};
+    if (applications) {
+        for (auto& application : applications())
+            if (application.pid > 0 && !listing.nameOf(application.pid))
+                listing.order.emplace_back(application.pid, std::move(application.name));
+    }
+    for (const auto& window : listing.desktop.windows)
+        if (window.owner() > 0 && !listing.nameOf(window.owner()))
+            listing.order.emplace_back(window.owner(), std::string());
+    return listing;
+}
+
+// Also finds a process with neither a window nor an accessibility root when it
+// has an identifier, so that it can be known by it.
+std::optional<platform::RunningApplication>
+lookUpApplication(pid_t pid, const ApplicationListing& listing,
+                  const ApplicationIdLookup& applicationIdOf) {
+    if (pid <= 0)
+        return std::nullopt;
+    if (const auto* name = listing.nameOf(pid))
+        return describe(pid, *name, listing.desktop);
+    if (!processExists(pid))
+        return std::nullopt;
+    auto application = describe(pid, {}, Desktop{});
+    if (!application.bundleIdentifier && applicationIdOf) {
+        application.bundleIdentifier = applicationIdOf(pid);
+        vouchForIdentity(application);
+    }
+    if (!application.bundleIdentifier)
+        return std::nullopt;
+    return application;
+}
+
 } // namespace
 
 LinuxWorkspace::LinuxWorkspace(WindowServerConnection& connection, DesktopGeneration& generation,
@@ -108,44 +171,29 @@ LinuxWorkspace::LinuxWorkspace(WindowServerConnection& connection, DesktopGenera
       applicationIdOf_(std::move(applicationIdOf)) {}
 
 std::vector<platform::RunningApplication> LinuxWorkspace::runningApplications() {
-    const Desktop desktop = readDesktop(connection_);
-    std::vector<std::pair<pid_t, std::string>> order;
-    auto listed = [&](pid_t pid) {
-        return std::any_of(order.begin(), order.end(),
-                           [&](const auto& p) { return p.first == pid; });
-    };
-    if (applications_) {
-        for (auto& application : applications_())
-            if (application.pid > 0 && !listed(application.pid))
-                order.emplace_back(application.pid, std::move(application.name));
-    }
-    for (const auto& window : desktop.windows)
-        if (window.owner() > 0 && !listed(window.owner()))
-            order.emplace_back(window.owner(), std::string());
+    const ApplicationListing listing = listApplications(connection_, applications_);
     std::vector<platform::RunningApplication> applications;
-    for (const auto& [pid, name] : order)
-        applications.push_back(describe(pid, name, desktop));
+    for (const auto& [pid, name] : listing.order)
+        applications.push_back(describe(pid, name, listing.desktop));
     return applications;
 }
 
-// Also finds a process with neither a window nor an accessibility root when it
-// has an identifier, so that it can be known by it.
 std::optional<platform::RunningApplication> LinuxWorkspace::runningApplication(pid_t pid) {
-    if (pid <= 0)
-        return std::nullopt;
-    for (auto& application : runningApplications())
-        if (application.pid == pid)
-            return application;
-    if (!processExists(pid))
-        return std::nullopt;
-    auto application = describe(pid, {}, Desktop{});
-    if (!application.bundleIdentifier && applicationIdOf_) {
-        application.bundleIdentifier = applicationIdOf_(pid);
-        vouchForIdentity(application);
-    }
-    if (!application.bundleIdentifier)
-        return std::nullopt;
-    return application;
+    return runningApplicationsOf({pid}).front();
+}
+
+// Only the applications asked about are described: describing reads each
+// one's /proc files and desktop file.
+std::vector<std::optional<platform::RunningApplication>>
+LinuxWorkspace::runningApplicationsOf(const std::vector<pid_t>& pids) {
+    const bool anyProcess =
+        std::any_of(pids.begin(), pids.end(), [](pid_t pid) { return pid > 0; });
+    const ApplicationListing listing =
+        anyProcess ? listApplications(connection_, applications_) : ApplicationListing{};
+    std::vector<std::optional<platform::RunningApplication>> found;
+    for (const pid_t pid : pids)
+        found.push_back(lookUpApplication(pid, listing, applicationIdOf_));
+    return found;
 }
 
 std::optional<platform::RunningApplication> LinuxWorkspace::frontmostApplication() {

@@ -31,6 +31,8 @@ class LinuxWorkspace final : public platform::Workspace {
 
     std::vector<platform::RunningApplication> runningApplications() override;
     std::optional<platform::RunningApplication> runningApplication(pid_t pid) override;
+    std::vector<std::optional<platform::RunningApplication>>
+    runningApplicationsOf(const std::vector<pid_t>& pids) override;
     std::optional<platform::RunningApplication> frontmostApplication() override;
     bool unhide(pid_t pid) override;
     bool activate(pid_t pid, unsigned options) override;

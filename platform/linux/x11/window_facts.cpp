@@ -148,24 +148,27 @@ std::vector<StackedWindow> stackedWindows(WindowServerConnection::Access& x) {
         }
     }
     std::vector<StackedWindow> windows;
-    const auto children = childWindows(display, x.root());
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display, *it, &attributes) || attributes.c_class == InputOnly)
+    auto children = childWindows(display, x.root());
+    std::reverse(children.begin(), children.end());
+    const auto kinds = windowKinds(display, children);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const Window child = children[i];
+        const auto& kind = kinds[i];
+        if (!kind || kind->inputOnly)
             continue;
-        if (auto client = clientOfTopLevel.find(*it); client != clientOfTopLevel.end()) {
-            if (auto facts = factsWithin(x, client->second, *it)) {
+        if (auto client = clientOfTopLevel.find(child); client != clientOfTopLevel.end()) {
+            if (auto facts = factsWithin(x, client->second, child)) {
                 facts->managed = true;
                 windows.push_back(std::move(*facts));
             }
             continue;
         }
-        if (attributes.map_state != IsViewable)
+        if (!kind->viewable)
             continue;
-        if (!attributes.override_redirect && managedDesktop)
+        if (!kind->overrideRedirect && managedDesktop)
             continue; // the window manager's own windows
-        if (auto facts = factsWithin(x, *it, *it);
-            facts && (!attributes.override_redirect || facts->owner() != 0))
+        if (auto facts = factsWithin(x, child, child);
+            facts && (!kind->overrideRedirect || facts->owner() != 0))
             windows.push_back(std::move(*facts));
     }
     return windows;

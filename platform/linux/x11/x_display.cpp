@@ -1,7 +1,10 @@
 #include "linux/x11/x_display.hpp"
 
 #include <X11/Xatom.h>
+#include <X11/Xlib-xcb.h>
+#include <xcb/xcb.h>
 
+#include <cstdlib>
 #include <mutex>
 
 namespace orvik::linux_desktop {
@@ -98,6 +101,34 @@ std::optional<TreeAnswer> queryTree(Display* display, Window window) {
 std::vector<Window> childWindows(Display* display, Window window) {
     auto tree = queryTree(display, window);
     return tree ? std::move(tree->children) : std::vector<Window>{};
+}
+
+// Through the connection's XCB side, which sends every request before waiting
+// for the first answer; Xlib's call would wait twice per window.
+std::vector<std::optional<WindowKind>> windowKinds(Display* display,
+                                                   const std::vector<Window>& windows) {
+    xcb_connection_t* connection = XGetXCBConnection(display);
+    std::vector<xcb_get_window_attributes_cookie_t> asked;
+    asked.reserve(windows.size());
+    for (const Window window : windows)
+        asked.push_back(xcb_get_window_attributes(connection, static_cast<xcb_window_t>(window)));
+    std::vector<std::optional<WindowKind>> kinds;
+    kinds.reserve(windows.size());
+    for (const auto& cookie : asked) {
+        xcb_generic_error_t* error = nullptr;
+        xcb_get_window_attributes_reply_t* reply =
+            xcb_get_window_attributes_reply(connection, cookie, &error);
+        std::free(error);
+        if (!reply) {
+            kinds.emplace_back();
+            continue;
+        }
+        kinds.push_back(WindowKind{reply->_class == XCB_WINDOW_CLASS_INPUT_ONLY,
+                                   reply->map_state == XCB_MAP_STATE_VIEWABLE,
+                                   reply->override_redirect != 0});
+        std::free(reply);
+    }
+    return kinds;
 }
 
 std::optional<Window> topLevelWindow(Display* display, Window window) {

@@ -42,6 +42,18 @@ std::optional<std::vector<std::uint32_t>> itemsProperty(Display* display, Window
 // The children of a window, bottom to top in stacking order; empty when it is gone.
 std::vector<Window> childWindows(Display* display, Window window);
 
+// How a window takes part in the stacking order, from its attributes.
+struct WindowKind {
+    bool inputOnly = false;
+    bool viewable = false;
+    bool overrideRedirect = false;
+};
+
+// The kind of each window, asked of all of them at once: one round trip
+// however many there are. Absent for a window that has gone.
+std::vector<std::optional<WindowKind>> windowKinds(Display* display,
+                                                   const std::vector<Window>& windows);
+
 // The child of the root that holds `window` (the window manager's frame of a
 // client, or the window itself when it is a child of the root); absent when
 // the window is gone.

@@ -14,8 +14,7 @@ void OpenCommandLauncher::openBundle(const std::string& bundleId) {
     lowlevel::runSubprocess({.program = program_,
                              .arguments = {"-b", bundleId},
                              .standardOutput = lowlevel::ChildOutput::discard,
-                             .standardError = lowlevel::ChildOutput::discard,
-                             .removedVariables = {}});
+                             .standardError = lowlevel::ChildOutput::discard});
 }
 
 } // namespace orvik::app

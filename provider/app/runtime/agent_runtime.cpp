@@ -31,6 +31,7 @@ void AgentRuntime::didFinishLaunching() {
 
     auto provider = std::make_shared<Provider>(platform_, services_);
     auto& workspace = platform_.workspace;
+    auto& processes = platform_.processes;
     auto listener = SocketListener::create({
         .socketPath = socketPath_,
         .token = token_,
@@ -50,7 +51,9 @@ void AgentRuntime::didFinishLaunching() {
                 return provider->handle(method, params);
             },
         .checkPeer =
-            [&workspace](int connection) { return checkPeerProcess(workspace, connection); },
+            [&processes, &workspace](int connection) {
+                return checkPeerProcess(processes, workspace, connection);
+            },
     });
     try {
         listener->bindSocket();

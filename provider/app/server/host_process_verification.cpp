@@ -2,12 +2,13 @@
 
 #include "core/session/host_process_identity.hpp"
 #include "core/text/utf8_validation.hpp"
-#include "lowlevel/system/subprocess.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <vector>
 
 namespace orvik::app {
 
@@ -25,50 +26,31 @@ bool descriptorsAvailable() {
 
 } // namespace
 
-std::optional<std::string> processField(pid_t pid, const std::string& field) {
-    // Nothing reads the tool's complaints, so they go nowhere. Without
-    // COLUMNS: the tool cuts its lines to that width even when writing into
-    // a pipe, which would hide the end of a long command line.
-    const auto result =
-        lowlevel::runSubprocess({.program = "/bin/ps",
-                                 .arguments = {"-p", std::to_string(pid), "-o", field},
-                                 .standardOutput = lowlevel::ChildOutput::capture,
-                                 .standardError = lowlevel::ChildOutput::devNull,
-                                 .removedVariables = {"COLUMNS"}});
-    if (!result.exitedWithSuccess() || !core::isValidUTF8(result.standardOutput))
-        return std::nullopt;
-    return result.standardOutput;
-}
-
-std::optional<std::int32_t> parentProcessId(pid_t pid) {
-    auto output = processField(pid, "ppid=");
-    if (!output)
-        return std::nullopt;
-    return core::parseParentProcessId(*output);
-}
-
-bool isTrustedOrvikApplication(platform::Workspace& workspace, pid_t pid) {
-    auto application = workspace.runningApplication(pid);
-    if (!application || !application->bundleIdentifier)
+bool isAuthorizedPeerProcess(platform::ProcessTable& processes, platform::Workspace& workspace,
+                             pid_t pid) {
+    const auto commandLine = processes.commandLine(pid);
+    if (!commandLine || !core::isValidUTF8(*commandLine) ||
+        !core::isSidecarCommandLine(*commandLine))
         return false;
-    return core::isTrustedHostBundleIdentifier(*application->bundleIdentifier);
-}
-
-bool isAuthorizedPeerProcess(platform::Workspace& workspace, pid_t pid) {
-    auto commandLine = processField(pid, "command=");
-    if (!commandLine || !core::isSidecarCommandLine(*commandLine))
+    const auto parent = processes.parentProcessId(pid);
+    if (!parent)
         return false;
-    if (isTrustedOrvikApplication(workspace, pid))
-        return true;
-    auto parent = parentProcessId(pid);
-    return parent && isTrustedOrvikApplication(workspace, *parent);
+    std::vector<pid_t> candidates{pid};
+    if (core::isPossibleHostParent(*parent))
+        candidates.push_back(*parent);
+    const auto applications = workspace.runningApplicationsOf(candidates);
+    return std::any_of(applications.begin(), applications.end(), [](const auto& application) {
+        return application && application->bundleIdentifier &&
+               core::isTrustedHostBundleIdentifier(*application->bundleIdentifier);
+    });
 }
 
-core::PeerCheck checkPeerProcess(platform::Workspace& workspace, int connection) {
+core::PeerCheck checkPeerProcess(platform::ProcessTable& processes, platform::Workspace& workspace,
+                                 int connection) {
     if (!descriptorsAvailable())
         return core::PeerCheck::unavailable;
     const auto pid = peerProcessId(connection);
-    if (pid && isAuthorizedPeerProcess(workspace, *pid))
+    if (pid && isAuthorizedPeerProcess(processes, workspace, *pid))
         return core::PeerCheck::authorized;
     // Descriptors may have run out while the check ran.
     return descriptorsAvailable() ? core::PeerCheck::refused : core::PeerCheck::unavailable;

@@ -1,8 +1,5 @@
 #include "core/session/host_process_identity.hpp"
 
-#include "core/text/decimal_integer.hpp"
-#include "core/text/unicode_whitespace.hpp"
-
 namespace orvik::core {
 
 bool isSidecarCommandLine(std::string_view commandLine) {
@@ -15,11 +12,8 @@ bool isTrustedHostBundleIdentifier(std::string_view bundleIdentifier) {
            bundleIdentifier == "com.github.Electron";
 }
 
-std::optional<std::int32_t> parseParentProcessId(std::string_view statusOutput) {
-    const auto value = parseDecimalInteger<std::int32_t>(trimUnicodeWhitespace(statusOutput));
-    if (!value || *value < 2)
-        return std::nullopt;
-    return value;
+bool isPossibleHostParent(std::int32_t parent) {
+    return parent >= 2;
 }
 
 } // namespace orvik::core

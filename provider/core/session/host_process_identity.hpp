@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace orvik::core {
@@ -17,10 +16,8 @@ bool isSidecarCommandLine(std::string_view commandLine);
 // or the unpackaged runtime used while developing the host. Case-sensitive.
 bool isTrustedHostBundleIdentifier(std::string_view bundleIdentifier);
 
-// The parent process identifier in the output of the process-status tool:
-// white space around it is ignored; an optional sign and decimal digits only,
-// within 32 bits. Values below 2 (none, or the system's launch process) are
-// absent, as is anything unparsable.
-std::optional<std::int32_t> parseParentProcessId(std::string_view statusOutput);
+// Whether a parent process may be the host application: not the system's
+// first process (1), which adopts orphans, nor none (0 and below).
+bool isPossibleHostParent(std::int32_t parent);
 
 } // namespace orvik::core

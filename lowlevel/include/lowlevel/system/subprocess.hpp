@@ -28,8 +28,6 @@ struct SubprocessRequest {
     ChildInput standardInput = ChildInput::inherit;
     ChildOutput standardOutput = ChildOutput::devNull;
     ChildOutput standardError = ChildOutput::devNull;
-    // Names of variables removed from the child's copy of this process's environment.
-    std::vector<std::string> removedVariables = {};
 };
 
 struct SubprocessResult {
