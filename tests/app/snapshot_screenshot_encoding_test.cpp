@@ -146,8 +146,17 @@ class ThrowingOutlineReads final : public platform::Accessibility {
 };
 
 platform::Platform withAccessibility(platform::Platform base, platform::Accessibility& ax) {
-    return {ax,           base.windowServer, base.events, base.screenCapture, base.workspace,
-            base.screens, base.pasteboard,   base.clock,  base.application,   base.userInterface};
+    return {ax,
+            base.windowServer,
+            base.events,
+            base.screenCapture,
+            base.workspace,
+            base.processes,
+            base.screens,
+            base.pasteboard,
+            base.clock,
+            base.application,
+            base.userInterface};
 }
 
 class ScreenshotEncodingTest : public ::testing::Test {
