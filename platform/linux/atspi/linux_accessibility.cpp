@@ -117,6 +117,13 @@ template <typename Work> auto LinuxAccessibility::readOnThread(const Element& el
     return readOnThread(work);
 }
 
+void LinuxAccessibility::runReads(const std::function<void(ThreadCalls&)>& work) {
+    readOnThread([&](ThreadCalls& calls) {
+        work(calls);
+        return true;
+    });
+}
+
 void LinuxAccessibility::limitCallsUntil(std::optional<platform::Clock::Duration> deadline) {
     callsDeadline_ = deadline ? deadline->count() : noCallsDeadline;
 }

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 
 namespace orvik::linux_desktop {
 
@@ -72,6 +73,9 @@ class LinuxAccessibility final : public platform::Accessibility {
 
   private:
     friend class LinuxNodeReader;
+    // Runs `work` with the reads of the accessibility thread, in one job on
+    // it, and waits for it (a node reader's reads).
+    void runReads(const std::function<void(ThreadCalls&)>& work);
     // Runs `work(calls)` with the reads of the accessibility thread, in one
     // job on it, and waits for it.
     template <typename Work> auto readOnThread(Work work);

@@ -13,7 +13,7 @@ const platform::NodeFacts& LinuxNodeReader::read(const platform::Element& elemen
         return *known;
     }
     const platform::NodeFacts* facts = nullptr;
-    service_.readOnThread([&](ThreadCalls& calls) { facts = &memo_.read(calls, element, wanted); });
+    service_.runReads([&](ThreadCalls& calls) { facts = &memo_.read(calls, element, wanted); });
     return *facts;
 }
 
@@ -27,7 +27,7 @@ void LinuxNodeReader::readAll(std::span<const platform::NodeRequest> requests) {
     if (unknown.empty()) {
         return;
     }
-    service_.readOnThread([&](ThreadCalls& calls) {
+    service_.runReads([&](ThreadCalls& calls) {
         for (const auto* request : unknown) {
             memo_.read(calls, request->element, request->wanted);
         }
