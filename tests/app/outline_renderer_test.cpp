@@ -1,11 +1,11 @@
 #include "app/outline/calls_deadline.hpp"
 #include "app/outline/tree_renderer.hpp"
 #include "core/render/outline_document.hpp"
-#include "golden_text.hpp"
 #include "outline_fixture.hpp"
 #include "sim/element_handle.hpp"
 #include "sim/scene_loader.hpp"
 #include "sim/virtual_clock.hpp"
+#include "support/golden_file.hpp"
 
 #include <gmock/gmock.h>
 
@@ -79,7 +79,7 @@ class GoldenOutlineTest : public OutlineRendererTest,
         const auto document = core::outlineDocument(
             {golden.bundleId, golden.appName, golden.pid, *title.value()->string()},
             renderer->lines(), renderer->focusedSummary());
-        testing::expectMatchesGolden(document, base + ".outline.txt");
+        orvik::testing::expectMatchesGolden(document, base + ".outline.txt");
 
         for (const auto& [key, count] : desktop.calls()) {
             const auto earlier = before.find(key);

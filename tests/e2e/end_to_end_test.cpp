@@ -1,10 +1,21 @@
 #include "e2e/end_to_end_test.hpp"
 
 #include "desktop/x_tools.hpp"
+#include "e2e/golden_outline.hpp"
+#include "support/golden_file.hpp"
 
 #include <algorithm>
 
 namespace orvik::e2e {
+
+void EndToEndTest::expectGoldenOutline(const json& result, const std::string& window) const {
+    const auto pid = result["snapshot"]["app"]["pid"].get<pid_t>();
+    const std::vector<OutlineMask> masks{{"(pid " + std::to_string(pid) + ")", "(pid <pid>)"},
+                                         {desktop.variable("ORVIK_DESKTOP_SESSION"), "<session>"},
+                                         {ORVIK_E2E_PAGES, "<pages>"}};
+    testing::expectMatchesGolden(maskedOutline(treeOf(result), masks),
+                                 "tests/golden/e2e/" + window + ".outline.txt");
+}
 
 std::unique_ptr<testing::ChildProcess>
 EndToEndTest::startApplication(const std::vector<std::string>& command, const std::string& role,

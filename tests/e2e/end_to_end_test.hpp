@@ -41,6 +41,12 @@ class EndToEndTest : public ::testing::Test {
     }
     AtspiProbe probe(pid_t pid) const { return AtspiProbe(desktop, pid); }
 
+    // Compares the outline of a "getAppState" result with
+    // tests/golden/e2e/<window>.outline.txt. What changes between runs and
+    // checkouts is masked: the application's "(pid N)" reads "(pid <pid>)",
+    // the session's folder "<session>" and our test pages' folder "<pages>".
+    void expectGoldenOutline(const json& result, const std::string& window) const;
+
     // Starts an application of our own inside the session, `environment`
     // setting variables beyond the session's, and waits until AT-SPI shows
     // an element of `role` in it; its standard output is kept.

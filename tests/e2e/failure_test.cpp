@@ -19,7 +19,7 @@ struct Continued {
 TEST_F(FailureTest, AStoppedApplicationCostsABoundedTimeAndAnswersAgainOnceContinued) {
     auto zenity = startApplication({"zenity", "--entry", "--title=Stopped"}, "text");
     const auto query = pidQuery(zenity->pid());
-    observe(query);
+    expectGoldenOutline(observe(query), "zenity_stopped");
 
     ASSERT_EQ(::kill(zenity->pid(), SIGSTOP), 0);
     {
@@ -35,13 +35,14 @@ TEST_F(FailureTest, AStoppedApplicationCostsABoundedTimeAndAnswersAgainOnceConti
         EXPECT_EQ(reply["ok"], false) << reply.dump().substr(0, 2000);
     }
     const auto again = observe(query);
-    EXPECT_TRUE(findLine(treeOf(again), "^button OK$")) << again.dump();
+    expectGoldenOutline(again, "zenity_stopped");
 }
 
 TEST_F(FailureTest, AnApplicationThatExitedGivesErrorsNotItsLastState) {
     auto zenity = startApplication({"zenity", "--entry", "--title=Exiting"}, "text");
     const auto query = pidQuery(zenity->pid());
     const auto state = observe(query);
+    expectGoldenOutline(state, "zenity_exiting");
     const auto field = findLine(treeOf(state), "^text field");
     ASSERT_TRUE(field) << treeOf(state);
 

@@ -28,6 +28,10 @@ struct HostileMode {
     // Whether the whole tree can be read: otherwise the outline must say it
     // is incomplete, or the request must fail.
     bool readable = true;
+    // The golden file of the outline of a tree read whole (through the
+    // peer's own endpoint); empty where the outline depends on when the
+    // answers come, and at the large sizes.
+    std::string golden = {};
 };
 
 void PrintTo(const HostileMode& mode, std::ostream* out) {
@@ -44,21 +48,22 @@ std::vector<HostileMode> modes() {
     auto sized = [&](const std::string& kind, const std::string& small, const std::string& big) {
         return kind + ":" + (large ? big : small);
     };
+    auto golden = [&](const std::string& name) { return large ? "" : "hostile_endpoint_" + name; };
     return {
-        {"flat"},
-        {"cycle"},
-        {sized("wide", "3000", "100000")},
-        {sized("chain", "300", "10000")},
-        {sized("lattice", "20:20", "100:100")},
-        {sized("names", "200000", "10000000")},
-        {"actions"},
-        {sized("text", "3000000", "50000000")},
+        {"flat", "normal", true, golden("flat")},
+        {"cycle", "normal", true, golden("cycle")},
+        {sized("wide", "3000", "100000"), "normal", true, golden("wide")},
+        {sized("chain", "300", "10000"), "normal", true, golden("chain")},
+        {sized("lattice", "20:20", "100:100"), "normal", true, golden("lattice")},
+        {sized("names", "200000", "10000000"), "normal", true, golden("names")},
+        {"actions", "normal", true, golden("actions")},
+        {sized("text", "3000000", "50000000"), "normal", true, golden("text")},
         {"flat", "errors", false},
         {"flat", "silent", false},
         {"flat", "wrong", false},
         {sized("chain", "40", "10000"), sized("late", "300", "500"), false},
         {sized("chain", "40", "10000"), "exit:25", false},
-        {"flat", "flood"},
+        {"flat", "flood", true, golden("flat")},
     };
 }
 
@@ -120,6 +125,8 @@ TEST_P(HostileApplicationTest, IsAnsweredWithinBoundsAndTheNextApplicationIsServ
         if (!mode.readable) {
             EXPECT_EQ(snapshot["truncation"]["truncated"], true) << tree.substr(0, 2000);
         }
+        if (!mode.golden.empty())
+            expectGoldenOutline(reply["result"], mode.golden);
     } else {
         EXPECT_TRUE(reply["error"]["message"].is_string()) << reply.dump();
         EXPECT_NE(reply["error"]["code"], "permission_denied") << reply.dump();
@@ -127,8 +134,7 @@ TEST_P(HostileApplicationTest, IsAnsweredWithinBoundsAndTheNextApplicationIsServ
     EXPECT_LT(openDescriptors(providerPid), 200u);
 
     const pid_t factory = desktop.startedPid("widget-factory");
-    const auto next = observe(pidQuery(factory));
-    EXPECT_TRUE(findLine(treeOf(next), "^checkbox \\([^)]*\\) checkbutton,")) << next.dump();
+    expectGoldenOutline(observe(pidQuery(factory)), "gtk3_widget_factory");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, HostileApplicationTest, ::testing::ValuesIn(modes()),
@@ -141,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, HostileApplicationTest, ::testing::ValuesIn(mode
                          });
 
 // The modes a reading cannot defeat show what they hold: the cycle's button
-// once, the first of a wide list's buttons, the text cut with an ellipsis.
+// once, the first of a wide list's buttons, the text cut with an ellipsis;
+// read through the bus, whole outlines as in their golden files.
 using HostileTreeTest = EndToEndTest;
 
 TEST_F(HostileTreeTest, ShowsWhatItHolds) {
@@ -149,18 +156,21 @@ TEST_F(HostileTreeTest, ShowsWhatItHolds) {
         std::string shape;
         std::string line;
         std::size_t count;
+        std::string golden;
     };
     for (const auto& expected : std::vector<Expected>{
-             {"cycle", "^button Inside", 1},
-             {"wide:1500", "^button Button 0$", 1},
-             {"text:3000000", "…", 1},
-             {"actions", "^button Many", 1},
+             {"cycle", "^button Inside", 1, "hostile_cycle"},
+             {"wide:1500", "^button Button 0$", 1, "hostile_wide_1500"},
+             {"text:3000000", "…", 1, "hostile_text"},
+             {"actions", "^button Many", 1, "hostile_actions"},
          }) {
         SCOPED_TRACE(expected.shape);
         const auto peer = desktop_test::startHostilePeer(
             desktop, {"hostile", "none", "--shape=" + expected.shape});
         ASSERT_TRUE(peer);
-        const auto tree = treeOf(observe(pidQuery(peer->pid())));
+        const auto state = observe(pidQuery(peer->pid()));
+        expectGoldenOutline(state, expected.golden);
+        const auto tree = treeOf(state);
         EXPECT_EQ(countLines(tree, expected.line), expected.count) << tree.substr(0, 3000);
     }
 }
@@ -181,7 +191,9 @@ TEST_F(HostileTreeTest, AnImpostorHidesNoApplicationAndIsNeverChosenForItsName) 
     EXPECT_EQ(named, (std::set<pid_t>{mousepad, impostor->pid()}));
     for (const char* query : {"mousepad", "org.xfce.mousepad"}) {
         SCOPED_TRACE(query);
-        EXPECT_EQ(observe(query)["snapshot"]["app"]["pid"], mousepad);
+        const auto state = observe(query);
+        EXPECT_EQ(state["snapshot"]["app"]["pid"], mousepad);
+        expectGoldenOutline(state, "mousepad_note");
     }
 }
 
@@ -193,7 +205,9 @@ TEST_F(HostileTreeTest, AWindowWhoseObjectIsAFillerIsFoundAndRead) {
     ASSERT_TRUE(peer);
     const auto windows = provider.result("listWindows", {{"app", pidQuery(peer->pid())}});
     ASSERT_EQ(windows["windows"].size(), 1u) << windows.dump();
-    const auto tree = treeOf(observe(pidQuery(peer->pid())));
+    const auto state = observe(pidQuery(peer->pid()));
+    expectGoldenOutline(state, "hostile_filler_window");
+    const auto tree = treeOf(state);
     EXPECT_TRUE(findLine(tree, "^standard window Plain$")) << tree;
     EXPECT_TRUE(findLine(tree, "^button One$")) << tree;
 }

@@ -83,7 +83,9 @@ const std::vector<Control> factoryControls = {
 TEST_F(ObservationTest, TheWidgetFactorysOutlineHoldsEveryControlAtSpiShows) {
     const pid_t factory = desktop.startedPid("widget-factory");
     const auto atspi = probe(factory);
-    const auto tree = treeOf(observe(pidQuery(factory)));
+    const auto state = observe(pidQuery(factory));
+    expectGoldenOutline(state, "gtk3_widget_factory");
+    const auto tree = treeOf(state);
     for (const auto& control : factoryControls) {
         SCOPED_TRACE(control.outlineRole + " " + control.name);
         std::size_t showing = 0;

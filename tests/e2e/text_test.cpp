@@ -30,6 +30,7 @@ class EntryTest : public EndToEndTest {
         }
         ASSERT_NE(entry, std::string::npos) << "no empty entry: " << texts.dump();
         const auto state = observe(pidQuery(factory));
+        expectGoldenOutline(state, "gtk3_widget_factory");
         const auto line =
             findLine(treeOf(state), "^text field \\(settable\\) Placeholder: Click icon");
         ASSERT_TRUE(line) << treeOf(state);
@@ -102,6 +103,7 @@ TEST_F(TextTest, PastedTextIsWhatZenityPrintsWhenOkIsClicked) {
     auto zenity = startApplication({"zenity", "--entry", "--title=Paste target"}, "text");
     const auto query = pidQuery(zenity->pid());
     const auto state = observe(query);
+    expectGoldenOutline(state, "zenity_paste_target");
     const auto ok = findLine(treeOf(state), "^button OK$");
     ASSERT_TRUE(ok) << treeOf(state);
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace orvik::e2e {
 
@@ -112,22 +113,24 @@ json ToolkitTest::windowId(const std::string& title) {
     return id;
 }
 
-json ToolkitTest::wholeState(const std::string& title) {
+json ToolkitTest::wholeState(const ToolkitWindow& window) {
     json state;
     desktop_test::eventually(
         [&] {
             state = provider.call(
                 "getAppState",
-                {{"app", query()}, {"windowId", windowId(title)}, {"noScreenshot", true}});
+                {{"app", query()}, {"windowId", windowId(window.title)}, {"noScreenshot", true}});
             return state["ok"] != true ||
                    state["result"]["snapshot"]["truncation"]["truncated"] != true;
         },
         std::chrono::minutes(1));
+    if (state["ok"] == true && !std::exchange(readState_, true))
+        expectGoldenOutline(state["result"], window.golden);
     return state;
 }
 
-OutlineLine ToolkitTest::lineOf(const std::string& title, const std::string& pattern) {
-    const auto state = wholeState(title);
+OutlineLine ToolkitTest::lineOf(const ToolkitWindow& window, const std::string& pattern) {
+    const auto state = wholeState(window);
     if (state["ok"] != true)
         throw std::runtime_error("getAppState failed: " + state.dump());
     const auto tree = treeOf(state["result"]);

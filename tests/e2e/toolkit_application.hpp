@@ -50,6 +50,14 @@ struct Witness {
     std::string fact = {};
 };
 
+// A window of a toolkit application: its title, and the name of the golden
+// file that holds its outline as the application first shows it
+// (tests/golden/e2e/<golden>.outline.txt).
+struct ToolkitWindow {
+    std::string title;
+    std::string golden;
+};
+
 // A test that starts one application of the matrix and finds its windows
 // and elements through the provider.
 class ToolkitTest : public EndToEndTest {
@@ -63,11 +71,12 @@ class ToolkitTest : public EndToEndTest {
     json windowId(const std::string& title);
     // The window's state, read again while its outline comes back cut short
     // by the read's time (a loaded machine, an application still building
-    // its objects), for at most a minute.
-    json wholeState(const std::string& title);
+    // its objects), for at most a minute. The first state a test reads is the
+    // application as it started, whose outline must match the window's golden file.
+    json wholeState(const ToolkitWindow& window);
     // The numbered line of the window's outline that matches the pattern;
     // a failed assertion when there is none.
-    OutlineLine lineOf(const std::string& title, const std::string& pattern);
+    OutlineLine lineOf(const ToolkitWindow& window, const std::string& pattern);
     // What the witness reads now: the output's last line, the element's
     // "text" or "value", or whether it has the state.
     json witnessed(const Witness& witness) const;
@@ -75,6 +84,9 @@ class ToolkitTest : public EndToEndTest {
     // Outlives the application, which may write into it until it ends.
     testing::TemporaryFolder profile_;
     std::unique_ptr<testing::ChildProcess> application_;
+
+  private:
+    bool readState_ = false;
 };
 
 } // namespace orvik::e2e

@@ -14,20 +14,20 @@ namespace {
 
 using desktop_test::eventually;
 
-constexpr const char* qtMain = "Qt Widgets Main";
-constexpr const char* qtForm = "Qt Widgets Form";
-constexpr const char* gtk4Window = "GTK Widget Factory";
-constexpr const char* firefoxFormWindow = "Orvik form — Mozilla Firefox";
-constexpr const char* firefoxListWindow = "Orvik list — Mozilla Firefox";
-constexpr const char* chromiumFormWindow = "Orvik form - Chromium";
-constexpr const char* chromiumListWindow = "Orvik list - Chromium";
+const ToolkitWindow qtMain{"Qt Widgets Main", "qt5_main"};
+const ToolkitWindow qtForm{"Qt Widgets Form", "qt5_form"};
+const ToolkitWindow gtk4Window{"GTK Widget Factory", "gtk4_widget_factory"};
+const ToolkitWindow firefoxFormWindow{"Orvik form — Mozilla Firefox", "firefox_form"};
+const ToolkitWindow firefoxListWindow{"Orvik list — Mozilla Firefox", "firefox_list"};
+const ToolkitWindow chromiumFormWindow{"Orvik form - Chromium", "chromium_form"};
+const ToolkitWindow chromiumListWindow{"Orvik list - Chromium", "chromium_list"};
 
 // What the cases of every table share: a name for the test's output, the
-// application and the title of the window they act in.
+// application and the window they act in.
 struct Row {
     std::string label;
     const ToolkitApplication& (*application)();
-    std::string window;
+    ToolkitWindow window;
 };
 
 template <typename Case> std::string caseName(const ::testing::TestParamInfo<Case>& info) {
@@ -41,15 +41,15 @@ class Matrix : public ToolkitTest, public ::testing::WithParamInterface<Case> {
     // browser titles it by the page once the page is in).
     void SetUp() override {
         start(this->GetParam().row.application());
-        ASSERT_TRUE(desktop_test::eventually([&] { return !findWindowId(row().window).is_null(); },
-                                             std::chrono::seconds(30)))
-            << "no window " << row().window;
+        ASSERT_TRUE(desktop_test::eventually(
+            [&] { return !findWindowId(row().window.title).is_null(); }, std::chrono::seconds(30)))
+            << "no window " << row().window.title;
     }
     const Row& row() const { return this->GetParam().row; }
     // The request for `method` on the row's window, `params` added.
     json request(const std::string& method, json params) {
         params["app"] = query();
-        params["windowId"] = windowId(row().window);
+        params["windowId"] = windowId(row().window.title);
         params["noScreenshot"] = true;
         return provider.call(method, params);
     }
@@ -80,7 +80,7 @@ TEST_P(ToolkitWindowTest, IsListedAndItsOutlineHoldsItsTextAndControls) {
 
     const auto state = wholeState(wanted.row.window);
     ASSERT_EQ(state["ok"], true) << state.dump();
-    EXPECT_EQ(state["result"]["snapshot"]["window"]["title"], wanted.row.window);
+    EXPECT_EQ(state["result"]["snapshot"]["window"]["title"], wanted.row.window.title);
     const auto tree = treeOf(state["result"]);
     for (const auto& line : wanted.lines)
         EXPECT_TRUE(findLine(tree, line)) << line << " in:\n" << tree;

@@ -13,7 +13,7 @@ namespace {
 
 using desktop_test::eventually;
 
-constexpr const char* movedFactoryTitle = "GTK Widget Factory";
+const ToolkitWindow movedFactory{"GTK Widget Factory", "gtk4_widget_factory"};
 
 class Gtk4AwayFromTheOrigin : public ToolkitTest {
   protected:
@@ -43,10 +43,10 @@ TEST_F(Gtk4AwayFromTheOrigin, ClickByElementFlipsTheCheckBoxItMeans) {
     const auto before = checkButtons();
     ASSERT_GE(before.size(), 2u);
     ASSERT_FALSE(before[1]);
-    const auto box = lineOf(movedFactoryTitle, "^checkbox \\(settable\\) checkbutton, Value: 0");
+    const auto box = lineOf(movedFactory, "^checkbox \\(settable\\) checkbutton, Value: 0");
 
     const auto clicked = provider.call("click", {{"app", query()},
-                                                 {"windowId", windowId(movedFactoryTitle)},
+                                                 {"windowId", windowId(movedFactory.title)},
                                                  {"elementIndex", box.index},
                                                  {"noScreenshot", true}});
     EXPECT_EQ(clicked["ok"], true) << clicked.dump().substr(0, 2000);

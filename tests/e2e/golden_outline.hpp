@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace orvik::e2e {
+
+// A text of this run that an outline can show but that changes from run to
+// run or checkout to checkout (a process id, a folder's path), and what it
+// reads as in a golden file.
+struct OutlineMask {
+    std::string value;
+    std::string placeholder;
+};
+
+// The outline with every occurrence of each mask's value replaced by its
+// placeholder, the masks taken in order; the rest stays as the provider wrote it.
+std::string maskedOutline(std::string treeText, const std::vector<OutlineMask>& masks);
+
+} // namespace orvik::e2e
