@@ -18,8 +18,8 @@ class AtspiProbe {
         : desktop_(desktop), pid_(pid) {}
 
     // The application's elements of an AT-SPI role ("check box"), in
-    // depth-first order: objects with "name", "states", "extents" and, where
-    // the element has them, "value", "text", "selection" and "caret".
+    // depth-first order: objects with "name", "states", "extents", "actions"
+    // and, where the element has them, "value", "text", "selection" and "caret".
     nlohmann::json elements(const std::string& role) const;
     // The elements of that role that show on the screen and take input.
     nlohmann::json enabledShowing(const std::string& role) const;

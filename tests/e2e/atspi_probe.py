@@ -9,9 +9,9 @@ that end-to-end tests check what the provider did without asking it.
 ROLE is an AT-SPI role name ("check box", "slider", "text"). Elements are
 numbered from 0 in depth-first order over the application's whole tree. The
 listing is one JSON array, an object per element: "name", "states" (state
-names), "extents" ([x, y, width, height] on the screen), and where the element
-has them "value", "text", "selection" ([start, end] in characters) and
-"caret".
+names), "extents" ([x, y, width, height] on the screen), "actions" (action
+names), and where the element has them "value", "text", "selection" ([start,
+end] in characters) and "caret".
 """
 
 import json
@@ -47,7 +47,13 @@ def describe(node):
         "name": node.name,
         "states": sorted(pyatspi.stateToString(s) for s in states.getStates()),
         "extents": [extents.x, extents.y, extents.width, extents.height],
+        "actions": [],
     }
+    try:
+        actions = node.queryAction()
+        facts["actions"] = [actions.getName(i) for i in range(actions.nActions)]
+    except NotImplementedError:
+        pass
     try:
         facts["value"] = node.queryValue().currentValue
     except NotImplementedError:

@@ -8,12 +8,19 @@
 
 namespace orvik::e2e {
 
-void EndToEndTest::expectGoldenOutline(const json& result, const std::string& window) const {
+void EndToEndTest::expectGoldenOutline(const json& result, const std::string& window,
+                                       Focus focus) const {
     const auto pid = result["snapshot"]["app"]["pid"].get<pid_t>();
-    const std::vector<OutlineMask> masks{{"(pid " + std::to_string(pid) + ")", "(pid <pid>)"},
-                                         {desktop.variable("ORVIK_DESKTOP_SESSION"), "<session>"},
-                                         {ORVIK_E2E_PAGES, "<pages>"}};
-    testing::expectMatchesGolden(maskedOutline(treeOf(result), masks),
+    const auto tree = treeOf(result);
+    std::vector<OutlineMask> masks;
+    // The sentence follows the outline's last empty line.
+    if (const auto lastBreak = tree.rfind("\n\n");
+        focus == Focus::sharedApplication && lastBreak != std::string::npos)
+        masks.push_back({tree.substr(lastBreak + 2), "<focus left by earlier tests>"});
+    masks.push_back({"(pid " + std::to_string(pid) + ")", "(pid <pid>)"});
+    masks.push_back({desktop.variable("ORVIK_DESKTOP_SESSION"), "<session>"});
+    masks.push_back({ORVIK_E2E_PAGES, "<pages>"});
+    testing::expectMatchesGolden(maskedOutline(tree, masks),
                                  "tests/golden/e2e/" + window + ".outline.txt");
 }
 

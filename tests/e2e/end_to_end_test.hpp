@@ -41,11 +41,18 @@ class EndToEndTest : public ::testing::Test {
     }
     AtspiProbe probe(pid_t pid) const { return AtspiProbe(desktop, pid); }
 
+    // Which application's focus an outline shows: one the test started, or
+    // one of the session's, which every test shares and which keeps the focus
+    // an earlier test gave it (or loses it to a window opened since).
+    enum class Focus { ownApplication, sharedApplication };
     // Compares the outline of a "getAppState" result with
     // tests/golden/e2e/<window>.outline.txt. What changes between runs and
-    // checkouts is masked: the application's "(pid N)" reads "(pid <pid>)",
-    // the session's folder "<session>" and our test pages' folder "<pages>".
-    void expectGoldenOutline(const json& result, const std::string& window) const;
+    // checkouts is masked (maskedOutline): the application's "(pid N)" reads
+    // "(pid <pid>)", the session's folder "<session>" and our test pages'
+    // folder "<pages>"; for a shared application, the closing sentence that
+    // names the focus reads "<focus left by earlier tests>".
+    void expectGoldenOutline(const json& result, const std::string& window,
+                             Focus focus = Focus::ownApplication) const;
 
     // Starts an application of our own inside the session, `environment`
     // setting variables beyond the session's, and waits until AT-SPI shows

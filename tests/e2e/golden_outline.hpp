@@ -14,7 +14,11 @@ struct OutlineMask {
 };
 
 // The outline with every occurrence of each mask's value replaced by its
-// placeholder, the masks taken in order; the rest stays as the provider wrote it.
+// placeholder, the masks taken in order, and without the memory figure
+// Chromium adds to a tab's name (" - Memory usage - 54.7 MB") once it has
+// measured the tab, a few seconds after the page loaded: a live measurement
+// that is there or not depending on when the outline is read. The rest stays
+// as the provider wrote it.
 std::string maskedOutline(std::string treeText, const std::vector<OutlineMask>& masks);
 
 } // namespace orvik::e2e

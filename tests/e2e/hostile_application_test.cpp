@@ -134,7 +134,8 @@ TEST_P(HostileApplicationTest, IsAnsweredWithinBoundsAndTheNextApplicationIsServ
     EXPECT_LT(openDescriptors(providerPid), 200u);
 
     const pid_t factory = desktop.startedPid("widget-factory");
-    expectGoldenOutline(observe(pidQuery(factory)), "gtk3_widget_factory");
+    expectGoldenOutline(observe(pidQuery(factory)), "gtk3_widget_factory",
+                        Focus::sharedApplication);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, HostileApplicationTest, ::testing::ValuesIn(modes()),
@@ -193,7 +194,7 @@ TEST_F(HostileTreeTest, AnImpostorHidesNoApplicationAndIsNeverChosenForItsName) 
         SCOPED_TRACE(query);
         const auto state = observe(query);
         EXPECT_EQ(state["snapshot"]["app"]["pid"], mousepad);
-        expectGoldenOutline(state, "mousepad_note");
+        expectGoldenOutline(state, "mousepad_note", Focus::sharedApplication);
     }
 }
 

@@ -84,7 +84,7 @@ TEST_F(ObservationTest, TheWidgetFactorysOutlineHoldsEveryControlAtSpiShows) {
     const pid_t factory = desktop.startedPid("widget-factory");
     const auto atspi = probe(factory);
     const auto state = observe(pidQuery(factory));
-    expectGoldenOutline(state, "gtk3_widget_factory");
+    expectGoldenOutline(state, "gtk3_widget_factory", Focus::sharedApplication);
     const auto tree = treeOf(state);
     for (const auto& control : factoryControls) {
         SCOPED_TRACE(control.outlineRole + " " + control.name);

@@ -39,7 +39,7 @@ TEST_F(PointerTest, ClickByElementAndByCoordinatesFlipsACheckBox) {
     const auto& unchecked = before[0];
 
     const auto state = observe(pidQuery(factory));
-    expectGoldenOutline(state, "gtk3_widget_factory");
+    expectGoldenOutline(state, "gtk3_widget_factory", Focus::sharedApplication);
     const auto box = findLine(treeOf(state), "^checkbox \\(settable\\) checkbutton, Value: 0$");
     ASSERT_TRUE(box) << treeOf(state);
     const auto pressed = act("click", pidQuery(factory), {{"elementIndex", box->index}});
@@ -62,7 +62,7 @@ TEST_F(PointerTest, SetValueOnTheSliderReadsBack) {
     ASSERT_FALSE(sliders.empty());
     ASSERT_EQ(sliders[0]["value"], 50.0) << sliders.dump();
     const auto state = observe(pidQuery(factory));
-    expectGoldenOutline(state, "gtk3_widget_factory");
+    expectGoldenOutline(state, "gtk3_widget_factory", Focus::sharedApplication);
     const auto slider = findLine(treeOf(state), "^slider \\(settable\\), Value: 50$");
     ASSERT_TRUE(slider) << treeOf(state);
 
@@ -86,7 +86,7 @@ std::vector<double> scrollBarValues(const AtspiProbe& atspi) {
 TEST_F(PointerTest, ScrollMovesTheTextViewsScrollBarAlone) {
     const auto before = scrollBarValues(atspi);
     const auto state = observe(pidQuery(factory));
-    expectGoldenOutline(state, "gtk3_widget_factory");
+    expectGoldenOutline(state, "gtk3_widget_factory", Focus::sharedApplication);
     const auto view = findLine(treeOf(state), "^text entry area \\(settable\\) Lorem ipsum");
     ASSERT_TRUE(view) << treeOf(state);
 

@@ -30,7 +30,7 @@ class EntryTest : public EndToEndTest {
         }
         ASSERT_NE(entry, std::string::npos) << "no empty entry: " << texts.dump();
         const auto state = observe(pidQuery(factory));
-        expectGoldenOutline(state, "gtk3_widget_factory");
+        expectGoldenOutline(state, "gtk3_widget_factory", Focus::sharedApplication);
         const auto line =
             findLine(treeOf(state), "^text field \\(settable\\) Placeholder: Click icon");
         ASSERT_TRUE(line) << treeOf(state);

@@ -36,12 +36,14 @@ namespace {
 // AT-SPI whatever the desktop says, and to reach no network: Firefox through
 // the preferences of its profile, Chromium through its switches. Chromium runs
 // without its sandbox, which needs a user other than root.
-ToolkitApplication firefox(const std::string& page) {
+ToolkitApplication firefox(const std::string& page,
+                           std::pair<std::string, std::string> lateActions = {}) {
     return {
         {"firefox-esr", "--no-remote", "--profile", "{profile}", "file://{pages}/" + page},
         {{"GNOME_ACCESSIBILITY", "1"}, {"MOZ_CRASHREPORTER_DISABLE", "1"}, {"HOME", "{profile}"}},
         "heading",
-        {{"user.js", std::string(ORVIK_E2E_PAGES) + "/firefox-user.js"}}};
+        {{"user.js", std::string(ORVIK_E2E_PAGES) + "/firefox-user.js"}},
+        std::move(lateActions)};
 }
 
 ToolkitApplication chromium(const std::string& page) {
@@ -57,7 +59,7 @@ ToolkitApplication chromium(const std::string& page) {
 } // namespace
 
 const ToolkitApplication& firefoxForm() {
-    static const ToolkitApplication application = firefox("form.html");
+    static const ToolkitApplication application = firefox("form.html", {"entry", "Note"});
     return application;
 }
 
@@ -95,6 +97,16 @@ void ToolkitTest::start(const ToolkitApplication& application) {
     for (const auto& [name, value] : application.environment)
         environment[name] = expanded(value);
     application_ = startApplication(command, application.readyRole, environment);
+    if (const auto& [role, name] = application.lateActions; !role.empty()) {
+        const auto offers = [&] {
+            for (const auto& element : probe(application_->pid()).elements(role))
+                if (element["name"] == name && !element["actions"].empty())
+                    return true;
+            return false;
+        };
+        if (!desktop_test::eventually(offers, std::chrono::seconds(30)))
+            throw std::runtime_error(role + " " + name + " offered no action");
+    }
 }
 
 json ToolkitTest::findWindowId(const std::string& title) {

@@ -23,6 +23,10 @@ struct ToolkitApplication {
     std::string readyRole;
     // Files put into the profile folder first: name there, file copied.
     std::map<std::string, std::string> profileFiles = {};
+    // The AT-SPI role and name of an element that offers its actions only a
+    // moment after it shows (Firefox fills in a text field's): the
+    // application is up once it offers them. Empty: no such element.
+    std::pair<std::string, std::string> lateActions = {};
 };
 
 // Our Qt 5 Widgets program (tests/desktop/qt_widgets_app): a main window
