@@ -8,8 +8,8 @@
 
 namespace orvik::e2e {
 
-void EndToEndTest::expectGoldenOutline(const json& result, const std::string& window,
-                                       Focus focus) const {
+void EndToEndTest::expectGoldenOutline(const json& result, const std::string& window, Focus focus,
+                                       std::source_location caller) const {
     const auto pid = result["snapshot"]["app"]["pid"].get<pid_t>();
     const auto tree = treeOf(result);
     std::vector<OutlineMask> masks;
@@ -21,7 +21,7 @@ void EndToEndTest::expectGoldenOutline(const json& result, const std::string& wi
     masks.push_back({desktop.variable("ORVIK_DESKTOP_SESSION"), "<session>"});
     masks.push_back({ORVIK_E2E_PAGES, "<pages>"});
     testing::expectMatchesGolden(maskedOutline(tree, masks),
-                                 "tests/golden/e2e/" + window + ".outline.txt");
+                                 "tests/golden/e2e/" + window + ".outline.txt", caller);
 }
 
 std::unique_ptr<testing::ChildProcess>

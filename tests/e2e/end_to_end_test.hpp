@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,8 @@ class EndToEndTest : public ::testing::Test {
     // folder "<pages>"; for a shared application, the closing sentence that
     // names the focus reads "<focus left by earlier tests>".
     void expectGoldenOutline(const json& result, const std::string& window,
-                             Focus focus = Focus::ownApplication) const;
+                             Focus focus = Focus::ownApplication,
+                             std::source_location caller = std::source_location::current()) const;
 
     // Starts an application of our own inside the session, `environment`
     // setting variables beyond the session's, and waits until AT-SPI shows

@@ -30,7 +30,9 @@ struct HostileMode {
     bool readable = true;
     // The golden file of the outline of a tree read whole (through the
     // peer's own endpoint); empty where the outline depends on when the
-    // answers come, and at the large sizes.
+    // answers come or on the machine's speed (a wide tree is read up to the
+    // element limit, or less when the read's time runs out first), and at
+    // the large sizes.
     std::string golden = {};
 };
 
@@ -52,7 +54,7 @@ std::vector<HostileMode> modes() {
     return {
         {"flat", "normal", true, golden("flat")},
         {"cycle", "normal", true, golden("cycle")},
-        {sized("wide", "3000", "100000"), "normal", true, golden("wide")},
+        {sized("wide", "3000", "100000")},
         {sized("chain", "300", "10000"), "normal", true, golden("chain")},
         {sized("lattice", "20:20", "100:100"), "normal", true, golden("lattice")},
         {sized("names", "200000", "10000000"), "normal", true, golden("names")},
@@ -149,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, HostileApplicationTest, ::testing::ValuesIn(mode
 
 // The modes a reading cannot defeat show what they hold: the cycle's button
 // once, the first of a wide list's buttons, the text cut with an ellipsis;
-// read through the bus, whole outlines as in their golden files.
+// read through the bus, whole outlines as in their golden files (not the
+// wide list's, which is cut where the read's time runs out on a slow machine).
 using HostileTreeTest = EndToEndTest;
 
 TEST_F(HostileTreeTest, ShowsWhatItHolds) {
@@ -157,11 +160,11 @@ TEST_F(HostileTreeTest, ShowsWhatItHolds) {
         std::string shape;
         std::string line;
         std::size_t count;
-        std::string golden;
+        std::string golden = {};
     };
     for (const auto& expected : std::vector<Expected>{
              {"cycle", "^button Inside", 1, "hostile_cycle"},
-             {"wide:1500", "^button Button 0$", 1, "hostile_wide_1500"},
+             {"wide:1500", "^button Button 0$", 1},
              {"text:3000000", "…", 1, "hostile_text"},
              {"actions", "^button Many", 1, "hostile_actions"},
          }) {
@@ -170,7 +173,8 @@ TEST_F(HostileTreeTest, ShowsWhatItHolds) {
             desktop, {"hostile", "none", "--shape=" + expected.shape});
         ASSERT_TRUE(peer);
         const auto state = observe(pidQuery(peer->pid()));
-        expectGoldenOutline(state, expected.golden);
+        if (!expected.golden.empty())
+            expectGoldenOutline(state, expected.golden);
         const auto tree = treeOf(state);
         EXPECT_EQ(countLines(tree, expected.line), expected.count) << tree.substr(0, 3000);
     }

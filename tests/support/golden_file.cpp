@@ -23,14 +23,16 @@ void writeFile(const std::filesystem::path& file, const std::string& text) {
 
 } // namespace
 
-void expectMatchesGolden(const std::string& actual, const std::string& path) {
+void expectMatchesGolden(const std::string& actual, const std::string& path,
+                         std::source_location caller) {
     const auto file = std::filesystem::path(ORVIK_SOURCE_DIR) / path;
     if (updatingGoldenFiles()) {
         writeFile(file, actual);
         return;
     }
     if (!std::filesystem::exists(file)) {
-        ADD_FAILURE() << "no golden file " << path << " (ORVIK_UPDATE_GOLDEN=1 writes it)";
+        ADD_FAILURE_AT(caller.file_name(), caller.line())
+            << "no golden file " << path << " (ORVIK_UPDATE_GOLDEN=1 writes it)";
         return;
     }
     if (readFile(file.string()) == actual)
@@ -40,8 +42,9 @@ void expectMatchesGolden(const std::string& actual, const std::string& path) {
     writeFile(actualFile, actual);
     const auto difference =
         runToEnd("diff", {"-u", "--label", path, "--label", "actual", file.string(), actualFile});
-    ADD_FAILURE() << "the text differs from " << path << " (ORVIK_UPDATE_GOLDEN=1 rewrites it):\n"
-                  << difference.out << difference.err;
+    ADD_FAILURE_AT(caller.file_name(), caller.line())
+        << "the text differs from " << path << " (ORVIK_UPDATE_GOLDEN=1 rewrites it):\n"
+        << difference.out << difference.err;
 }
 
 } // namespace orvik::testing
