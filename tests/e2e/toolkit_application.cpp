@@ -36,14 +36,14 @@ namespace {
 // AT-SPI whatever the desktop says, and to reach no network: Firefox through
 // the preferences of its profile, Chromium through its switches. Chromium runs
 // without its sandbox, which needs a user other than root.
-ToolkitApplication firefox(const std::string& page,
-                           std::pair<std::string, std::string> lateActions = {}) {
+ToolkitApplication firefox(const std::string& page, std::vector<SettledElement> settled = {}) {
+    settled.push_back({"push button", "Reload"});
     return {
         {"firefox-esr", "--no-remote", "--profile", "{profile}", "file://{pages}/" + page},
         {{"GNOME_ACCESSIBILITY", "1"}, {"MOZ_CRASHREPORTER_DISABLE", "1"}, {"HOME", "{profile}"}},
         "heading",
         {{"user.js", std::string(ORVIK_E2E_PAGES) + "/firefox-user.js"}},
-        std::move(lateActions)};
+        std::move(settled)};
 }
 
 ToolkitApplication chromium(const std::string& page) {
@@ -53,13 +53,15 @@ ToolkitApplication chromium(const std::string& page) {
              "--proxy-server=127.0.0.1:9", "--force-renderer-accessibility", "--disable-gpu",
              "--password-store=basic", "--no-sandbox", "--test-type", "file://{pages}/" + page},
             {{"HOME", "{profile}"}},
-            "heading"};
+            "heading",
+            {},
+            {{"push button", "Reload"}}};
 }
 
 } // namespace
 
 const ToolkitApplication& firefoxForm() {
-    static const ToolkitApplication application = firefox("form.html", {"entry", "Note"});
+    static const ToolkitApplication application = firefox("form.html", {{"entry", "Note", true}});
     return application;
 }
 
@@ -97,15 +99,16 @@ void ToolkitTest::start(const ToolkitApplication& application) {
     for (const auto& [name, value] : application.environment)
         environment[name] = expanded(value);
     application_ = startApplication(command, application.readyRole, environment);
-    if (const auto& [role, name] = application.lateActions; !role.empty()) {
-        const auto offers = [&] {
-            for (const auto& element : probe(application_->pid()).elements(role))
-                if (element["name"] == name && !element["actions"].empty())
+    for (const auto& settled : application.settledWhen) {
+        const auto hasSettled = [&] {
+            for (const auto& element : probe(application_->pid()).elements(settled.role))
+                if (element["name"] == settled.name && hasState(element, "showing") &&
+                    (!settled.offersActions || !element["actions"].empty()))
                     return true;
             return false;
         };
-        if (!desktop_test::eventually(offers, std::chrono::seconds(30)))
-            throw std::runtime_error(role + " " + name + " offered no action");
+        if (!desktop_test::eventually(hasSettled, std::chrono::seconds(30)))
+            throw std::runtime_error(settled.role + " " + settled.name + " did not settle");
     }
 }
 

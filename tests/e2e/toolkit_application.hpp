@@ -13,6 +13,14 @@
 
 namespace orvik::e2e {
 
+// An element whose state tells that an application has settled after it
+// showed: the element shows, and offers actions where `offersActions` is set.
+struct SettledElement {
+    std::string role; // its AT-SPI role
+    std::string name;
+    bool offersActions = false;
+};
+
 // A program of one toolkit and what it needs to show its tree on AT-SPI. In
 // the command and the environment, "{profile}" names a fresh folder of the
 // test's own and "{pages}" the folder of our test pages.
@@ -23,10 +31,10 @@ struct ToolkitApplication {
     std::string readyRole;
     // Files put into the profile folder first: name there, file copied.
     std::map<std::string, std::string> profileFiles = {};
-    // The AT-SPI role and name of an element that offers its actions only a
-    // moment after it shows (Firefox fills in a text field's): the
-    // application is up once it offers them. Empty: no such element.
-    std::pair<std::string, std::string> lateActions = {};
+    // Elements that settle a moment after the application shows (a browser
+    // shows Stop for Reload while its page loads; Firefox fills in a text
+    // field's actions late): the application is up once each has settled.
+    std::vector<SettledElement> settledWhen = {};
 };
 
 // Our Qt 5 Widgets program (tests/desktop/qt_widgets_app): a main window
