@@ -96,6 +96,11 @@ const NodeFacts* AttributeNodeMemo::answered(const Element& element, NodeFactSet
     return &slot->facts;
 }
 
+NodeFactSet AttributeNodeMemo::asked(const Element& element) const {
+    const auto found = memos_.find(element);
+    return found == memos_.end() ? NodeFactSet{} : found->second->facts.asked;
+}
+
 bool AttributeNodeMemo::advertises(AttributeCalls& calls, const Element& element, ElementMemo& memo,
                                    const char* name) {
     // A fact of several reads may meet the deadline between them.

@@ -28,6 +28,8 @@ class AttributeNodeMemo {
     // What is known of the element when every fact of `wanted` has been
     // asked, or nothing more may be asked; null when a read would ask.
     const NodeFacts* answered(const Element& element, NodeFactSet wanted);
+    // The facts of the element asked so far.
+    NodeFactSet asked(const Element& element) const;
     bool outOfTime();
     std::int64_t unansweredReads() const { return unansweredReads_; }
 

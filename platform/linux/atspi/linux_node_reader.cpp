@@ -1,6 +1,7 @@
 #include "linux/atspi/linux_node_reader.hpp"
 
 #include "linux/atspi/linux_accessibility.hpp"
+#include "linux/atspi/read_ahead_requests.hpp"
 #include "linux/atspi/thread_calls.hpp"
 
 #include <vector>
@@ -28,6 +29,14 @@ void LinuxNodeReader::readAll(std::span<const platform::NodeRequest> requests) {
         return;
     }
     service_.runReads([&](ThreadCalls& calls) {
+        // Everything the batch is about to ask goes out first, so that the
+        // applications answer while the reads work through earlier answers.
+        for (const auto* request : unknown) {
+            if (const auto ref = objectOf(request->element); ref.succeeded()) {
+                readFactsAheadOf(calls.context(), *ref.value(),
+                                 request->wanted.without(memo_.asked(request->element)));
+            }
+        }
         for (const auto* request : unknown) {
             memo_.read(calls, request->element, request->wanted);
         }

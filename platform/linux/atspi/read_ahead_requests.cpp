@@ -34,35 +34,39 @@ void readFilterFactsAheadOf(ServiceContext& context, std::span<const AccessibleR
     }
 }
 
-void readAheadOf(ServiceContext& context, std::span<const AccessibleRef> objects) {
+void readFactsAheadOf(ServiceContext& context, const AccessibleRef& ref,
+                      platform::NodeFactSet wanted) {
+    using platform::NodeFact;
     if (!context.bulkFacts) {
         return;
     }
-    for (const auto& ref : objects) {
-        AccessibleObject object = context.object(ref);
-        const auto& known = object.knownFacts();
-        if (!known.name) {
-            sendAhead(context, nameRequest(ref));
-        }
-        if (!known.description) {
-            sendAhead(context, descriptionRequest(ref));
-        }
-        if (!known.children) {
-            sendAhead(context, childrenRequest(ref));
-        }
-        if (!known.screenExtents && object.hasInterface(atspi_name::componentInterface)) {
-            sendAhead(context, screenExtentsRequest(ref));
-        }
-        // Nearly every object with actions has one at least.
-        if (object.hasInterface(atspi_name::actionInterface)) {
-            sendAhead(context, actionCountRequest(ref));
-            sendAhead(context, actionNameRequest(ref, 0));
-        }
+    AccessibleObject object = context.object(ref);
+    const auto& known = object.knownFacts();
+    if (wanted.contains(NodeFact::title) && !known.name) {
+        sendAhead(context, nameRequest(ref));
+    }
+    if (wanted.contains(NodeFact::description) && !known.description) {
+        sendAhead(context, descriptionRequest(ref));
+    }
+    if ((wanted.contains(NodeFact::children) || wanted.contains(NodeFact::rows)) &&
+        !known.children) {
+        sendAhead(context, childrenRequest(ref));
+    }
+    if (wanted.contains(NodeFact::frame) && !known.screenExtents &&
+        object.hasInterface(atspi_name::componentInterface)) {
+        sendAhead(context, screenExtentsRequest(ref));
+    }
+    // Nearly every object with actions has one at least.
+    if (wanted.contains(NodeFact::actions) && object.hasInterface(atspi_name::actionInterface)) {
+        sendAhead(context, actionCountRequest(ref));
+        sendAhead(context, actionNameRequest(ref, 0));
+    }
+    if (wanted.contains(NodeFact::value)) {
         sendAhead(context, valueRequest(object));
-        // An entry's placeholder is one of its attributes.
-        if (isTextEntry(object)) {
-            sendAhead(context, attributesRequest(ref));
-        }
+    }
+    // An entry's placeholder is one of its attributes.
+    if (wanted.contains(NodeFact::placeholderValue) && isTextEntry(object)) {
+        sendAhead(context, attributesRequest(ref));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "linux/atspi/service_context.hpp"
+#include "platform/node_facts.hpp"
 
 #include <span>
 
@@ -16,10 +17,11 @@ namespace orvik::linux_desktop {
 // interfaces (known from the table for most objects).
 void readFilterFactsAheadOf(ServiceContext& context, std::span<const AccessibleRef> objects);
 
-// What a snapshot reads of each child it keeps once it reaches it: its name
-// and description where the table lacks them, its children, extents, actions
-// and value.
-void readAheadOf(ServiceContext& context, std::span<const AccessibleRef> objects);
+// What a node read of `wanted` is about to ask of the object: its name and
+// description where the table lacks them, its children, extents, actions,
+// value and attributes, as far as `wanted` needs them.
+void readFactsAheadOf(ServiceContext& context, const AccessibleRef& object,
+                      platform::NodeFactSet wanted);
 
 // The children of each showing object, for a search that goes down through
 // the showing ones.

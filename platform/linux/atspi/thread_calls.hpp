@@ -16,6 +16,8 @@ class ThreadCalls final : public platform::AttributeCalls {
   public:
     explicit ThreadCalls(ServiceContext& context) : context_(context) {}
 
+    ServiceContext& context() const { return context_; }
+
     platform::AXResult<std::vector<std::string>>
     attributeNames(const platform::Element& element) override;
     platform::AXResult<platform::Value> attributeValue(const platform::Element& element,

@@ -17,10 +17,8 @@ bool hasRole(AccessibleObject& object, AtspiRole role) {
     return number.succeeded() && *number.value() == static_cast<std::uint32_t>(role);
 }
 
-// The children a list keeps, as elements. A snapshot that lists children goes
-// on to read each of them.
+// The children a list keeps, as elements.
 AXResult<Value> keptElements(ServiceContext& context, const std::vector<AccessibleRef>& kept) {
-    readAheadOf(context, kept);
     std::vector<Element> elements;
     for (const auto& child : kept) {
         elements.push_back(context.elementFor(child));

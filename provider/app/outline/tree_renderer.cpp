@@ -32,7 +32,7 @@ constexpr int plainTextProbeDepth = 4;
 // What every line is made of, whatever the role.
 constexpr platform::NodeFactSet lineFacts =
     NodeFact::roleDescription | NodeFact::title | NodeFact::description | NodeFact::value |
-    NodeFact::url | NodeFact::actions | NodeFact::placeholderValue | NodeFact::frame;
+    NodeFact::url | NodeFact::actions | NodeFact::placeholderValue;
 
 std::string joinedWithSpaces(const std::vector<std::string>& texts) {
     std::string joined;
@@ -144,7 +144,7 @@ void TreeRenderer::visit(const platform::Element& element, std::int64_t depth, b
         pushChildren(read->children, depth);
         return;
     }
-    emit(element, depth, read->node, read->frame);
+    emit(element, depth, read->node);
     pushChildrenOf(*read, depth + 1);
 }
 
@@ -198,17 +198,18 @@ std::optional<TreeRenderer::ReadElement> TreeRenderer::readElement(const platfor
     }
     const auto name = SnapshotRenderHeuristics::displayName(node);
     const bool inert = SnapshotRenderHeuristics::meaningfulActions(node.rawActions, role).empty();
-    auto frame = reader_.absoluteFrame(element);
     node.traits = reader_.traitsFor(element, role);
     node.webAreaDepth = webAreaDepth(role, ancestors_);
     if ((role == ax_role::group || role == ax_role::unknown) && !name && inert &&
         node.traits.empty())
         node.summary = groupSummary(element);
-    return ReadElement{std::move(node), std::move(children), frame};
+    return ReadElement{std::move(node), std::move(children)};
 }
 
 void TreeRenderer::emit(const platform::Element& element, std::int64_t depth,
-                        const core::SnapshotRenderNode& node, std::optional<Rect> frame) {
+                        const core::SnapshotRenderNode& node) {
+    // Only an element with a line needs its frame: an elided wrapper is never asked.
+    auto frame = reader_.absoluteFrame(element);
     const auto index = nextIndex_++;
     const auto line = SnapshotRenderHeuristics::line(index, node);
     lines_.push_back(std::string(static_cast<std::size_t>(depth), '\t') + line);
@@ -263,8 +264,12 @@ platform::NodeFactSet TreeRenderer::elementFacts(const std::string& role, bool u
     // Text under text needs only to show whether it holds more.
     if (underText && role == ax_role::staticText)
         return NodeFact::children;
-    return AXSnapshotReader::primaryChildrenFacts(role) | lineFacts |
-           AXSnapshotReader::traitFacts(role) | AXSnapshotReader::secureTextFacts(role);
+    auto wanted = AXSnapshotReader::primaryChildrenFacts(role) | lineFacts |
+                  AXSnapshotReader::traitFacts(role) | AXSnapshotReader::secureTextFacts(role);
+    // Only a wrapper may be elided; everything else gets a line and its frame.
+    if (!SnapshotRenderHeuristics::mayElide(role))
+        wanted |= NodeFact::frame;
+    return wanted;
 }
 
 void TreeRenderer::readAhead(const std::vector<platform::Element>& children,

@@ -79,12 +79,10 @@ class TreeRenderer {
         bool underText = false;
     };
 
-    // What an element read answered: its render node and primary children,
-    // and its frame in global coordinates.
+    // What an element read answered: its render node and primary children.
     struct ReadElement {
         core::SnapshotRenderNode node;
         std::vector<platform::Element> children;
-        std::optional<Rect> frame;
     };
 
     // Reads the element, then gives it its line and schedules its children.
@@ -96,7 +94,7 @@ class TreeRenderer {
     std::optional<ReadElement> readElement(const platform::Element& element, bool underText);
     // The element's numbered line, its record and, when focused, the focus.
     void emit(const platform::Element& element, std::int64_t depth,
-              const core::SnapshotRenderNode& node, std::optional<Rect> frame);
+              const core::SnapshotRenderNode& node);
     // Schedules the children of an element that has a line, at `depth`.
     void pushChildrenOf(const ReadElement& read, std::int64_t depth);
     // Puts the element (of `role`) on the ancestor path until the work pushed

@@ -29,10 +29,14 @@ bool showsItsContent(const SnapshotRenderNode& node, const std::optional<std::st
 
 } // namespace
 
+bool SnapshotRenderHeuristics::mayElide(std::string_view role) {
+    return role == ax_role::group || role == ax_role::unknown;
+}
+
 bool SnapshotRenderHeuristics::shouldElide(const SnapshotRenderNode& node) {
     // Inside web content, a wrapper around several children usually groups them meaningfully.
-    return (node.role == ax_role::group || node.role == ax_role::unknown) && !displayName(node) &&
-           node.traits.empty() && meaningfulActions(node.rawActions, node.role).empty() &&
+    return mayElide(node.role) && !displayName(node) && node.traits.empty() &&
+           meaningfulActions(node.rawActions, node.role).empty() &&
            !nonEmptySanitized(node.summary) && (!node.webAreaDepth || node.childCount < 2);
 }
 

@@ -54,6 +54,8 @@ class SnapshotRenderHeuristics {
 
     // Whether an anonymous, inert wrapper gets no line of its own (its children take its place).
     static bool shouldElide(const SnapshotRenderNode& node);
+    // Whether an element of the role can be elided at all (a wrapper's role).
+    static bool mayElide(std::string_view role);
 
     // Whether the element's children are not walked because the element already says enough.
     static bool shouldSuppressChildren(const SnapshotRenderNode& node);
