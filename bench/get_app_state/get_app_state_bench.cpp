@@ -1,15 +1,29 @@
-// "getAppState" of gtk3-widget-factory through the provider's request handling
-// on the Linux backend, beside a full pyatspi walk of the same window, in one
-// run on a private desktop:
-//   ORVIK_DESKTOP_SESSION_DIR=DIR get_app_state_bench
-// (scripts/desktop-session.sh start DIR). Each iteration answers one
-// "getAppState" (timed) and then lets the pyatspi script walk the window once
-// (timed by the script itself), so that both see the same load. Counters:
-// D-Bus calls per snapshot and per walk, median times, and their ratios.
+// "getAppState" through the provider's request handling on the Linux backend,
+// beside a full pyatspi walk of the same window, in one run on a private
+// desktop, for three windows:
+//   widget_factory  gtk3-widget-factory, which the session started (without
+//                   and with the screenshot);
+//   big_tree        our GTK 3 window of a 5,000-row tree view of 4 columns and
+//                   300 buttons (big_tree_app), started by the benchmark;
+//   firefox_page    Firefox ESR on our page of about 3,000 elements
+//                   (tests/e2e/pages/big.html), with a fresh profile and off
+//                   the network, started by the benchmark.
+// Run it on a running session (scripts/desktop-session.sh start DIR):
+//   ORVIK_DESKTOP_SESSION_DIR=DIR get_app_state_bench [--benchmark_filter=big_tree]
+// Each iteration answers one "getAppState" (timed); in the first iterations
+// the pyatspi script then walks the window once (timed by the script
+// itself), so that both see the same load: in every iteration for the widget
+// factory, once for the tree view (a walk of its 20,000 cells takes minutes)
+// and three times for the page. Counters: median, lowest and highest time of
+// a snapshot, D-Bus calls per snapshot and per walk, the outline's element
+// count and whether a limit cut it short, the walks' median time, and the
+// ratios of both.
 #include "desktop/desktop_session.hpp"
 #include "desktop_provider.hpp"
-#include "linux/atspi/bulk_facts.hpp"
-#include "pyatspi_walker.hpp"
+#include "e2e/toolkit_launch.hpp"
+#include "observed_window.hpp"
+#include "support/child_process.hpp"
+#include "support/temporary_folder.hpp"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -18,9 +32,8 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <limits>
 #include <memory>
-#include <stdexcept>
-#include <thread>
 #include <vector>
 
 namespace orvik::bench {
@@ -28,50 +41,64 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// One provider and one walking script for all benchmarks of the run.
-struct Comparison {
-    Comparison() {
-        const auto pid = session.startedPid("widget-factory");
-        application = "pid:" + std::to_string(pid);
-        // The window the provider observes is the one the script walks.
-        const auto response = getAppState(true);
-        const auto title = response.at("snapshot").at("window").at("title").get<std::string>();
-        walker = std::make_unique<PyatspiWalker>(session, pid, title);
-        // The first walk also asks every object for its interfaces, which
-        // libatspi keeps for the object's life; the runs measure later walks.
-        coldWalk = walker->walk();
-    }
-
-    // Answers "getAppState" for the widget factory and checks that it succeeded.
-    nlohmann::json getAppState(bool withScreenshot) {
-        lastSnapshotStart = Clock::now();
-        const auto line = provider.answer(provider.requestLine(
-            "getAppState", {{"app", application}, {"noScreenshot", !withScreenshot}}));
-        auto response = nlohmann::json::parse(line);
-        if (!response.at("ok").get<bool>())
-            throw std::runtime_error("getAppState failed: " + line);
-        return response.at("result");
-    }
-
-    // Lets the accessibility service's bulk-facts table of the last request age
-    // out, so that every timed request reads the application afresh as one
-    // after an action would, instead of reusing the previous request's table.
-    void waitUntilTableExpired() const {
-        std::this_thread::sleep_until(lastSnapshotStart + linux_desktop::BulkFacts::maximumAge +
-                                      std::chrono::milliseconds(10));
-    }
-
+// One provider on the session for all benchmarks of the run.
+struct Desktop {
     desktop_test::DesktopSession session;
     DesktopProvider provider{session};
-    std::string application;
-    Clock::time_point lastSnapshotStart;
-    std::unique_ptr<PyatspiWalker> walker;
-    WalkFigures coldWalk;
 };
 
-Comparison& comparison() {
-    static Comparison instance;
+Desktop& desktop() {
+    static Desktop instance;
     return instance;
+}
+
+// An application the benchmark starts on the session and ends with the run,
+// and its window.
+class StartedApplication {
+  public:
+    StartedApplication(const e2e::ToolkitApplication& application, const std::string& readyText,
+                       std::chrono::seconds patience) {
+        auto& [session, provider] = desktop();
+        const auto launch = e2e::prepareLaunch(application, profile_.path());
+        testing::ChildOptions options;
+        options.environment.insert(session.variables().begin(), session.variables().end());
+        options.environment.insert(launch.environment.begin(), launch.environment.end());
+        application_ = std::make_unique<testing::ChildProcess>(
+            launch.command.front(),
+            std::vector<std::string>(launch.command.begin() + 1, launch.command.end()), options);
+        window_ = std::make_unique<ObservedWindow>(provider, session, application_->pid(),
+                                                   readyText, patience);
+    }
+
+    ObservedWindow& window() { return *window_; }
+
+  private:
+    // Outlives the application, which may write into it until it ends.
+    testing::TemporaryFolder profile_;
+    std::unique_ptr<testing::ChildProcess> application_;
+    std::unique_ptr<ObservedWindow> window_;
+};
+
+ObservedWindow& widgetFactory() {
+    auto& [session, provider] = desktop();
+    static ObservedWindow window(provider, session, session.startedPid("widget-factory"), "",
+                                 std::chrono::seconds(30));
+    return window;
+}
+
+// Its first "getAppState" that succeeds reads the whole tree view once.
+ObservedWindow& bigTree() {
+    static StartedApplication application({{ORVIK_BIG_TREE_PROGRAM}, {}, "table cell"},
+                                          "Row 1 col 1", std::chrono::minutes(3));
+    return application.window();
+}
+
+// Firefox builds the page's accessible tree in one piece once the document
+// has loaded, so that the first heading in the outline shows all of it.
+ObservedWindow& firefoxPage() {
+    static StartedApplication application(e2e::firefox("big.html"), "Section 1",
+                                          std::chrono::minutes(1));
+    return application.window();
 }
 
 double median(std::vector<double> values) {
@@ -89,48 +116,74 @@ double mean(const std::vector<double>& values) {
     return values.empty() ? 0 : sum / static_cast<double>(values.size());
 }
 
-// Argument: 1 with the screenshot, 0 without.
-void BM_GetAppStateBesidePyatspiWalk(benchmark::State& state) {
+constexpr int walkEveryIteration = std::numeric_limits<int>::max();
+
+// Times "getAppState" of the window every iteration and walks it with pyatspi
+// after the first `walks` of them. Argument: 1 with the screenshot, 0 without.
+void BM_GetAppStateBesidePyatspiWalk(benchmark::State& state, ObservedWindow& (*observed)(),
+                                     int walks) {
     const bool withScreenshot = state.range(0) != 0;
-    auto& c = comparison();
+    auto& window = observed();
+    auto& provider = desktop().provider;
     std::vector<double> snapshotMs, snapshotCalls, walkMs, walkCalls;
-    double elements = 0, nodes = 0;
+    double elements = 0, truncated = 0, nodes = 0;
     for (auto _ : state) {
-        c.waitUntilTableExpired();
-        const auto callsBefore = c.provider.accessibilityCalls();
+        window.waitUntilTableExpired();
+        const auto callsBefore = provider.accessibilityCalls();
         const auto started = Clock::now();
-        const auto result = c.getAppState(withScreenshot);
+        const auto result = window.getAppState(withScreenshot);
         const std::chrono::duration<double> took = Clock::now() - started;
         state.SetIterationTime(took.count());
         snapshotMs.push_back(took.count() * 1000);
-        snapshotCalls.push_back(static_cast<double>(c.provider.accessibilityCalls() - callsBefore));
+        snapshotCalls.push_back(static_cast<double>(provider.accessibilityCalls() - callsBefore));
         if (result.at("screenshot").is_null() == withScreenshot)
             return state.SkipWithError("the screenshot was not as asked");
-        elements = result.at("snapshot").at("elementCount").get<double>();
+        const auto& snapshot = result.at("snapshot");
+        elements = snapshot.at("elementCount").get<double>();
+        truncated = snapshot.at("truncation").at("truncated").get<bool>() ? 1 : 0;
 
-        const auto walk = c.walker->walk();
-        walkMs.push_back(walk.seconds * 1000);
-        walkCalls.push_back(static_cast<double>(walk.dbusCalls));
-        nodes = static_cast<double>(walk.nodes);
+        if (static_cast<int>(walkMs.size()) < walks) {
+            const auto walk = window.walker().walk();
+            walkMs.push_back(walk.seconds * 1000);
+            walkCalls.push_back(static_cast<double>(walk.dbusCalls));
+            nodes = static_cast<double>(walk.nodes);
+        }
     }
     const double ourMedian = median(snapshotMs);
     const double walkMedian = median(walkMs);
     state.counters["ms median"] = ourMedian;
+    state.counters["ms min"] = *std::min_element(snapshotMs.begin(), snapshotMs.end());
+    state.counters["ms max"] = *std::max_element(snapshotMs.begin(), snapshotMs.end());
     state.counters["calls/snapshot"] = mean(snapshotCalls);
     state.counters["elements"] = elements;
+    state.counters["truncated"] = truncated;
+    state.counters["pyatspi walks"] = static_cast<double>(walkMs.size());
     state.counters["pyatspi ms median"] = walkMedian;
     state.counters["pyatspi calls/walk"] = mean(walkCalls);
     state.counters["pyatspi nodes"] = nodes;
-    state.counters["pyatspi cold ms"] = c.coldWalk.seconds * 1000;
-    state.counters["pyatspi cold calls"] = static_cast<double>(c.coldWalk.dbusCalls);
+    state.counters["pyatspi cold ms"] = window.coldWalk().seconds * 1000;
+    state.counters["pyatspi cold calls"] = static_cast<double>(window.coldWalk().dbusCalls);
     state.counters["time ratio"] = walkMedian > 0 ? ourMedian / walkMedian : 0;
     state.counters["calls ratio"] = mean(walkCalls) > 0 ? mean(snapshotCalls) / mean(walkCalls) : 0;
 }
-BENCHMARK(BM_GetAppStateBesidePyatspiWalk)
+BENCHMARK_CAPTURE(BM_GetAppStateBesidePyatspiWalk, widget_factory, widgetFactory,
+                  walkEveryIteration)
     ->ArgName("screenshot")
     ->Arg(0)
     ->Arg(1)
     ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GetAppStateBesidePyatspiWalk, big_tree, bigTree, 1)
+    ->ArgName("screenshot")
+    ->Arg(0)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GetAppStateBesidePyatspiWalk, firefox_page, firefoxPage, 3)
+    ->ArgName("screenshot")
+    ->Arg(0)
+    ->Iterations(10)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -2,7 +2,6 @@
 
 #include "desktop/x_tools.hpp"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <stdexcept>
@@ -30,36 +29,6 @@ const ToolkitApplication& gtk4WidgetFactory() {
     return application;
 }
 
-namespace {
-
-// A browser showing one of our pages. Both are made to offer their tree on
-// AT-SPI whatever the desktop says, and to reach no network: Firefox through
-// the preferences of its profile, Chromium through its switches. Chromium runs
-// without its sandbox, which needs a user other than root.
-ToolkitApplication firefox(const std::string& page, std::vector<SettledElement> settled = {}) {
-    settled.push_back({"push button", "Reload"});
-    return {
-        {"firefox-esr", "--no-remote", "--profile", "{profile}", "file://{pages}/" + page},
-        {{"GNOME_ACCESSIBILITY", "1"}, {"MOZ_CRASHREPORTER_DISABLE", "1"}, {"HOME", "{profile}"}},
-        "heading",
-        {{"user.js", std::string(ORVIK_E2E_PAGES) + "/firefox-user.js"}},
-        std::move(settled)};
-}
-
-ToolkitApplication chromium(const std::string& page) {
-    return {{"chromium", "--user-data-dir={profile}", "--no-first-run",
-             "--no-default-browser-check", "--disable-background-networking",
-             "--disable-component-update", "--disable-sync", "--disable-default-apps",
-             "--proxy-server=127.0.0.1:9", "--force-renderer-accessibility", "--disable-gpu",
-             "--password-store=basic", "--no-sandbox", "--test-type", "file://{pages}/" + page},
-            {{"HOME", "{profile}"}},
-            "heading",
-            {},
-            {{"push button", "Reload"}}};
-}
-
-} // namespace
-
 const ToolkitApplication& firefoxForm() {
     static const ToolkitApplication application = firefox("form.html", {{"entry", "Note", true}});
     return application;
@@ -81,24 +50,8 @@ const ToolkitApplication& chromiumList() {
 }
 
 void ToolkitTest::start(const ToolkitApplication& application) {
-    const auto expanded = [&](std::string text) {
-        for (const auto& [name, value] :
-             {std::pair<std::string, std::string>{"{profile}", profile_.path().string()},
-              {"{pages}", ORVIK_E2E_PAGES}}) {
-            for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at))
-                text.replace(at, name.size(), value);
-        }
-        return text;
-    };
-    for (const auto& [name, source] : application.profileFiles)
-        std::filesystem::copy_file(source, profile_.path() / name);
-    std::vector<std::string> command;
-    for (const auto& part : application.command)
-        command.push_back(expanded(part));
-    std::map<std::string, std::string> environment;
-    for (const auto& [name, value] : application.environment)
-        environment[name] = expanded(value);
-    application_ = startApplication(command, application.readyRole, environment);
+    const auto launch = prepareLaunch(application, profile_.path());
+    application_ = startApplication(launch.command, application.readyRole, launch.environment);
     for (const auto& settled : application.settledWhen) {
         const auto hasSettled = [&] {
             for (const auto& element : probe(application_->pid()).elements(settled.role))

@@ -4,47 +4,22 @@
 // drives it, and where a test sees their effects outside the provider.
 
 #include "e2e/end_to_end_test.hpp"
+#include "e2e/toolkit_launch.hpp"
 #include "support/temporary_folder.hpp"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace orvik::e2e {
 
-// An element whose state tells that an application has settled after it
-// showed: the element shows, and offers actions where `offersActions` is set.
-struct SettledElement {
-    std::string role; // its AT-SPI role
-    std::string name;
-    bool offersActions = false;
-};
-
-// A program of one toolkit and what it needs to show its tree on AT-SPI. In
-// the command and the environment, "{profile}" names a fresh folder of the
-// test's own and "{pages}" the folder of our test pages.
-struct ToolkitApplication {
-    std::vector<std::string> command;
-    std::map<std::string, std::string> environment;
-    // An AT-SPI role of which an element shows once the application is up.
-    std::string readyRole;
-    // Files put into the profile folder first: name there, file copied.
-    std::map<std::string, std::string> profileFiles = {};
-    // Elements that settle a moment after the application shows (a browser
-    // shows Stop for Reload while its page loads; Firefox fills in a text
-    // field's actions late): the application is up once each has settled.
-    std::vector<SettledElement> settledWhen = {};
-};
-
 // Our Qt 5 Widgets program (tests/desktop/qt_widgets_app): a main window
 // "Qt Widgets Main" and a plain top-level widget "Qt Widgets Form".
 const ToolkitApplication& qtWidgets();
 // GTK 4's widget factory, window "GTK Widget Factory".
 const ToolkitApplication& gtk4WidgetFactory();
-// Firefox ESR and Chromium with fresh profiles, kept off the network, showing
-// our page of a form, prose with links and a table (tests/e2e/pages/form.html)
-// or our page of a long list (list.html).
+// The browsers on our page of a form, prose with links and a table
+// (tests/e2e/pages/form.html) or our page of a long list (list.html).
 const ToolkitApplication& firefoxForm();
 const ToolkitApplication& firefoxList();
 const ToolkitApplication& chromiumForm();
