@@ -34,6 +34,7 @@
 #include <csignal>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace orvik::bench {
@@ -86,10 +87,12 @@ ObservedWindow& widgetFactory() {
     return window;
 }
 
-// Its first "getAppState" that succeeds reads the whole tree view once.
+// GTK builds its accessible objects from the widgets when asked, and the
+// window shows all of its widgets at once, so that the first "getAppState"
+// that succeeds reads all of it.
 ObservedWindow& bigTree() {
-    static StartedApplication application({{ORVIK_BIG_TREE_PROGRAM}, {}, "table cell"},
-                                          "Row 1 col 1", std::chrono::minutes(3));
+    static StartedApplication application({{ORVIK_BIG_TREE_PROGRAM}, {}, "table cell"}, "",
+                                          std::chrono::minutes(1));
     return application.window();
 }
 
@@ -123,7 +126,13 @@ constexpr int walkEveryIteration = std::numeric_limits<int>::max();
 void BM_GetAppStateBesidePyatspiWalk(benchmark::State& state, ObservedWindow& (*observed)(),
                                      int walks) {
     const bool withScreenshot = state.range(0) != 0;
-    auto& window = observed();
+    ObservedWindow* started = nullptr;
+    try {
+        started = &observed();
+    } catch (const std::runtime_error& error) {
+        return state.SkipWithError(error.what());
+    }
+    auto& window = *started;
     auto& provider = desktop().provider;
     std::vector<double> snapshotMs, snapshotCalls, walkMs, walkCalls;
     double elements = 0, truncated = 0, nodes = 0;
@@ -166,26 +175,25 @@ void BM_GetAppStateBesidePyatspiWalk(benchmark::State& state, ObservedWindow& (*
     state.counters["time ratio"] = walkMedian > 0 ? ourMedian / walkMedian : 0;
     state.counters["calls ratio"] = mean(walkCalls) > 0 ? mean(snapshotCalls) / mean(walkCalls) : 0;
 }
+// Every window's iterations are timed by hand, in milliseconds.
+void timedSnapshots(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("screenshot")->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
 BENCHMARK_CAPTURE(BM_GetAppStateBesidePyatspiWalk, widget_factory, widgetFactory,
                   walkEveryIteration)
-    ->ArgName("screenshot")
+    ->Apply(timedSnapshots)
     ->Arg(0)
     ->Arg(1)
-    ->Iterations(20)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Iterations(20);
 BENCHMARK_CAPTURE(BM_GetAppStateBesidePyatspiWalk, big_tree, bigTree, 1)
-    ->ArgName("screenshot")
+    ->Apply(timedSnapshots)
     ->Arg(0)
-    ->Iterations(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Iterations(3);
 BENCHMARK_CAPTURE(BM_GetAppStateBesidePyatspiWalk, firefox_page, firefoxPage, 3)
-    ->ArgName("screenshot")
+    ->Apply(timedSnapshots)
     ->Arg(0)
-    ->Iterations(10)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+    ->Iterations(10);
 
 } // namespace
 } // namespace orvik::bench
