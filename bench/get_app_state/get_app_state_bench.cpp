@@ -18,6 +18,7 @@
 // a snapshot, D-Bus calls per snapshot and per walk, the outline's element
 // count and whether a limit cut it short, the walks' median time, and the
 // ratios of both.
+#include "agent_load/percentile.hpp"
 #include "desktop/desktop_session.hpp"
 #include "desktop_provider.hpp"
 #include "e2e/toolkit_launch.hpp"
@@ -104,14 +105,6 @@ ObservedWindow& firefoxPage() {
     return application.window();
 }
 
-double median(std::vector<double> values) {
-    if (values.empty())
-        return 0;
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
-
 double mean(const std::vector<double>& values) {
     double sum = 0;
     for (const double value : values)
@@ -158,8 +151,8 @@ void BM_GetAppStateBesidePyatspiWalk(benchmark::State& state, ObservedWindow& (*
             nodes = static_cast<double>(walk.nodes);
         }
     }
-    const double ourMedian = median(snapshotMs);
-    const double walkMedian = median(walkMs);
+    const double ourMedian = percentile(snapshotMs, 0.5);
+    const double walkMedian = percentile(walkMs, 0.5);
     state.counters["ms median"] = ourMedian;
     state.counters["ms min"] = *std::min_element(snapshotMs.begin(), snapshotMs.end());
     state.counters["ms max"] = *std::max_element(snapshotMs.begin(), snapshotMs.end());
