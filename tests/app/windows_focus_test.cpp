@@ -145,7 +145,7 @@ TEST_F(WindowsFocusTest, RecoveryWithoutIdentifierOrWindowsStillSleeps) {
 struct SettleCase {
     const char* name;
     bool hasElement = true;               // the application has an accessibility window
-    std::optional<std::int64_t> number{}; // its "AXWindowNumber"
+    std::optional<std::int64_t> number{}; // its ax_attribute::windowNumber
     bool coveredByAnother = false;        // another application's window is in front of it
     std::optional<long> raisedAfterQuestions{};
     bool frontKnown = true;

@@ -46,7 +46,7 @@ class AXSnapshotReader final {
 
     // A text fact: trimmed string (absent when blank) or a URL's absolute string.
     std::optional<std::string> text(const platform::Element& element, platform::NodeFact fact);
-    // The role, "AXUnknown" when the element reports none.
+    // The role, ax_role::unknown when the element reports none.
     std::string role(const platform::Element& element);
     std::vector<std::string> actions(const platform::Element& element);
     std::optional<Rect> absoluteFrame(const platform::Element& element);

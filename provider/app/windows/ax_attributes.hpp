@@ -63,7 +63,7 @@ std::optional<platform::Element> elementAttribute(platform::Accessibility& ax,
 // absent when either cannot be read as a point or a size.
 std::optional<Rect> absoluteFrame(platform::Accessibility& ax, const platform::Element& element);
 
-// The window server's number of the window ("AXWindowNumber"), when the
+// The window server's number of the window (ax_attribute::windowNumber), when the
 // element reports one that is exactly such a number.
 std::optional<std::uint32_t> windowNumber(platform::Accessibility& ax,
                                           const platform::Element& window);
