@@ -267,6 +267,9 @@ TEST_F(OutlineReaderTest, TablesWalkAtMostTwentyRowsPreferringVisibleOnes) {
     ASSERT_EQ(visible.size(), 20u);
     EXPECT_EQ(visible.front(), "t-r100");
     EXPECT_EQ(visible.back(), "t-r119");
+    // Rows past the twentieth visible one are not asked for their frames.
+    EXPECT_EQ(desktop.callCount("t-r499", sim::CallKind::attributeValue, ax_attribute::position),
+              0);
     EXPECT_EQ(ids(table("u", 30, std::nullopt, 50)).back(), "u-r19");
     EXPECT_EQ(ids(table("v", 30, Rect{100, 5000, 400, 100}, 50)).front(), "v-r0");
 

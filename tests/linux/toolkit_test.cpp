@@ -78,5 +78,18 @@ TEST(WindowRelativePositions, AreGtk4sOnly) {
     }
 }
 
+TEST(ManagedDescendantsFocus, FollowsTheContainerInGtk3Only) {
+    struct Case {
+        Toolkit toolkit;
+        bool onlyWithContainer;
+    };
+    for (const auto& [toolkit, onlyWithContainer] :
+         {Case{gtk3, true}, Case{{"gtk", "3.22.0"}, true}, Case{gtk4, false},
+          Case{{"gtk", "30.1"}, false}, Case{qt5, false}, Case{gecko, false}, Case{{}, false}}) {
+        EXPECT_EQ(focusesManagedDescendantsOnlyWithContainer(toolkit), onlyWithContainer)
+            << toolkit.name << " " << toolkit.version;
+    }
+}
+
 } // namespace
 } // namespace orvik::linux_desktop

@@ -3,6 +3,7 @@
 #include "common/ax_names.hpp"
 #include "linux/atspi/element_values.hpp"
 #include "linux/atspi/read_ahead_requests.hpp"
+#include "linux/atspi/toolkit.hpp"
 #include "linux/atspi/toolkit_origin.hpp"
 #include "linux/atspi/tree_shape.hpp"
 #include "platform/accessibility.hpp"
@@ -184,6 +185,12 @@ AXResult<Value> focusedElement(ServiceContext& context, AccessibleObject& applic
         if (!context.shows(current) && current.ref() != *window) {
             continue;
         }
+        // A view's thousands of cells need not be searched where they can
+        // hold the focus only while the view, just found without it, has it.
+        if (current.hasState(ATSPI_STATE_MANAGES_DESCENDANTS) &&
+            focusesManagedDescendantsOnlyWithContainer(context.toolkitOf(current))) {
+            continue;
+        }
         const auto& kids = current.children();
         if (kids.succeeded()) {
             readChildrenAheadOf(context, *kids.value());
@@ -363,7 +370,7 @@ const std::vector<Attribute>& attributes() {
          [](AccessibleObject& o) {
              return roleIsOneOf(o, {ax_role::list, ax_role::table, ax_role::outline});
          },
-         [](ServiceContext& c, AccessibleObject& o) { return childElements(c, o, always); }},
+         [](ServiceContext& c, AccessibleObject& o) { return childElements(c, o, nullptr); }},
         {ax_attribute::window, [](AccessibleObject& o) { return isObject(o) && !isWindow(o); },
          enclosingWindow},
         {ax_attribute::windows, [](AccessibleObject& o) { return !isObject(o); },

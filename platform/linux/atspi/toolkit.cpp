@@ -9,17 +9,22 @@ namespace orvik::linux_desktop {
 namespace {
 
 constexpr std::string_view gtk = "gtk";
+constexpr std::string_view gtk3Version = "3.";
 constexpr std::string_view gtk4Version = "4.";
 // The prefixes of the type names of GTK's and libadwaita's widgets.
 constexpr std::string_view gtkTypePrefix = "Gtk";
 constexpr std::string_view adwaitaTypePrefix = "Adw";
 
-// GTK 4, whose quirks the rules below follow.
-bool isGtk4(const Toolkit& toolkit) {
-    const bool isGtk = std::ranges::equal(toolkit.name, gtk, [](char a, char b) {
+bool isGtk(const Toolkit& toolkit, std::string_view majorVersion) {
+    const bool named = std::ranges::equal(toolkit.name, gtk, [](char a, char b) {
         return std::tolower(static_cast<unsigned char>(a)) == b;
     });
-    return isGtk && toolkit.version.starts_with(gtk4Version);
+    return named && toolkit.version.starts_with(majorVersion);
+}
+
+// GTK 4, whose quirks most rules below follow.
+bool isGtk4(const Toolkit& toolkit) {
+    return isGtk(toolkit, gtk4Version);
 }
 
 } // namespace
@@ -30,6 +35,10 @@ bool isShown(bool showing, bool visible, const Toolkit& toolkit) {
 
 bool reportsWindowRelativePositions(const Toolkit& toolkit) {
     return isGtk4(toolkit);
+}
+
+bool focusesManagedDescendantsOnlyWithContainer(const Toolkit& toolkit) {
+    return isGtk(toolkit, gtk3Version);
 }
 
 bool isTypeNameStandIn(std::string_view name, const Toolkit& toolkit) {

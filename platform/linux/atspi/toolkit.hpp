@@ -26,4 +26,10 @@ bool isTypeNameStandIn(std::string_view name, const Toolkit& toolkit);
 // its window even when asked for the screen's: GTK 4 does.
 bool reportsWindowRelativePositions(const Toolkit& toolkit);
 
+// Whether an object under one that manages its descendants (a tree view's
+// cells) can be FOCUSED only while that container is too. GTK 3 marks the
+// cell at a view's cursor FOCUSED only while the view has the focus, and
+// marks the view FOCUSED then as well.
+bool focusesManagedDescendantsOnlyWithContainer(const Toolkit& toolkit);
+
 } // namespace orvik::linux_desktop

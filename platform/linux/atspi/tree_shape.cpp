@@ -42,6 +42,11 @@ AXResult<Value> childElements(ServiceContext& context, AccessibleObject& object,
     if (!kids.succeeded()) {
         return AXResult<Value>::failed(kids.error());
     }
+    // Every child kept needs no fact of any, which matters for a view's
+    // thousands of cells.
+    if (!keep) {
+        return keptElements(context, window.of(*kids.value()));
+    }
     readFilterFactsAheadOf(context, ListWindow{0, window.end()}.of(*kids.value()));
     std::vector<AccessibleRef> kept;
     for (const auto& child : *kids.value()) {
@@ -58,8 +63,7 @@ AXResult<Value> childElements(ServiceContext& context, AccessibleObject& object,
 
 AXResult<Value> treeChildren(ServiceContext& context, AccessibleObject& object, ListWindow window) {
     if (object.isApplicationRoot()) {
-        return childElements(
-            context, object, [](AccessibleObject&) { return true; }, window);
+        return childElements(context, object, nullptr, window);
     }
     if (hasRole(object, ATSPI_ROLE_PAGE_TAB)) {
         return AXResult<Value>::ok(Value(std::vector<Element>{}));

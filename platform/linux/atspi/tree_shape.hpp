@@ -31,8 +31,8 @@ struct ListWindow {
 // The object `ref` as an element; noValue for the null object.
 platform::AXResult<platform::Value> elementValue(ServiceContext& context, const AccessibleRef& ref);
 
-// The children of the object that pass `keep`, as elements; children past
-// the window are not read.
+// The children of the object that pass `keep` (all, when it is empty), as
+// elements; children past the window are not read.
 platform::AXResult<platform::Value>
 childElements(ServiceContext& context, AccessibleObject& object,
               const std::function<bool(AccessibleObject&)>& keep, ListWindow window = {});

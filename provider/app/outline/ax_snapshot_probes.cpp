@@ -39,6 +39,10 @@ constexpr std::array plainTextRoles = {ax_role::group, ax_role::unknown, ax_role
 constexpr std::array snippetRoles = {ax_role::staticText, ax_role::link};
 
 constexpr std::size_t maxRowsWalked = 20;
+// Frames read past the rows a visible-row scan still needs, in its first
+// chunk: a few rows above the parent's frame need not cost a second batch.
+constexpr std::size_t visibleRowsLookAhead = 12;
+constexpr std::size_t largestFrameBatch = 1024;
 constexpr std::size_t snippetCharacterLimit = 80;
 constexpr std::array secureTextWords = {"secure", "password", "passcode", "verification code",
                                         "one-time code"};
@@ -177,7 +181,7 @@ std::vector<platform::Element> AXSnapshotReader::primaryChildren(const platform:
             const auto all = *rows;
             std::vector<platform::Element> chosen;
             if (auto frame = absoluteFrame(element))
-                chosen = visibleRows(all, *frame, windowBounds);
+                chosen = visibleRows(all, *frame, windowBounds, maxRowsWalked);
             const auto& list = chosen.empty() ? all : chosen;
             return {list.begin(), list.begin() + std::min(list.size(), maxRowsWalked)};
         }
@@ -187,13 +191,26 @@ std::vector<platform::Element> AXSnapshotReader::primaryChildren(const platform:
 
 std::vector<platform::Element>
 AXSnapshotReader::visibleRows(const std::vector<platform::Element>& rows, const Rect& parentFrame,
-                              const Rect& windowBounds) {
+                              const Rect& windowBounds, std::size_t limit) {
     const auto parent = movedBy(parentFrame, windowBounds);
     std::vector<platform::Element> visible;
-    for (const auto& row : rows)
-        if (auto frame = absoluteFrame(row);
-            frame && core::rectsIntersect(movedBy(*frame, windowBounds), parent))
-            visible.push_back(row);
+    // Frames are asked a chunk at a time, each chunk twice the last, so that a
+    // table scrolled to its top costs a few more frames than it shows, and one
+    // scrolled far down still costs one batch per doubling.
+    std::size_t chunk = limit + visibleRowsLookAhead;
+    for (std::size_t begin = 0; begin < rows.size() && visible.size() < limit; begin += chunk) {
+        if (begin > 0)
+            chunk = std::min(chunk * 2, largestFrameBatch);
+        const auto end = std::min(rows.size(), begin + chunk);
+        std::vector<platform::NodeRequest> requests;
+        for (auto i = begin; i < end; ++i)
+            requests.push_back({rows[i], NodeFact::frame});
+        readAll(requests);
+        for (auto i = begin; i < end && visible.size() < limit; ++i)
+            if (auto frame = absoluteFrame(rows[i]);
+                frame && core::rectsIntersect(movedBy(*frame, windowBounds), parent))
+                visible.push_back(rows[i]);
+    }
     return visible;
 }
 

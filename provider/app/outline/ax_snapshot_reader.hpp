@@ -79,9 +79,11 @@ class AXSnapshotReader final {
                                                    const Rect& windowBounds);
     // The facts primaryChildren reads of an element of `role`, before any of its rows.
     static platform::NodeFactSet primaryChildrenFacts(const std::string& role);
-    // The rows, in order, whose frame intersects the parent's frame.
+    // The first `limit` rows, in order, whose frame intersects the parent's
+    // frame; rows past them are not asked.
     std::vector<platform::Element> visibleRows(const std::vector<platform::Element>& rows,
-                                               const Rect& parentFrame, const Rect& windowBounds);
+                                               const Rect& parentFrame, const Rect& windowBounds,
+                                               std::size_t limit);
     // The text of a row or cell: its snippets joined by spaces.
     std::optional<std::string> rowTextSummary(const platform::Element& element,
                                               const std::string& role);
