@@ -14,9 +14,11 @@ class FakeDesktopWindows : public DesktopWindows {
     std::optional<std::uint32_t> matchingWindow;
     std::optional<ClientGeometry> geometry;
     std::vector<std::uint32_t> activated;
+    int matchingAsked = 0;
 
     std::optional<pid_t> ownerAt(Point) override { return owner; }
     std::optional<std::uint32_t> windowMatching(pid_t, const Rect&, const std::string&) override {
+        ++matchingAsked;
         return matchingWindow;
     }
     std::string title(std::uint32_t window) override {

@@ -33,6 +33,7 @@ class ScriptedDesktop {
     }
 
     LinuxAccessibility& ax() { return ax_; }
+    FakeDesktopWindows& windows() { return windows_; }
     sim::VirtualClock& clock() { return clock_; }
     AccessiblePeer& peer() { return peer_; }
     Element application() { return ax_.applicationElement(peer_.pid()); }
@@ -115,6 +116,27 @@ TEST(HermeticAccessibility, TheApplicationAndItsWindowAreFoundOnThePrivateBus) {
     EXPECT_EQ(desktop.text(desktop.application(), ax_attribute::title), "scripted-app");
     EXPECT_EQ(desktop.text(desktop.window(), ax_attribute::role), ax_role::window);
     EXPECT_EQ(desktop.text(desktop.window(), ax_attribute::title), "Scripted");
+}
+
+// The X window stack is read for a window once while its facts stand, not
+// once per attribute that needs its X window.
+TEST(HermeticAccessibility, AWindowsXWindowIsLookedUpOncePerGeneration) {
+    ScriptedDesktop desktop(windowHolding({}, {}));
+    desktop.windows().matchingWindow = 77;
+    const auto window = desktop.window();
+    for (int i = 0; i < 3; ++i) {
+        const auto number = desktop.ax().attributeValue(window, ax_attribute::windowNumber);
+        ASSERT_TRUE(number.succeeded());
+        EXPECT_EQ(*number.value()->get<std::int64_t>(), 77);
+        EXPECT_TRUE(desktop.ax().attributeValue(window, ax_attribute::minimized).succeeded());
+    }
+    EXPECT_EQ(desktop.windows().matchingAsked, 1);
+    // Activating the window changes the desktop: the next read looks again.
+    ASSERT_EQ(desktop.ax().setAttributeValue(window, ax_attribute::main, Value(true)),
+              AXError::success);
+    const auto askedAfterActivating = desktop.windows().matchingAsked;
+    EXPECT_TRUE(desktop.ax().attributeValue(window, ax_attribute::windowNumber).succeeded());
+    EXPECT_EQ(desktop.windows().matchingAsked, askedAfterActivating + 1);
 }
 
 // What the platform's attributes say of the facts a bridge reports.

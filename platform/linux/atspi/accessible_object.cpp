@@ -92,6 +92,11 @@ AccessibleObject::toolkitOrigin(const std::function<AXResult<Point>()>& find) {
     return once(facts_->toolkitOrigin, find);
 }
 
+const AXResult<std::uint32_t>&
+AccessibleObject::xWindow(const std::function<AXResult<std::uint32_t>()>& find) {
+    return once(facts_->xWindow, find);
+}
+
 const AXResult<IntegerQuad>& AccessibleObject::screenExtents() {
     return once(facts_->screenExtents,
                 [&] { return ask<IntegerQuad>(bus_, screenExtentsRequest(ref_)); });

@@ -62,6 +62,10 @@ class AccessibleObject {
     // from, found by `find` when first asked and kept like the extents.
     const platform::AXResult<Point>&
     toolkitOrigin(const std::function<platform::AXResult<Point>()>& find);
+    // Of a top-level object: its X window, found by `find` when first asked
+    // and kept like the extents.
+    const platform::AXResult<std::uint32_t>&
+    xWindow(const std::function<platform::AXResult<std::uint32_t>()>& find);
     // What is known of the object without asking.
     const ObjectFacts& knownFacts() const { return *facts_; }
     // The accessibility role, subrole and role description (table of roles).

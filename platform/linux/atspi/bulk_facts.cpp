@@ -33,6 +33,7 @@ ObjectFacts ObjectFacts::of(const TableItem& item) {
                       std::nullopt,
                       std::nullopt,
                       std::nullopt,
+                      std::nullopt,
                       std::nullopt};
     // A leaf needs no call for its children. The count is what the children
     // call would list, except below an object that manages its descendants

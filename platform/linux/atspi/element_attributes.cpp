@@ -450,16 +450,21 @@ AXResult<AccessibleRef> topLevelOf(ServiceContext& context, AccessibleObject& ob
 }
 
 std::optional<std::uint32_t> xWindowOf(ServiceContext& context, AccessibleObject& object) {
-    const pid_t pid = context.directory.pidOf(context.bus, object.ref().busName);
-    if (pid <= 0) {
-        return std::nullopt;
-    }
-    // As reported: a toolkit that reports positions in its window still
-    // reports the window's size, and its title decides where they do not match.
-    const auto frame = reportedFrame(object);
-    const auto& name = object.name();
-    return context.windows.windowMatching(pid, frame.value().value_or(Rect{}),
-                                          name.value().value_or(std::string()));
+    const auto& window = object.xWindow([&]() -> AXResult<std::uint32_t> {
+        const pid_t pid = context.directory.pidOf(context.bus, object.ref().busName);
+        if (pid <= 0) {
+            return AXResult<std::uint32_t>::failed(AXError::noValue);
+        }
+        // As reported: a toolkit that reports positions in its window still
+        // reports the window's size, and its title decides where they do not match.
+        const auto frame = reportedFrame(object);
+        const auto& name = object.name();
+        const auto matching = context.windows.windowMatching(pid, frame.value().value_or(Rect{}),
+                                                             name.value().value_or(std::string()));
+        return matching ? AXResult<std::uint32_t>::ok(*matching)
+                        : AXResult<std::uint32_t>::failed(AXError::noValue);
+    });
+    return window.succeeded() ? std::optional(*window.value()) : std::nullopt;
 }
 
 AXError activateWindow(ServiceContext& context, AccessibleObject& window) {
