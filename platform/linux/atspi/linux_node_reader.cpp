@@ -30,7 +30,15 @@ void LinuxNodeReader::readAll(std::span<const platform::NodeRequest> requests) {
     }
     service_.runReads([&](ThreadCalls& calls) {
         // Everything the batch is about to ask goes out first, so that the
-        // applications answer while the reads work through earlier answers.
+        // applications answer while the reads work through earlier answers:
+        // what every read asks first, then what each request wants.
+        std::vector<AccessibleRef> objects;
+        for (const auto* request : unknown) {
+            if (const auto ref = objectOf(request->element); ref.succeeded()) {
+                objects.push_back(*ref.value());
+            }
+        }
+        readAttributeFactsAheadOf(calls.context(), objects);
         for (const auto* request : unknown) {
             if (const auto ref = objectOf(request->element); ref.succeeded()) {
                 readFactsAheadOf(calls.context(), *ref.value(),

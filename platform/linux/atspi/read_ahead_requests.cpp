@@ -13,9 +13,10 @@ void sendAhead(ServiceContext& context, const MessagePtr& request) {
     }
 }
 
-} // namespace
-
-void readFilterFactsAheadOf(ServiceContext& context, std::span<const AccessibleRef> objects) {
+// The states, role and interfaces of each object the table lacks, and with
+// `description` its description too.
+void readOwnFactsAheadOf(ServiceContext& context, std::span<const AccessibleRef> objects,
+                         bool description) {
     if (!context.bulkFacts) {
         return;
     }
@@ -31,7 +32,20 @@ void readFilterFactsAheadOf(ServiceContext& context, std::span<const AccessibleR
         if (!known.interfaces) {
             sendAhead(context, interfacesRequest(ref));
         }
+        if (description && !known.description) {
+            sendAhead(context, descriptionRequest(ref));
+        }
     }
+}
+
+} // namespace
+
+void readFilterFactsAheadOf(ServiceContext& context, std::span<const AccessibleRef> objects) {
+    readOwnFactsAheadOf(context, objects, false);
+}
+
+void readAttributeFactsAheadOf(ServiceContext& context, std::span<const AccessibleRef> objects) {
+    readOwnFactsAheadOf(context, objects, true);
 }
 
 void readFactsAheadOf(ServiceContext& context, const AccessibleRef& ref,

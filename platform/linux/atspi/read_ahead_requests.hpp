@@ -17,6 +17,11 @@ namespace orvik::linux_desktop {
 // interfaces (known from the table for most objects).
 void readFilterFactsAheadOf(ServiceContext& context, std::span<const AccessibleRef> objects);
 
+// What finding any attribute of an object asks first: the facts above and
+// its description (which some roles' names derive from). Objects the table
+// leaves out (a view's cells) otherwise cost a wait per fact.
+void readAttributeFactsAheadOf(ServiceContext& context, std::span<const AccessibleRef> objects);
+
 // What a node read of `wanted` is about to ask of the object: its name and
 // description where the table lacks them, its children, extents, actions,
 // value and attributes, as far as `wanted` needs them.
