@@ -122,8 +122,12 @@ TEST(HermeticAccessibility, TheApplicationAndItsWindowAreFoundOnThePrivateBus) {
 // once per attribute that needs its X window.
 TEST(HermeticAccessibility, AWindowsXWindowIsLookedUpOncePerGeneration) {
     ScriptedDesktop desktop(windowHolding({}, {}));
-    desktop.windows().matchingWindow = 77;
     const auto window = desktop.window();
+    // A window not found yet is looked for again: it may be mapped meanwhile.
+    EXPECT_EQ(desktop.ax().attributeValue(window, ax_attribute::windowNumber).error(),
+              AXError::noValue);
+    desktop.windows().matchingWindow = 77;
+    desktop.windows().matchingAsked = 0;
     for (int i = 0; i < 3; ++i) {
         const auto number = desktop.ax().attributeValue(window, ax_attribute::windowNumber);
         ASSERT_TRUE(number.succeeded());

@@ -94,7 +94,11 @@ AccessibleObject::toolkitOrigin(const std::function<AXResult<Point>()>& find) {
 
 const AXResult<std::uint32_t>&
 AccessibleObject::xWindow(const std::function<AXResult<std::uint32_t>()>& find) {
-    return once(facts_->xWindow, find);
+    // A window not found yet may be mapped by the next time it is asked.
+    if (!facts_->xWindow || !facts_->xWindow->succeeded()) {
+        facts_->xWindow = find();
+    }
+    return *facts_->xWindow;
 }
 
 const AXResult<IntegerQuad>& AccessibleObject::screenExtents() {

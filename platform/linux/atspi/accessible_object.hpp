@@ -63,7 +63,7 @@ class AccessibleObject {
     const platform::AXResult<Point>&
     toolkitOrigin(const std::function<platform::AXResult<Point>()>& find);
     // Of a top-level object: its X window, found by `find` when first asked
-    // and kept like the extents.
+    // and, once found, kept like the extents.
     const platform::AXResult<std::uint32_t>&
     xWindow(const std::function<platform::AXResult<std::uint32_t>()>& find);
     // What is known of the object without asking.

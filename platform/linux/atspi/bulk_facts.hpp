@@ -52,9 +52,9 @@ struct ObjectFacts {
     // from (toolkit_origin.hpp), found when first asked, so that a snapshot
     // looks for its X window once rather than once per element.
     std::optional<platform::AXResult<Point>> toolkitOrigin;
-    // Of a top-level object: its X window, found when first asked, so that a
-    // snapshot reads the X window stack for it once rather than once per
-    // attribute that needs it.
+    // Of a top-level object: its X window, once found, so that a snapshot
+    // reads the X window stack for it once rather than once per attribute
+    // that needs it.
     std::optional<platform::AXResult<std::uint32_t>> xWindow;
 
     static ObjectFacts of(const TableItem& item);
