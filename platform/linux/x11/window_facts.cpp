@@ -2,11 +2,14 @@
 
 #include "linux/process/proc_files.hpp"
 #include "linux/x11/ewmh_names.hpp"
+#include "linux/x11/x_request_batch.hpp"
 
 #include <X11/Xatom.h>
 #include <X11/extensions/XRes.h>
 #include <algorithm>
+#include <array>
 #include <map>
+#include <span>
 
 namespace orvik::linux_desktop {
 
@@ -28,22 +31,25 @@ std::uint32_t resourceOwner(Display* display, Window window) {
     return pid;
 }
 
-std::vector<std::string> atomNames(WindowServerConnection::Access& x, Window window,
-                                   const char* property) {
+// Four margins (left, right, top, bottom); absent for other than four items.
+std::optional<FrameExtents> extentsOf(const std::optional<std::vector<std::uint32_t>>& extents) {
+    if (!extents || extents->size() != 4)
+        return std::nullopt;
+    return FrameExtents{double((*extents)[0]), double((*extents)[1]), double((*extents)[2]),
+                        double((*extents)[3])};
+}
+
+std::vector<std::string> atomNames(WindowServerConnection::Access& x,
+                                   const std::optional<RawProperty>& property) {
     std::vector<std::string> names;
-    for (auto atom : itemsProperty(x.display(), window, x.atom(property))
-                         .value_or(std::vector<std::uint32_t>{}))
+    for (auto atom : itemsOf(property).value_or(std::vector<std::uint32_t>{}))
         names.push_back(x.atomName(atom));
     return names;
 }
 
-std::string text(WindowServerConnection::Access& x, Window window, const char* property) {
-    return textProperty(x.display(), window, x.atom(property)).value_or("");
-}
-
 // WM_CLASS holds the instance and the class, each ended by a NUL.
-std::string windowClass(WindowServerConnection::Access& x, Window window) {
-    const std::string both = text(x, window, x_atom::wmClass);
+std::string windowClass(const std::optional<RawProperty>& property) {
+    const std::string both = textOf(property).value_or("");
     const auto end = both.find('\0');
     if (end == std::string::npos)
         return {};
@@ -51,73 +57,91 @@ std::string windowClass(WindowServerConnection::Access& x, Window window) {
     return rest.substr(0, rest.find('\0'));
 }
 
-// The window's area in root coordinates with its attributes.
-std::optional<Rect> rootBoundsOf(WindowServerConnection::Access& x, Window window,
-                                 const XWindowAttributes& attributes) {
-    int rootX = 0;
-    int rootY = 0;
-    Window child = None;
-    if (!XTranslateCoordinates(x.display(), window, x.root(), 0, 0, &rootX, &rootY, &child))
-        return std::nullopt;
-    return Rect{double(rootX), double(rootY), double(attributes.width), double(attributes.height)};
+std::optional<std::uint32_t> firstItem(const std::optional<RawProperty>& property) {
+    const auto items = itemsOf(property);
+    return items && !items->empty() ? std::optional(items->front()) : std::nullopt;
 }
 
-std::optional<StackedWindow> factsWithin(WindowServerConnection::Access& x, Window window,
-                                         Window topLevel) {
+// A client (or a window standing for itself) and the child of the root that holds it.
+struct HeldWindow {
+    Window window = None;
+    Window topLevel = None;
+};
+
+// The properties read of every window, in this order.
+constexpr std::array windowProperties = {
+    x_atom::frameExtents, x_atom::wmPid,         x_atom::wmClass,
+    x_atom::netWmName,    x_atom::wmName,        x_atom::windowType,
+    x_atom::state,        x_atom::windowOpacity, x_atom::gtkApplicationId,
+};
+
+// The facts of each window, all asked at once; absent for one that has gone.
+std::vector<std::optional<StackedWindow>> factsWithin(WindowServerConnection::Access& x,
+                                                      std::span<const HeldWindow> held) {
     Display* display = x.display();
-    XWindowAttributes client;
-    XWindowAttributes frame;
-    if (!XGetWindowAttributes(display, window, &client) ||
-        !XGetWindowAttributes(display, topLevel, &frame))
-        return std::nullopt;
-    const auto bounds = rootBoundsOf(x, window, client);
-    if (!bounds)
-        return std::nullopt;
-    StackedWindow stacked;
-    stacked.topLevel = topLevel;
-    XWindowFacts& facts = stacked.facts;
-    facts.window = static_cast<std::uint32_t>(window);
-    facts.clientBounds = *bounds;
-    facts.frameExtents = extentsProperty(x, window, x_atom::frameExtents);
-    // Viewable: the window and every window holding it are mapped (a window
-    // manager may keep the frame of a minimised client mapped).
-    facts.viewable = client.map_state == IsViewable && frame.map_state == IsViewable;
-    facts.overrideRedirect = client.override_redirect;
-    if (auto pid = itemsProperty(display, window, x.atom(x_atom::wmPid)); pid && !pid->empty())
-        facts.netWmPid = pid->front();
-    if (facts.netWmPid == 0)
-        facts.resourcePid = resourceOwner(display, window);
-    facts.wmClass = windowClass(x, window);
-    facts.netWmName = text(x, window, x_atom::netWmName);
-    facts.wmName = text(x, window, x_atom::wmName);
-    facts.windowTypes = atomNames(x, window, x_atom::windowType);
-    facts.states = atomNames(x, window, x_atom::state);
-    if (auto opacity = itemsProperty(display, window, x.atom(x_atom::windowOpacity));
-        opacity && !opacity->empty())
-        facts.opacity = opacity->front();
-    stacked.gtkApplicationId = text(x, window, x_atom::gtkApplicationId);
-    return stacked;
+    std::vector<Window> placed;
+    std::vector<PropertyRequest> asked;
+    for (const auto& [window, topLevel] : held) {
+        placed.push_back(window);
+        placed.push_back(topLevel);
+        for (const char* property : windowProperties)
+            asked.push_back({window, x.atom(property)});
+    }
+    const auto places = readPlaces(display, placed);
+    const auto properties = readProperties(display, asked);
+    std::vector<std::optional<StackedWindow>> found;
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        const auto& client = places[2 * i];
+        const auto& frame = places[2 * i + 1];
+        if (!client || !frame) {
+            found.emplace_back();
+            continue;
+        }
+        const auto property = [&](const char* name) -> const std::optional<RawProperty>& {
+            const auto at = std::find(windowProperties.begin(), windowProperties.end(), name);
+            return properties[i * windowProperties.size() +
+                              static_cast<std::size_t>(at - windowProperties.begin())];
+        };
+        StackedWindow stacked;
+        stacked.topLevel = held[i].topLevel;
+        XWindowFacts& facts = stacked.facts;
+        facts.window = static_cast<std::uint32_t>(held[i].window);
+        facts.clientBounds = Rect{double(client->rootX), double(client->rootY),
+                                  double(client->width), double(client->height)};
+        facts.frameExtents = extentsOf(itemsOf(property(x_atom::frameExtents)));
+        // Viewable: the window and every window holding it are mapped (a window
+        // manager may keep the frame of a minimised client mapped).
+        facts.viewable = client->viewable && frame->viewable;
+        facts.overrideRedirect = client->overrideRedirect;
+        facts.netWmPid = firstItem(property(x_atom::wmPid)).value_or(0);
+        if (facts.netWmPid == 0)
+            facts.resourcePid = resourceOwner(display, held[i].window);
+        facts.wmClass = windowClass(property(x_atom::wmClass));
+        facts.netWmName = textOf(property(x_atom::netWmName)).value_or("");
+        facts.wmName = textOf(property(x_atom::wmName)).value_or("");
+        facts.windowTypes = atomNames(x, property(x_atom::windowType));
+        facts.states = atomNames(x, property(x_atom::state));
+        facts.opacity = firstItem(property(x_atom::windowOpacity));
+        stacked.gtkApplicationId = textOf(property(x_atom::gtkApplicationId)).value_or("");
+        found.push_back(std::move(stacked));
+    }
+    return found;
 }
 
 } // namespace
 
 std::optional<FrameExtents> extentsProperty(WindowServerConnection::Access& x, Window window,
                                             const char* property) {
-    auto extents = itemsProperty(x.display(), window, x.atom(property));
-    if (!extents || extents->size() != 4)
-        return std::nullopt;
-    return FrameExtents{double((*extents)[0]), double((*extents)[1]), double((*extents)[2]),
-                        double((*extents)[3])};
+    return extentsOf(itemsProperty(x.display(), window, x.atom(property)));
 }
 
 std::optional<ClientGeometry> clientGeometry(WindowServerConnection::Access& x, Window window) {
-    XWindowAttributes attributes;
-    if (!XGetWindowAttributes(x.display(), window, &attributes))
+    const auto place = readPlaces(x.display(), {&window, 1}).front();
+    if (!place)
         return std::nullopt;
-    const auto bounds = rootBoundsOf(x, window, attributes);
-    if (!bounds)
-        return std::nullopt;
-    return ClientGeometry{*bounds, extentsProperty(x, window, x_atom::gtkFrameExtents)};
+    return ClientGeometry{Rect{double(place->rootX), double(place->rootY), double(place->width),
+                               double(place->height)},
+                          extentsProperty(x, window, x_atom::gtkFrameExtents)};
 }
 
 Rect StackedWindow::frame() const {
@@ -141,35 +165,49 @@ std::vector<StackedWindow> stackedWindows(WindowServerConnection::Access& x) {
     const bool managedDesktop = windowManagerRuns(x);
     std::map<Window, Window> clientOfTopLevel;
     if (managedDesktop) {
-        for (auto client : itemsProperty(display, x.root(), x.atom(x_atom::clientList))
-                               .value_or(std::vector<std::uint32_t>{})) {
-            if (auto topLevel = topLevelWindow(display, client))
-                clientOfTopLevel.emplace(*topLevel, client);
-        }
+        const auto listed = itemsProperty(display, x.root(), x.atom(x_atom::clientList))
+                                .value_or(std::vector<std::uint32_t>{});
+        const std::vector<Window> clients(listed.begin(), listed.end());
+        const auto topLevels = topLevelWindows(display, clients);
+        for (std::size_t i = 0; i < clients.size(); ++i)
+            if (topLevels[i])
+                clientOfTopLevel.emplace(*topLevels[i], clients[i]);
     }
-    std::vector<StackedWindow> windows;
     auto children = childWindows(display, x.root());
     std::reverse(children.begin(), children.end());
     const auto kinds = windowKinds(display, children);
+    // Each window of the stacking order that may be listed, whether it is a
+    // managed client and whether it is listed only with an owner (an
+    // override-redirect window: an open menu); their facts are then asked all at once.
+    std::vector<HeldWindow> held;
+    std::vector<bool> managed;
+    std::vector<bool> needsOwner;
     for (std::size_t i = 0; i < children.size(); ++i) {
         const Window child = children[i];
         const auto& kind = kinds[i];
         if (!kind || kind->inputOnly)
             continue;
         if (auto client = clientOfTopLevel.find(child); client != clientOfTopLevel.end()) {
-            if (auto facts = factsWithin(x, client->second, child)) {
-                facts->managed = true;
-                windows.push_back(std::move(*facts));
-            }
+            held.push_back({client->second, child});
+            managed.push_back(true);
+            needsOwner.push_back(false);
             continue;
         }
         if (!kind->viewable)
             continue;
         if (!kind->overrideRedirect && managedDesktop)
             continue; // the window manager's own windows
-        if (auto facts = factsWithin(x, child, child);
-            facts && (!kind->overrideRedirect || facts->owner() != 0))
-            windows.push_back(std::move(*facts));
+        held.push_back({child, child});
+        managed.push_back(false);
+        needsOwner.push_back(kind->overrideRedirect);
+    }
+    auto facts = factsWithin(x, held);
+    std::vector<StackedWindow> windows;
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        if (!facts[i] || (needsOwner[i] && facts[i]->owner() == 0))
+            continue;
+        facts[i]->managed = managed[i];
+        windows.push_back(std::move(*facts[i]));
     }
     return windows;
 }
@@ -178,7 +216,8 @@ std::optional<StackedWindow> windowFacts(WindowServerConnection::Access& x, Wind
     auto topLevel = topLevelWindow(x.display(), window);
     if (!topLevel)
         return std::nullopt;
-    auto facts = factsWithin(x, window, *topLevel);
+    const HeldWindow held{window, *topLevel};
+    auto facts = std::move(factsWithin(x, {&held, 1}).front());
     if (facts) {
         auto clients = itemsProperty(x.display(), x.root(), x.atom(x_atom::clientList));
         facts->managed = clients && std::find(clients->begin(), clients->end(),

@@ -1,5 +1,7 @@
 #include "linux/x11/x_display.hpp"
 
+#include "linux/x11/x_request_batch.hpp"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib-xcb.h>
 #include <xcb/xcb.h>
@@ -14,27 +16,6 @@ namespace {
 // call below checks what it received instead, so the errors carry no news.
 int ignoreError(Display*, XErrorEvent*) {
     return 0;
-}
-
-struct PropertyData {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    std::unique_ptr<unsigned char, int (*)(void*)> data{nullptr, XFree};
-};
-
-std::optional<PropertyData> readProperty(Display* display, Window window, Atom property) {
-    PropertyData result;
-    unsigned long bytesAfter = 0;
-    unsigned char* data = nullptr;
-    // The whole value in one request: ~0 asks for as many 32-bit units as there are.
-    const int status =
-        XGetWindowProperty(display, window, property, 0, ~0L, False, AnyPropertyType, &result.type,
-                           &result.format, &result.count, &bytesAfter, &data);
-    result.data.reset(data);
-    if (status != Success || result.type == None)
-        return std::nullopt;
-    return result;
 }
 
 } // namespace
@@ -55,25 +36,14 @@ std::string atomName(Display* display, Atom atom) {
 }
 
 std::optional<std::string> textProperty(Display* display, Window window, Atom property) {
-    auto data = readProperty(display, window, property);
-    if (!data || data->format != 8)
-        return std::nullopt;
-    return std::string(reinterpret_cast<const char*>(data->data.get()), data->count);
+    const PropertyRequest request{window, property};
+    return textOf(readProperties(display, {&request, 1}).front());
 }
 
 std::optional<std::vector<std::uint32_t>> itemsProperty(Display* display, Window window,
                                                         Atom property) {
-    auto data = readProperty(display, window, property);
-    if (!data || data->format != 32)
-        return std::nullopt;
-    // Xlib hands 32-bit items over as longs, sign-extended on 64-bit machines:
-    // only the low 32 bits are the item.
-    const auto* items = reinterpret_cast<const unsigned long*>(data->data.get());
-    std::vector<std::uint32_t> result;
-    result.reserve(data->count);
-    for (unsigned long i = 0; i < data->count; ++i)
-        result.push_back(static_cast<std::uint32_t>(items[i] & 0xffffffffUL));
-    return result;
+    const PropertyRequest request{window, property};
+    return itemsOf(readProperties(display, {&request, 1}).front());
 }
 
 namespace {
@@ -132,16 +102,7 @@ std::vector<std::optional<WindowKind>> windowKinds(Display* display,
 }
 
 std::optional<Window> topLevelWindow(Display* display, Window window) {
-    for (Window current = window;;) {
-        auto tree = queryTree(display, current);
-        if (!tree)
-            return std::nullopt;
-        if (current == tree->root)
-            return std::nullopt;
-        if (tree->parent == tree->root)
-            return current;
-        current = tree->parent;
-    }
+    return topLevelWindows(display, {&window, 1}).front();
 }
 
 bool sendToWindowManager(Display* display, Window window, Atom messageType,
