@@ -121,32 +121,21 @@ TEST(CaptureBlockingAsyncTest, AnswersTheValueRethrowsTheErrorOrTimesOut) {
         "too slow");
 }
 
-TEST_F(CaptureWindowImageTest, ResolveCapturesOnlyWhenAskedAndSurvivesNoImage) {
+TEST(ResolveWindowCapture, ChoosesByIdByIndexElseTheBest) {
     const std::vector<core::WindowCandidate> candidates = {
-        {windowId, 0, {10, 10, 500, 400}, "Doc", 1.0, true, 1},
+        {77, 0, {10, 10, 500, 400}, "Doc", 1.0, true, 1},
         {78, 0, {10, 10, 300, 200}, std::nullopt, 1.0, true, 1}};
-    auto platform = desktop.platform();
-    auto plain =
-        resolveWindowCapture(platform, candidates, std::nullopt, std::nullopt, std::nullopt, false);
-    ASSERT_TRUE(plain);
-    EXPECT_EQ(plain->windowId, windowId);
-    EXPECT_EQ(plain->title, "Doc");
-    EXPECT_EQ(plain->image, nullptr);
-    EXPECT_EQ(plain->engine, std::nullopt);
+    auto best = resolveWindowCapture(candidates, std::nullopt, std::nullopt, std::nullopt);
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->windowId, 77u);
+    EXPECT_EQ(best->title, "Doc");
 
-    auto captured =
-        resolveWindowCapture(platform, candidates, std::nullopt, std::nullopt, std::nullopt, true);
-    ASSERT_TRUE(captured && captured->image);
-    EXPECT_EQ(captured->engine, "cgWindowList");
+    auto byId = resolveWindowCapture(candidates, std::nullopt, 78, std::nullopt);
+    ASSERT_TRUE(byId);
+    EXPECT_EQ(byId->bounds, (Rect{10, 10, 300, 200}));
+    EXPECT_EQ(byId->title, std::nullopt);
 
-    auto imageless =
-        resolveWindowCapture(platform, candidates, std::nullopt, 78, std::nullopt, true);
-    ASSERT_TRUE(imageless);
-    EXPECT_EQ(imageless->bounds, (Rect{10, 10, 300, 200}));
-    EXPECT_EQ(imageless->image, nullptr);
-    EXPECT_EQ(imageless->engine, std::nullopt);
-
-    EXPECT_FALSE(resolveWindowCapture(platform, candidates, std::nullopt, std::nullopt, 2, true));
+    EXPECT_FALSE(resolveWindowCapture(candidates, std::nullopt, std::nullopt, 2));
 }
 
 } // namespace

@@ -26,7 +26,7 @@ class WindowsMatchingTest : public testing::AccessibilityWindowsTest {
 
     WindowCapture capture(std::uint32_t id, Rect bounds,
                           std::optional<std::string> title = std::nullopt) {
-        return {id, 0, bounds, std::move(title), nullptr, std::nullopt};
+        return {id, 0, bounds, std::move(title)};
     }
 };
 

@@ -3,6 +3,7 @@
 #include "common/ax_names.hpp"
 
 #include "app/capture/bounded_png.hpp"
+#include "app/capture/window_image_capture.hpp"
 #include "app/outline/calls_deadline.hpp"
 #include "app/outline/tree_renderer.hpp"
 #include "app/permissions/settled_permission_checks.hpp"
@@ -31,33 +32,53 @@ struct ScreenshotOutcome {
     std::optional<std::string> engine;
 };
 
-using PendingPng = std::future<std::optional<BoundedPNG>>;
+// A screenshot taken and encoded: the engine that captured it, its bounded
+// PNG and the PNG's payload.
+struct TakenScreenshot {
+    std::string engine;
+    BoundedPNG png;
+    ScreenshotPayload payload;
+};
+using PendingScreenshot = std::future<std::optional<TakenScreenshot>>;
 
-// The bounded PNG of the captured image, encoded on a thread of its own;
-// nothing to wait for when no screenshot is wanted or none was taken. The
-// future std::async answers waits for the thread when it is destroyed, so
-// the encoding never outlives the request, whichever way the request ends.
-PendingPng startEncoding(bool included, const WindowCapture& capture, PngEncoder& encoder) {
-    if (!included || !capture.image)
+// The window's image captured and encoded on a thread of its own while the
+// rest of the window is read; nothing to wait for when no screenshot may be
+// taken, and absent when the capture gave no image. The future std::async
+// answers waits for the thread when it is destroyed, so the capture never
+// outlives the request, whichever way the request ends.
+PendingScreenshot startScreenshot(bool allowed, const platform::Platform& platform,
+                                  const WindowCapture& window, PngEncoder& encoder) {
+    if (!allowed)
         return {};
-    return std::async(std::launch::async, [image = capture.image, &encoder] {
-        return boundedPngData(*image, encoder);
-    });
+    return std::async(std::launch::async,
+                      [&platform, windowId = window.windowId, bounds = window.bounds,
+                       &encoder]() -> std::optional<TakenScreenshot> {
+                          auto captured = captureWindowImage(platform, windowId, bounds);
+                          if (!captured)
+                              return std::nullopt;
+                          auto png = boundedPngData(*captured->image, encoder);
+                          if (!png)
+                              return std::nullopt;
+                          auto payload = screenshotPayload(*png, bounds.width);
+                          return TakenScreenshot{std::move(captured->engine), std::move(*png),
+                                                 std::move(payload)};
+                      });
 }
 
-ScreenshotOutcome screenshotOutcome(bool included, bool screenAllowed, const WindowCapture& capture,
-                                    PendingPng pending) {
+ScreenshotOutcome screenshotOutcome(bool included, bool screenAllowed, const WindowCapture& window,
+                                    PendingScreenshot pending) {
     if (!included)
         return {};
     if (pending.valid())
-        if (auto png = pending.get()) {
-            const auto& bounds = capture.bounds;
-            ScreenshotOutcome outcome{screenshotPayload(*png, bounds.width),
+        if (auto taken = pending.get()) {
+            const auto& bounds = window.bounds;
+            const auto& png = taken->png;
+            ScreenshotOutcome outcome{std::move(taken->payload),
                                       ScreenshotStatus::captured(),
                                       {1, 1},
-                                      capture.engine};
+                                      std::move(taken->engine)};
             if (bounds.width > 0 && bounds.height > 0)
-                outcome.scale = {png->width / bounds.width, png->height / bounds.height};
+                outcome.scale = {png.width / bounds.width, png.height / bounds.height};
             return outcome;
         }
     return {std::nullopt,
@@ -97,8 +118,8 @@ Snapshot buildSnapshot(platform::Platform& platform, const SnapshotServices& ser
                                        candidates.size(), request.restoreWindow);
     const auto titleHint = stringAttribute(ax, focused, ax_attribute::title).value_or(app.name);
     const bool screenAllowed = request.includeScreenshot && screenCaptureTrustedSettled(platform);
-    const auto capture = resolveWindowCapture(platform, candidates, titleHint, request.windowId,
-                                              request.windowIndex, screenAllowed);
+    const auto capture =
+        resolveWindowCapture(candidates, titleHint, request.windowId, request.windowIndex);
     if (!capture)
         throw ProviderError::coded(ErrorCode::windowNotFound,
                                    "app '" + app.name + "' has no on-screen window");
@@ -108,8 +129,8 @@ Snapshot buildSnapshot(platform::Platform& platform, const SnapshotServices& ser
         throw ProviderError::coded(ErrorCode::windowNotFound,
                                    "could not match accessibility window to requested window; run "
                                    "get-app-state again or retry without a window selector");
-    // Encoded while the rest of the window is read.
-    auto png = startEncoding(request.includeScreenshot, *capture, services.pngEncoder);
+    // Captured and encoded while the rest of the window is read.
+    auto png = startScreenshot(screenAllowed, platform, *capture, services.pngEncoder);
     auto windowTitle = stringAttribute(ax, *target, ax_attribute::title);
     if (!windowTitle)
         windowTitle = capture->title.value_or(app.name);

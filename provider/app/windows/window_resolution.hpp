@@ -2,7 +2,6 @@
 
 #include "app/windows/window_capture.hpp"
 #include "core/windows/window_candidate.hpp"
-#include "platform/platform.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -12,11 +11,11 @@
 namespace orvik::app {
 
 // The targeted window among ranked candidates (by id, by layer-0 index, else
-// the best with the title hint first); with `capture`, its image is captured
-// too, a failed capture leaving image and engine absent.
-std::optional<WindowCapture> resolveWindowCapture(
-    const platform::Platform& platform, const std::vector<core::WindowCandidate>& candidates,
-    const std::optional<std::string>& titleHint, std::optional<std::uint32_t> windowId,
-    std::optional<std::int64_t> windowIndex, bool capture);
+// the best with the title hint first).
+std::optional<WindowCapture>
+resolveWindowCapture(const std::vector<core::WindowCandidate>& candidates,
+                     const std::optional<std::string>& titleHint,
+                     std::optional<std::uint32_t> windowId,
+                     std::optional<std::int64_t> windowIndex);
 
 } // namespace orvik::app
