@@ -28,6 +28,10 @@ constexpr int groupSummaryDepth = 4;
 constexpr std::size_t groupSummaryMinimumTexts = 2;
 constexpr std::size_t groupSummaryMaximumCharacters = 220;
 constexpr int plainTextProbeDepth = 4;
+// How many levels below an element the walk reads ahead before visiting its
+// children, each level in one batch: a chain of single children or a level of
+// small groups then costs one wait per level, not one per element.
+constexpr int readAheadLevels = 2;
 
 // What every line is made of, whatever the role.
 constexpr platform::NodeFactSet lineFacts =
@@ -275,18 +279,35 @@ platform::NodeFactSet TreeRenderer::elementFacts(const std::string& role, bool u
 void TreeRenderer::readAhead(const std::vector<platform::Element>& children,
                              const std::vector<bool>* retained, bool underText) {
     // No more than the outline can still take.
-    const auto room = static_cast<std::size_t>(
+    auto room = static_cast<std::size_t>(
         std::max<std::int64_t>(0, std::min(elementLimit - nextIndex_, visitBudget - visits_)));
-    std::vector<platform::NodeRequest> requests;
-    for (std::size_t i = 0; i < children.size() && requests.size() < room; ++i)
+    std::vector<platform::Element> level;
+    for (std::size_t i = 0; i < children.size() && level.size() < room; ++i)
         if (!retained || (*retained)[i])
-            requests.push_back({children[i], NodeFact::role});
-    if (requests.size() < 2)
-        return;
-    reader_.readAll(requests);
-    for (auto& request : requests)
-        request.wanted = elementFacts(roleOf(request.element), underText);
-    reader_.readAll(requests);
+            level.push_back(children[i]);
+    for (int below = 0; below < readAheadLevels && !level.empty(); ++below) {
+        std::vector<platform::NodeRequest> requests;
+        for (const auto& element : level)
+            requests.push_back({element, NodeFact::role});
+        reader_.readAll(requests);
+        // Only the children's own text may be said by their parent's line.
+        for (auto& request : requests)
+            request.wanted = elementFacts(roleOf(request.element), underText && below == 0);
+        reader_.readAll(requests);
+        room -= level.size();
+        // The next level: the children of those whose children the walk
+        // visits as they are (a table's rows are chosen by their frames).
+        std::vector<platform::Element> next;
+        for (const auto& request : requests) {
+            if (!request.wanted.contains(NodeFact::children) ||
+                SnapshotRenderHeuristics::mayPassOverChildren(roleOf(request.element)))
+                continue;
+            for (const auto& child : reader_.facts(request.element, NodeFact::children).children)
+                if (next.size() < room && !visited_.contains(child))
+                    next.push_back(child);
+        }
+        level = std::move(next);
+    }
 }
 
 void TreeRenderer::pushChildren(const std::vector<platform::Element>& children, std::int64_t depth,

@@ -107,8 +107,8 @@ class TreeRenderer {
     // The facts an element of `role` is read for, asked together.
     static platform::NodeFactSet elementFacts(const std::string& role, bool underText);
     // Asks the facts of the children the walk is about to visit (those
-    // marked in `retained`, or all) in two batches: roles, then what each
-    // role's line needs.
+    // marked in `retained`, or all) and of their children, a level at a time
+    // in two batches: roles, then what each role's line needs.
     void readAhead(const std::vector<platform::Element>& children,
                    const std::vector<bool>* retained, bool underText);
     std::optional<std::string> valueText(const platform::Element& element, const std::string& role);

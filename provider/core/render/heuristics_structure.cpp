@@ -54,6 +54,11 @@ bool SnapshotRenderHeuristics::shouldSuppressChildren(const SnapshotRenderNode& 
            showsItsContent(node, name);
 }
 
+bool SnapshotRenderHeuristics::mayPassOverChildren(std::string_view role) {
+    return role == ax_role::menuBarItem || role == ax_role::link || role == ax_role::staticText ||
+           std::ranges::find(compactControlRoles, role) != compactControlRoles.end();
+}
+
 bool SnapshotRenderHeuristics::hidesTextChildren(const SnapshotRenderNode& node) {
     return node.role == ax_role::staticText && showsItsContent(node, displayName(node));
 }

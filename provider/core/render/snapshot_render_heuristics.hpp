@@ -66,6 +66,9 @@ class SnapshotRenderHeuristics {
     // The same decision for an element known only by its role and title.
     static bool shouldSuppressChildren(std::string_view role,
                                        const std::optional<std::string>& name);
+    // Whether an element of the role may have its children left unwalked,
+    // or walked as text it says itself (so that they are not read ahead).
+    static bool mayPassOverChildren(std::string_view role);
 
     // Whether the role may belong to a text entry that hides its contents.
     static bool shouldProbeSecureTextMetadata(std::string_view role);
