@@ -184,6 +184,30 @@ TEST(RenderShouldSuppressChildren, DecidesFromRoleAndTitleAlone) {
     }
 }
 
+// Read-ahead skips the children of exactly the roles whose children the walk
+// may leave or read as the parent's text: every element whose children are
+// suppressed or said by its line has such a role, and a plain container does not.
+TEST(RenderMayPassOverChildren, CoversEveryRoleWhoseChildrenMayBeLeft) {
+    // A titled node, and a link named by its text and address.
+    const std::vector<SnapshotRenderNode> sayingEnough = {
+        {.title = "Named", .value = "v", .summary = "s"},
+        {.linkText = "Docs", .url = "https://a.test"}};
+    for (const std::string role :
+         {ax_role::menuBarItem, ax_role::link, ax_role::staticText, ax_role::button,
+          ax_role::checkBox, ax_role::comboBox, ax_role::disclosureTriangle, ax_role::heading,
+          ax_role::menuItem, ax_role::popUpButton, ax_role::radioButton, ax_role::tab,
+          ax_role::group, ax_role::window, ax_role::list, ax_role::cell, ax_role::textField,
+          ax_role::scrollArea, ax_role::unknown}) {
+        SCOPED_TRACE(role);
+        bool mayLeave = false;
+        for (auto node : sayingEnough) {
+            node.role = role;
+            mayLeave = mayLeave || H::shouldSuppressChildren(node) || H::hidesTextChildren(node);
+        }
+        EXPECT_EQ(H::mayPassOverChildren(role), mayLeave);
+    }
+}
+
 TEST(RenderShouldProbeSecureTextMetadata, MatchesTextEntryRoleWords) {
     for (const std::string role :
          {ax_role::textField, "AXSecureTextField", ax_role::staticText, ax_role::searchField,
