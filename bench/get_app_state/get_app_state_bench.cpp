@@ -4,7 +4,7 @@
 //   widget_factory  gtk3-widget-factory, which the session started (without
 //                   and with the screenshot);
 //   big_tree        our GTK 3 window of a 5,000-row tree view of 4 columns and
-//                   300 buttons (big_tree_app), started by the benchmark;
+//                   300 buttons (tests/desktop/big_tree_app), started by the benchmark;
 //   firefox_page    Firefox ESR on our page of about 3,000 elements
 //                   (tests/e2e/pages/big.html), with a fresh profile and off
 //                   the network, started by the benchmark.
@@ -92,8 +92,7 @@ ObservedWindow& widgetFactory() {
 // window shows all of its widgets at once, so that the first "getAppState"
 // that succeeds reads all of it.
 ObservedWindow& bigTree() {
-    static StartedApplication application({{ORVIK_BIG_TREE_PROGRAM}, {}, "table cell"}, "",
-                                          std::chrono::minutes(1));
+    static StartedApplication application(e2e::bigTree(), "", std::chrono::minutes(1));
     return application.window();
 }
 

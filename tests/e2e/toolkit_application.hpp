@@ -18,6 +18,7 @@ namespace orvik::e2e {
 const ToolkitApplication& qtWidgets();
 // GTK 4's widget factory, window "GTK Widget Factory".
 const ToolkitApplication& gtk4WidgetFactory();
+
 // The browsers on our page of a form, prose with links and a table
 // (tests/e2e/pages/form.html) or our page of a long list (list.html).
 const ToolkitApplication& firefoxForm();

@@ -30,6 +30,12 @@ ToolkitApplication chromium(const std::string& page) {
             {{"push button", "Reload"}}};
 }
 
+// Its frame is looked for, not a cell: a probe that lists 20,004 cells takes
+// longer than a probe may.
+ToolkitApplication bigTree() {
+    return {{ORVIK_BIG_TREE_PROGRAM}, {}, "frame"};
+}
+
 Launch prepareLaunch(const ToolkitApplication& application, const std::filesystem::path& profile) {
     const auto expanded = [&](std::string text) {
         for (const auto& [name, value] :

@@ -40,6 +40,9 @@ struct ToolkitApplication {
 // and each of `settled` has settled.
 ToolkitApplication firefox(const std::string& page, std::vector<SettledElement> settled = {});
 ToolkitApplication chromium(const std::string& page);
+// Our GTK 3 window of a 5,000-row tree view and 300 buttons
+// (tests/desktop/big_tree_app), window "Big Tree".
+ToolkitApplication bigTree();
 
 // The command and environment that start `application` with `profile` as its
 // profile folder, into which its profile files are copied first.

@@ -17,6 +17,7 @@ using desktop_test::eventually;
 const ToolkitWindow qtMain{"Qt Widgets Main", "qt5_main"};
 const ToolkitWindow qtForm{"Qt Widgets Form", "qt5_form"};
 const ToolkitWindow gtk4Window{"GTK Widget Factory", "gtk4_widget_factory"};
+const ToolkitWindow bigTreeWindow{"Big Tree", "gtk3_big_tree"};
 const ToolkitWindow firefoxFormWindow{"Orvik form — Mozilla Firefox", "firefox_form"};
 const ToolkitWindow firefoxListWindow{"Orvik list — Mozilla Firefox", "firefox_list"};
 const ToolkitWindow chromiumFormWindow{"Orvik form - Chromium", "chromium_form"};
@@ -90,6 +91,11 @@ TEST_P(ToolkitWindowTest, IsListedAndItsOutlineHoldsItsTextAndControls) {
 
 const std::string qtProgram = "orvik-qt-widgets";
 
+const ToolkitApplication& bigTreeApplication() {
+    static const ToolkitApplication application = bigTree();
+    return application;
+}
+
 // What our form page shows in either browser: its prose with the links in
 // place and with their addresses, a check box inside its label, the field,
 // the slider, the button, the status and the table.
@@ -125,6 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "^checkbox \\(settable\\) checkbutton, Value: 0", "togglebutton",
                     "^slider \\(settable\\).*Value: 50$", "^text field \\(settable\\)",
                     "Lorem ipsum", "^text .*label"}},
+        // Of 20,004 cells the outline keeps the twenty first ones in view.
+        WindowCase{{"Gtk3BigTree", bigTreeApplication, bigTreeWindow},
+                   "orvik-big-tree",
+                   {"^table$", "^cell Row 1 col 1,", "^cell Row 4 col 4,", "^button Button 20$"}},
         WindowCase{{"Firefox", firefoxForm, firefoxFormWindow}, "Firefox", formPageLines},
         WindowCase{{"Chromium", chromiumForm, chromiumFormWindow}, "Chromium", formPageLines}),
     caseName<WindowCase>);
