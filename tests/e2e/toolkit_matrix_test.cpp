@@ -1,7 +1,8 @@
 // The toolkit matrix: the same behaviours on a Qt 5 Widgets application of
 // our own (both its windows), on GTK 4's widget factory and on our test pages
-// in Firefox ESR and Chromium, each case one row of data. Every effect is read outside the
-// provider, from AT-SPI or from what the application prints.
+// in Firefox ESR and Chromium, each case one row of data (and the outline of
+// our GTK 3 big tree view window). Every effect is read outside the provider,
+// from AT-SPI or from what the application prints.
 
 #include "desktop/x_tools.hpp"
 #include "e2e/toolkit_application.hpp"
