@@ -43,6 +43,12 @@ TEST_F(XDisplayTest, ReadsTextAndItemPropertiesAsStored) {
     // Each read refuses the other's format rather than reinterpreting the bytes.
     EXPECT_EQ(itemsProperty(display, window_, title), std::nullopt);
     EXPECT_EQ(textProperty(display, window_, pid), std::nullopt);
+
+    // An empty property is present and empty (an empty _NET_WM_STATE, an empty title).
+    XChangeProperty(display, window_, pid, XA_CARDINAL, 32, PropModeReplace, nullptr, 0);
+    XChangeProperty(display, window_, title, utf8, 8, PropModeReplace, nullptr, 0);
+    EXPECT_EQ(itemsProperty(display, window_, pid), std::vector<std::uint32_t>{});
+    EXPECT_EQ(textProperty(display, window_, title), "");
 }
 
 TEST_F(XDisplayTest, MissingPropertyOrVanishedWindowIsAbsentAndTheProcessGoesOn) {

@@ -33,17 +33,18 @@ void LinuxNodeReader::readAll(std::span<const platform::NodeRequest> requests) {
         // applications answer while the reads work through earlier answers:
         // what every read asks first, then what each request wants.
         std::vector<AccessibleRef> objects;
+        std::vector<const platform::NodeRequest*> ofObjects;
         for (const auto* request : unknown) {
             if (const auto ref = objectOf(request->element); ref.succeeded()) {
                 objects.push_back(*ref.value());
+                ofObjects.push_back(request);
             }
         }
         readAttributeFactsAheadOf(calls.context(), objects);
-        for (const auto* request : unknown) {
-            if (const auto ref = objectOf(request->element); ref.succeeded()) {
-                readFactsAheadOf(calls.context(), *ref.value(),
-                                 request->wanted.without(memo_.asked(request->element)));
-            }
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            const auto& request = *ofObjects[i];
+            readFactsAheadOf(calls.context(), objects[i],
+                             request.wanted.without(memo_.asked(request.element)));
         }
         for (const auto* request : unknown) {
             memo_.read(calls, request->element, request->wanted);

@@ -35,7 +35,8 @@ std::optional<std::vector<std::uint32_t>> itemsOf(const std::optional<RawPropert
     if (!property || property->format != 32)
         return std::nullopt;
     std::vector<std::uint32_t> items(property->bytes.size() / sizeof(std::uint32_t));
-    std::memcpy(items.data(), property->bytes.data(), items.size() * sizeof(std::uint32_t));
+    if (!items.empty())
+        std::memcpy(items.data(), property->bytes.data(), items.size() * sizeof(std::uint32_t));
     return items;
 }
 
@@ -61,7 +62,7 @@ std::vector<std::optional<RawProperty>> readProperties(Display* display,
         }
         const auto* data = static_cast<const char*>(xcb_get_property_value(reply.get()));
         const auto length = static_cast<std::size_t>(xcb_get_property_value_length(reply.get()));
-        values.push_back(RawProperty{reply->format, std::string(data, length)});
+        values.push_back(RawProperty{reply->format, length > 0 ? std::string(data, length) : ""});
     }
     return values;
 }
