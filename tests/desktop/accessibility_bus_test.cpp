@@ -209,6 +209,41 @@ TEST_F(AccessibilityBusOnDesktop, AnAnswerSentAheadIsTakenOnceWithinItsGeneratio
         .get();
 }
 
+// An answer looked at before its request (to decide what else to send ahead)
+// is kept for that request, under the same generation and age, and only once.
+TEST_F(AccessibilityBusOnDesktop, AnAnswerLookedAtAheadIsKeptForItsRequest) {
+    const auto pid = static_cast<std::uint32_t>(session.startedPid("widget-factory"));
+    thread
+        .submit([&](AccessibilityBus& bus) {
+            const auto root = applicationsByPid(bus).at(pid);
+            const auto live = children(bus, root);
+            ASSERT_TRUE(live.succeeded());
+            const auto aSecondAgo = bus.now() - std::chrono::seconds(1);
+
+            bus.beginSnapshotCall(1, aSecondAgo);
+            auto sent = bus.callsSent();
+            EXPECT_FALSE(bus.answerSentAheadKept(*childrenRequest(root)).succeeded())
+                << "nothing was sent ahead";
+            EXPECT_EQ(bus.callsSent(), sent);
+            bus.sendAhead(*childrenRequest(root));
+            EXPECT_TRUE(bus.answerSentAheadKept(*childrenRequest(root)).succeeded());
+            EXPECT_TRUE(bus.answerSentAheadKept(*childrenRequest(root)).succeeded());
+            EXPECT_EQ(children(bus, root).value(), live.value());
+            EXPECT_EQ(bus.callsSent(), sent + 1);
+            EXPECT_EQ(children(bus, root).value(), live.value());
+            EXPECT_EQ(bus.callsSent(), sent + 2);
+
+            // A kept answer goes with the generation it was sent in.
+            bus.sendAhead(*childrenRequest(root));
+            EXPECT_TRUE(bus.answerSentAheadKept(*childrenRequest(root)).succeeded());
+            bus.beginSnapshotCall(2, aSecondAgo);
+            sent = bus.callsSent();
+            EXPECT_EQ(children(bus, root).value(), live.value());
+            EXPECT_EQ(bus.callsSent(), sent + 1);
+        })
+        .get();
+}
+
 // An error sent ahead is the error a live call gets: a request for an object
 // the application does not have fails the same way both times.
 TEST_F(AccessibilityBusOnDesktop, AnErrorSentAheadIsTheErrorALiveCallGets) {

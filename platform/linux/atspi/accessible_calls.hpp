@@ -41,19 +41,13 @@ MessagePtr methodCall(const char* destination, const char* path, const char* int
     return message;
 }
 
-// Sends `message` and reads its reply into a `T` (several reply arguments
-// read as a pair). Failures carry the accessibility error the D-Bus error maps
-// to; a message that could not be made or a reply of another shape is
-// `failure`. Runs on the accessibility thread.
+// What a call's result says, read into a `T` (several reply arguments read
+// as a pair). Failures carry the accessibility error the D-Bus error maps to;
+// a reply of another shape is `failure`.
 template <typename T>
-platform::AXResult<T> ask(AccessibilityBus& bus, const MessagePtr& message,
-                          CallPurpose purpose = CallPurpose::attribute) {
+platform::AXResult<T> answerOf(const CallResult& result, CallPurpose purpose) {
     using platform::AXError;
     using platform::AXResult;
-    if (!message) {
-        return AXResult<T>::failed(AXError::failure);
-    }
-    CallResult result = bus.call(*message);
     if (!result.succeeded()) {
         return AXResult<T>::failed(
             axErrorForDBusError(result.errorName, result.errorMessage, purpose));
@@ -64,6 +58,27 @@ platform::AXResult<T> ask(AccessibilityBus& bus, const MessagePtr& message,
         return AXResult<T>::failed(AXError::failure);
     }
     return AXResult<T>::ok(std::move(value));
+}
+
+// Sends `message` and reads its reply as `answerOf` does; a message that
+// could not be made is `failure`. Runs on the accessibility thread.
+template <typename T>
+platform::AXResult<T> ask(AccessibilityBus& bus, const MessagePtr& message,
+                          CallPurpose purpose = CallPurpose::attribute) {
+    if (!message) {
+        return platform::AXResult<T>::failed(platform::AXError::failure);
+    }
+    return answerOf<T>(bus.call(*message), purpose);
+}
+
+// The answer to a request sent ahead, read as `ask` reads it and kept for
+// the equal `ask` that follows (AccessibilityBus::answerSentAheadKept).
+template <typename T>
+platform::AXResult<T> answerKept(AccessibilityBus& bus, const MessagePtr& message) {
+    if (!message) {
+        return platform::AXResult<T>::failed(platform::AXError::failure);
+    }
+    return answerOf<T>(bus.answerSentAheadKept(*message), CallPurpose::attribute);
 }
 
 // A call answered true succeeded; false, that the toolkit could not do it.

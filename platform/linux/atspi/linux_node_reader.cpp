@@ -41,11 +41,16 @@ void LinuxNodeReader::readAll(std::span<const platform::NodeRequest> requests) {
             }
         }
         readAttributeFactsAheadOf(calls.context(), objects);
+        std::vector<AccessibleRef> withActions;
         for (std::size_t i = 0; i < objects.size(); ++i) {
             const auto& request = *ofObjects[i];
-            readFactsAheadOf(calls.context(), objects[i],
-                             request.wanted.without(memo_.asked(request.element)));
+            const auto wanted = request.wanted.without(memo_.asked(request.element));
+            readFactsAheadOf(calls.context(), objects[i], wanted);
+            if (wanted.contains(platform::NodeFact::actions)) {
+                withActions.push_back(objects[i]);
+            }
         }
+        readActionNamesAheadOf(calls.context(), withActions);
         for (const auto* request : unknown) {
             memo_.read(calls, request->element, request->wanted);
         }

@@ -1,6 +1,9 @@
 #include "linux/atspi/read_ahead_requests.hpp"
 
+#include "linux/atspi/actions.hpp"
 #include "linux/atspi/element_values.hpp"
+
+#include <algorithm>
 
 namespace orvik::linux_desktop {
 
@@ -81,6 +84,26 @@ void readFactsAheadOf(ServiceContext& context, const AccessibleRef& ref,
     // An entry's placeholder is one of its attributes.
     if (wanted.contains(NodeFact::placeholderValue) && isTextEntry(object)) {
         sendAhead(context, attributesRequest(ref));
+    }
+}
+
+void readActionNamesAheadOf(ServiceContext& context, std::span<const AccessibleRef> objects) {
+    if (!context.bulkFacts) {
+        return;
+    }
+    for (const auto& ref : objects) {
+        AccessibleObject object = context.object(ref);
+        if (!object.hasInterface(atspi_name::actionInterface)) {
+            continue;
+        }
+        const auto count = answerKept<std::int32_t>(context.bus, actionCountRequest(ref));
+        if (!count.succeeded()) {
+            continue;
+        }
+        // The first name went with the count.
+        for (std::int32_t i = 1; i < std::min(*count.value(), mostActions); ++i) {
+            sendAhead(context, actionNameRequest(ref, i));
+        }
     }
 }
 

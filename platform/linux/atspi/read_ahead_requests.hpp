@@ -28,6 +28,11 @@ void readAttributeFactsAheadOf(ServiceContext& context, std::span<const Accessib
 void readFactsAheadOf(ServiceContext& context, const AccessibleRef& object,
                       platform::NodeFactSet wanted);
 
+// The names of each object's actions past the first, once the count sent
+// ahead with the first (readFactsAheadOf) has come: a batch then waits once
+// for all its objects' names, not once per object.
+void readActionNamesAheadOf(ServiceContext& context, std::span<const AccessibleRef> objects);
+
 // The children of each showing object, for a search that goes down through
 // the showing ones.
 void readChildrenAheadOf(ServiceContext& context, std::span<const AccessibleRef> objects);

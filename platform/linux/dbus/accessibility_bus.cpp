@@ -154,19 +154,39 @@ MessagePtr AccessibilityBus::sendNow(const std::string& application, DBusMessage
 
 MessagePtr AccessibilityBus::answerSentAhead(DBusMessage& message, ScopedDBusError& error) {
     auto taken = readAhead_.take(requestKey(message));
-    if (!taken.call) {
-        return nullptr;
-    }
-    dbus_pending_call_block(taken.call.get());
-    dispatchQueued(*taken.connection);
-    MessagePtr reply(dbus_pending_call_steal_reply(taken.call.get()));
-    if (!dbus_connection_get_is_connected(taken.connection.get())) {
+    MessagePtr reply = awaitAnswer(taken);
+    if (!reply || !dbus_connection_get_is_connected(taken.connection.get())) {
         return nullptr;
     }
     if (reply && dbus_set_error_from_message(error.get(), reply.get())) {
         return nullptr;
     }
     return reply;
+}
+
+MessagePtr AccessibilityBus::awaitAnswer(ReadAhead::Taken& taken) {
+    if (taken.reply || !taken.call) {
+        return std::move(taken.reply);
+    }
+    dbus_pending_call_block(taken.call.get());
+    dispatchQueued(*taken.connection);
+    return MessagePtr(dbus_pending_call_steal_reply(taken.call.get()));
+}
+
+CallResult AccessibilityBus::answerSentAheadKept(DBusMessage& message) {
+    std::string key = requestKey(message);
+    auto taken = readAhead_.take(key);
+    MessagePtr kept = awaitAnswer(taken);
+    if (!kept || !dbus_connection_get_is_connected(taken.connection.get())) {
+        return {nullptr, DBUS_ERROR_FAILED, "no answer was sent ahead"};
+    }
+    MessagePtr reply(dbus_message_ref(kept.get()));
+    readAhead_.putBack(std::move(key), std::move(taken.connection), std::move(kept), taken.sentAt);
+    ScopedDBusError error;
+    if (dbus_set_error_from_message(error.get(), reply.get())) {
+        return {nullptr, error.name(), error.message()};
+    }
+    return {std::move(reply), {}, {}};
 }
 
 void AccessibilityBus::sendAhead(DBusMessage& message) {

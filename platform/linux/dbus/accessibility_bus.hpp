@@ -74,6 +74,10 @@ class AccessibilityBus {
     // its answer (see ReadAhead). Nothing is sent to an application in its
     // fail-fast pause, or when an equal request is already out.
     void sendAhead(DBusMessage& message);
+    // The answer to a request sent ahead, waited for and kept for the equal
+    // call() that follows, so that what it says can decide what else to send
+    // ahead; a failure when none was sent ahead or none came.
+    CallResult answerSentAheadKept(DBusMessage& message);
     // Begins a platform call of `generation`: the answers sent ahead in it
     // since `oldest` are kept, the others forgotten. A call that reads live
     // forgets them all, and what it sends ahead does not outlive it.
@@ -126,6 +130,9 @@ class AccessibilityBus {
     // The answer of an equal request sent ahead; null with no error set when
     // there is none or its connection closed meanwhile.
     MessagePtr answerSentAhead(DBusMessage& message, ScopedDBusError& error);
+    // The answer of a call taken from the requests sent ahead, waited for
+    // when it has not come yet; null when none came.
+    static MessagePtr awaitAnswer(ReadAhead::Taken& taken);
 
     platform::Clock* clock_;
     std::string sessionBusAddress_;

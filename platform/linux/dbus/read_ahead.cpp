@@ -73,7 +73,18 @@ void ReadAhead::add(std::string key, DBusConnection& connection, PendingCallPtr 
     if (pending_.empty()) {
         earliest_ = now;
     }
-    pending_[std::move(key)] = Entry{referenceTo(connection), std::move(call), generation_, now};
+    pending_[std::move(key)] =
+        Entry{referenceTo(connection), std::move(call), nullptr, generation_, now};
+}
+
+void ReadAhead::putBack(std::string key, ConnectionRef connection, MessagePtr reply,
+                        Clock::time_point sentAt) {
+    if (pending_.empty()) {
+        earliest_ = sentAt;
+    }
+    earliest_ = std::min(earliest_, sentAt);
+    pending_[std::move(key)] =
+        Entry{std::move(connection), nullptr, std::move(reply), generation_, sentAt};
 }
 
 ReadAhead::Taken ReadAhead::take(const std::string& key) {
@@ -81,7 +92,8 @@ ReadAhead::Taken ReadAhead::take(const std::string& key) {
     if (it == pending_.end()) {
         return {};
     }
-    Taken taken{std::move(it->second.connection), std::move(it->second.call)};
+    Taken taken{std::move(it->second.connection), std::move(it->second.call),
+                std::move(it->second.reply), it->second.sentAt};
     pending_.erase(it);
     return taken;
 }

@@ -27,7 +27,8 @@ std::string requestKey(DBusMessage& message);
 // Requests sent before they are needed, so that an application answers them
 // while earlier answers are being used instead of one round trip at a time.
 // Each answer is handed to the first equal request and then forgotten, so a
-// request asked again reads live. Answers belong to the desktop generation of
+// request asked again reads live; an answer looked at before its request
+// (putBack) waits for that request. Answers belong to the desktop generation of
 // the platform call that sent them and are dropped when a call of another
 // generation begins, or one that reads live, or they are older than the
 // snapshot's facts may be. Used on the accessibility thread only.
@@ -55,9 +56,16 @@ class ReadAhead {
     struct Taken {
         ConnectionRef connection;
         PendingCallPtr call;
+        // The answer, when it was looked at before its request (putBack).
+        MessagePtr reply;
+        Clock::time_point sentAt;
     };
     // The call sent ahead for `key`, handed over; no call when there is none.
     Taken take(const std::string& key);
+    // Keeps the answer to a call taken only to look at it, for the equal
+    // request that follows; it ages from when it was sent.
+    void putBack(std::string key, ConnectionRef connection, MessagePtr reply,
+                 Clock::time_point sentAt);
 
     std::size_t size() const { return pending_.size(); }
 
@@ -65,6 +73,7 @@ class ReadAhead {
     struct Entry {
         ConnectionRef connection;
         PendingCallPtr call;
+        MessagePtr reply;
         std::optional<std::uint64_t> generation;
         Clock::time_point sentAt;
     };
