@@ -41,6 +41,22 @@ class AccessibilityBusOnDesktop : public ::testing::Test {
     // which reads it between jobs.
     sim::VirtualClock clock;
     AccessibilityThread thread{session.variable("DBUS_SESSION_BUS_ADDRESS")};
+
+    // Runs `test` on the accessibility thread with the widget factory's
+    // application object and its children as a live call reads them.
+    void
+    onWidgetFactoryRoot(const std::function<void(AccessibilityBus&, const AccessibleRef& root,
+                                                 const std::vector<AccessibleRef>& live)>& test) {
+        const auto pid = static_cast<std::uint32_t>(session.startedPid("widget-factory"));
+        thread
+            .submit([&](AccessibilityBus& bus) {
+                const auto root = applicationsByPid(bus).at(pid);
+                const auto live = children(bus, root);
+                ASSERT_TRUE(live.succeeded());
+                test(bus, root, *live.value());
+            })
+            .get();
+    }
 };
 
 TEST_F(AccessibilityBusOnDesktop, RegistryListsTheSessionApplicationsWithTheirPids) {
@@ -173,75 +189,65 @@ TEST_F(AccessibilityBusOnDesktop, ALostConnectionIsMadeAgain) {
 // call only; it is kept by later calls of its generation within its age, and
 // an equal request already out is not sent twice.
 TEST_F(AccessibilityBusOnDesktop, AnAnswerSentAheadIsTakenOnceWithinItsGenerationAndAge) {
-    const auto pid = static_cast<std::uint32_t>(session.startedPid("widget-factory"));
-    thread
-        .submit([&](AccessibilityBus& bus) {
-            const auto root = applicationsByPid(bus).at(pid);
-            const auto live = children(bus, root);
-            ASSERT_TRUE(live.succeeded());
-            const auto aSecondAgo = bus.now() - std::chrono::seconds(1);
+    onWidgetFactoryRoot([&](AccessibilityBus& bus, const AccessibleRef& root,
+                            const std::vector<AccessibleRef>& live) {
+        const auto aSecondAgo = bus.now() - std::chrono::seconds(1);
 
-            bus.beginSnapshotCall(1, aSecondAgo);
-            auto sent = bus.callsSent();
-            bus.sendAhead(*childrenRequest(root));
-            bus.sendAhead(*childrenRequest(root));
-            EXPECT_EQ(bus.callsSent(), sent + 1);
-            bus.beginSnapshotCall(1, aSecondAgo);
-            EXPECT_EQ(children(bus, root).value(), live.value());
-            EXPECT_EQ(bus.callsSent(), sent + 1);
-            EXPECT_EQ(children(bus, root).value(), live.value());
-            EXPECT_EQ(bus.callsSent(), sent + 2);
+        bus.beginSnapshotCall(1, aSecondAgo);
+        auto sent = bus.callsSent();
+        bus.sendAhead(*childrenRequest(root));
+        bus.sendAhead(*childrenRequest(root));
+        EXPECT_EQ(bus.callsSent(), sent + 1);
+        bus.beginSnapshotCall(1, aSecondAgo);
+        EXPECT_EQ(children(bus, root).value(), live);
+        EXPECT_EQ(bus.callsSent(), sent + 1);
+        EXPECT_EQ(children(bus, root).value(), live);
+        EXPECT_EQ(bus.callsSent(), sent + 2);
 
-            // A call of another generation, one after the answer's age, and
-            // one that reads live each ask again.
-            for (const auto& begin : std::vector<std::function<void()>>{
-                     [&] { bus.beginSnapshotCall(2, aSecondAgo); },
-                     [&] { bus.beginSnapshotCall(1, bus.now() + std::chrono::seconds(1)); },
-                     [&] { bus.beginLiveCall(); }}) {
-                bus.beginSnapshotCall(1, aSecondAgo);
-                bus.sendAhead(*childrenRequest(root));
-                begin();
-                sent = bus.callsSent();
-                EXPECT_EQ(children(bus, root).value(), live.value());
-                EXPECT_EQ(bus.callsSent(), sent + 1);
-            }
-        })
-        .get();
+        // A call of another generation, one after the answer's age, and
+        // one that reads live each ask again.
+        for (const auto& begin : std::vector<std::function<void()>>{
+                 [&] { bus.beginSnapshotCall(2, aSecondAgo); },
+                 [&] { bus.beginSnapshotCall(1, bus.now() + std::chrono::seconds(1)); },
+                 [&] { bus.beginLiveCall(); }}) {
+            bus.beginSnapshotCall(1, aSecondAgo);
+            bus.sendAhead(*childrenRequest(root));
+            begin();
+            sent = bus.callsSent();
+            EXPECT_EQ(children(bus, root).value(), live);
+            EXPECT_EQ(bus.callsSent(), sent + 1);
+        }
+    });
 }
 
 // An answer looked at before its request (to decide what else to send ahead)
 // is kept for that request, under the same generation and age, and only once.
 TEST_F(AccessibilityBusOnDesktop, AnAnswerLookedAtAheadIsKeptForItsRequest) {
-    const auto pid = static_cast<std::uint32_t>(session.startedPid("widget-factory"));
-    thread
-        .submit([&](AccessibilityBus& bus) {
-            const auto root = applicationsByPid(bus).at(pid);
-            const auto live = children(bus, root);
-            ASSERT_TRUE(live.succeeded());
-            const auto aSecondAgo = bus.now() - std::chrono::seconds(1);
+    onWidgetFactoryRoot([&](AccessibilityBus& bus, const AccessibleRef& root,
+                            const std::vector<AccessibleRef>& live) {
+        const auto aSecondAgo = bus.now() - std::chrono::seconds(1);
 
-            bus.beginSnapshotCall(1, aSecondAgo);
-            auto sent = bus.callsSent();
-            EXPECT_FALSE(bus.answerSentAheadKept(*childrenRequest(root)).succeeded())
-                << "nothing was sent ahead";
-            EXPECT_EQ(bus.callsSent(), sent);
-            bus.sendAhead(*childrenRequest(root));
-            EXPECT_TRUE(bus.answerSentAheadKept(*childrenRequest(root)).succeeded());
-            EXPECT_TRUE(bus.answerSentAheadKept(*childrenRequest(root)).succeeded());
-            EXPECT_EQ(children(bus, root).value(), live.value());
-            EXPECT_EQ(bus.callsSent(), sent + 1);
-            EXPECT_EQ(children(bus, root).value(), live.value());
-            EXPECT_EQ(bus.callsSent(), sent + 2);
+        bus.beginSnapshotCall(1, aSecondAgo);
+        auto sent = bus.callsSent();
+        EXPECT_FALSE(bus.answerSentAheadKept(*childrenRequest(root)).succeeded())
+            << "nothing was sent ahead";
+        EXPECT_EQ(bus.callsSent(), sent);
+        bus.sendAhead(*childrenRequest(root));
+        EXPECT_TRUE(bus.answerSentAheadKept(*childrenRequest(root)).succeeded());
+        EXPECT_TRUE(bus.answerSentAheadKept(*childrenRequest(root)).succeeded());
+        EXPECT_EQ(children(bus, root).value(), live);
+        EXPECT_EQ(bus.callsSent(), sent + 1);
+        EXPECT_EQ(children(bus, root).value(), live);
+        EXPECT_EQ(bus.callsSent(), sent + 2);
 
-            // A kept answer goes with the generation it was sent in.
-            bus.sendAhead(*childrenRequest(root));
-            EXPECT_TRUE(bus.answerSentAheadKept(*childrenRequest(root)).succeeded());
-            bus.beginSnapshotCall(2, aSecondAgo);
-            sent = bus.callsSent();
-            EXPECT_EQ(children(bus, root).value(), live.value());
-            EXPECT_EQ(bus.callsSent(), sent + 1);
-        })
-        .get();
+        // A kept answer goes with the generation it was sent in.
+        bus.sendAhead(*childrenRequest(root));
+        EXPECT_TRUE(bus.answerSentAheadKept(*childrenRequest(root)).succeeded());
+        bus.beginSnapshotCall(2, aSecondAgo);
+        sent = bus.callsSent();
+        EXPECT_EQ(children(bus, root).value(), live);
+        EXPECT_EQ(bus.callsSent(), sent + 1);
+    });
 }
 
 // An error sent ahead is the error a live call gets: a request for an object

@@ -143,6 +143,57 @@ TEST(HermeticAccessibility, AWindowsXWindowIsLookedUpOncePerGeneration) {
     EXPECT_EQ(desktop.windows().matchingAsked, askedAfterActivating + 1);
 }
 
+// A table's rows are listed as its children are, none of them asked anything:
+// a view may hold thousands of cells its bridge leaves out of the bulk reply.
+TEST(HermeticAccessibility, ATablesRowsAreListedWithoutAskingEachRow) {
+    PeerObject table = shownObject("table", ATSPI_ROLE_TABLE, "");
+    std::vector<PeerObject> objects;
+    constexpr int cells = 500;
+    for (int i = 0; i < cells; ++i) {
+        objects.push_back(shownObject("cell" + std::to_string(i), ATSPI_ROLE_TABLE_CELL, ""));
+        table.children.push_back(objects.back().id);
+    }
+    objects.push_back(std::move(table));
+    auto script = windowHolding(std::move(objects), {"table"});
+    script.answersBulk = false;
+    ScriptedDesktop desktop(std::move(script));
+
+    const auto before = desktop.peer().callsReceived();
+    const auto rows = desktop.elements(desktop.object("table"), ax_attribute::rows);
+    EXPECT_EQ(rows.size(), std::size_t{cells});
+    EXPECT_LT(desktop.peer().callsReceived() - before, std::uint64_t{cells / 10});
+}
+
+// The focus is looked for without going through the cells of a GTK 3 view
+// that does not have it (GTK 3 marks a cell FOCUSED only while its view is):
+// the search costs none of the view's hundreds of cells, and finds the same.
+TEST(HermeticAccessibility, TheFocusSearchPassesOverTheCellsOfAnUnfocusedGtk3View) {
+    auto script = windowHolding({}, {"table", "button"});
+    script.objects[1].states.push_back(ATSPI_STATE_ACTIVE);
+    PeerObject table = shownObject("table", ATSPI_ROLE_TABLE, "");
+    table.states.push_back(ATSPI_STATE_MANAGES_DESCENDANTS);
+    constexpr int cells = 500;
+    for (int i = 0; i < cells; ++i) {
+        PeerObject cell = shownObject("cell" + std::to_string(i), ATSPI_ROLE_TABLE_CELL, "");
+        cell.states.push_back(ATSPI_STATE_TRANSIENT);
+        table.children.push_back(cell.id);
+        script.objects.push_back(std::move(cell));
+    }
+    script.objects.push_back(std::move(table));
+    PeerObject button = shownObject("button", ATSPI_ROLE_PUSH_BUTTON, "OK");
+    button.states.push_back(ATSPI_STATE_FOCUSED);
+    script.objects.push_back(std::move(button));
+    ScriptedDesktop desktop(std::move(script));
+
+    const auto before = desktop.peer().callsReceived();
+    const auto focused =
+        desktop.ax().attributeValue(desktop.application(), ax_attribute::focusedUIElement);
+    ASSERT_TRUE(focused.succeeded());
+    ASSERT_NE(focused.value()->element(), nullptr);
+    EXPECT_EQ(idsOf({*focused.value()->element()}), std::vector<std::string>{"button"});
+    EXPECT_LT(desktop.peer().callsReceived() - before, std::uint64_t{cells / 10});
+}
+
 // What the platform's attributes say of the facts a bridge reports.
 TEST(HermeticAccessibility, ObjectFactsMapToTheirAttributes) {
     PeerObject checked = shownObject("check", ATSPI_ROLE_CHECK_BOX, "Remember");

@@ -158,7 +158,7 @@ MessagePtr AccessibilityBus::answerSentAhead(DBusMessage& message, ScopedDBusErr
     if (!reply || !dbus_connection_get_is_connected(taken.connection.get())) {
         return nullptr;
     }
-    if (reply && dbus_set_error_from_message(error.get(), reply.get())) {
+    if (dbus_set_error_from_message(error.get(), reply.get())) {
         return nullptr;
     }
     return reply;

@@ -79,10 +79,7 @@ void ReadAhead::add(std::string key, DBusConnection& connection, PendingCallPtr 
 
 void ReadAhead::putBack(std::string key, ConnectionRef connection, MessagePtr reply,
                         Clock::time_point sentAt) {
-    if (pending_.empty()) {
-        earliest_ = sentAt;
-    }
-    earliest_ = std::min(earliest_, sentAt);
+    earliest_ = pending_.empty() ? sentAt : std::min(earliest_, sentAt);
     pending_[std::move(key)] =
         Entry{std::move(connection), nullptr, std::move(reply), generation_, sentAt};
 }
