@@ -86,14 +86,29 @@ const NodeFacts& AttributeNodeMemo::read(AttributeCalls& calls, const Element& e
 
 const NodeFacts* AttributeNodeMemo::answered(const Element& element, NodeFactSet wanted) {
     const auto found = memos_.find(element);
-    if (found != memos_.end() && found->second->facts.asked.containsAll(wanted))
-        return &found->second->facts;
+    if (found != memos_.end()) {
+        auto& memo = *found->second;
+        settleUnlisted(memo, wanted);
+        if (memo.facts.asked.containsAll(wanted))
+            return &memo.facts;
+    }
     if (!outOfTime())
         return nullptr;
     auto& slot = memos_[element];
     if (!slot)
         slot = std::make_unique<ElementMemo>();
     return &slot->facts;
+}
+
+void AttributeNodeMemo::settleUnlisted(ElementMemo& memo, NodeFactSet wanted) {
+    if (!memo.advertised)
+        return;
+    for (const auto fact : factOrder) {
+        if (!wanted.contains(fact) || memo.facts.asked.contains(fact))
+            continue;
+        if (const char* name = textAttribute(fact); name && !memo.advertised->contains(name))
+            memo.facts.asked |= fact;
+    }
 }
 
 NodeFactSet AttributeNodeMemo::asked(const Element& element) const {

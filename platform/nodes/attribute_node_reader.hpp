@@ -42,6 +42,10 @@ class AttributeNodeMemo {
     };
 
     void ask(AttributeCalls& calls, const Element& element, ElementMemo& memo, NodeFact fact);
+    // Counts as asked the text facts of `wanted` whose attribute the element's
+    // listed names leave out: reading them would ask nothing and find none, so
+    // a backend that reads from elsewhere need not be entered for them.
+    void settleUnlisted(ElementMemo& memo, NodeFactSet wanted);
     // Whether the element lists the attribute (or lists none); asks the names once.
     bool advertises(AttributeCalls& calls, const Element& element, ElementMemo& memo,
                     const char* name);

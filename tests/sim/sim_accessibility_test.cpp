@@ -1,4 +1,5 @@
 #include "common/ax_names.hpp"
+#include "nodes/attribute_node_reader.hpp"
 #include "sim/desktop.hpp"
 #include "sim/element_handle.hpp"
 #include "sim/virtual_clock.hpp"
@@ -66,6 +67,33 @@ TEST_F(SimAccessibilityTest, AdvertisedNamesDefaultToEveryAttributeAndCanFail) {
 
     desktop.setAttributeNamesError("win", AXError::cannotComplete);
     EXPECT_EQ(ax().attributeNames(win).error(), AXError::cannotComplete);
+}
+
+TEST_F(SimAccessibilityTest, AMemoKnowsUnlistedTextsAbsentOnceTheNamesAreRead) {
+    using platform::NodeFact;
+    desktop.setAdvertisedNames("win",
+                               std::vector<std::string>{ax_attribute::role, ax_attribute::title});
+    const auto win = element("win");
+    platform::AttributeNodeMemo memo({});
+    // Before the names are read, any fact would need a read.
+    EXPECT_EQ(memo.answered(win, NodeFact::placeholder), nullptr);
+
+    memo.read(ax(), win, NodeFact::role);
+    const auto* known = memo.answered(win, NodeFact::placeholder | NodeFact::description);
+    ASSERT_NE(known, nullptr);
+    EXPECT_FALSE(known->placeholder);
+    EXPECT_FALSE(known->description);
+    // A listed text, and a fact that is not a text, still need their reads.
+    EXPECT_EQ(memo.answered(win, NodeFact::title), nullptr);
+    EXPECT_EQ(memo.answered(win, NodeFact::frame), nullptr);
+    EXPECT_EQ(desktop.callCount("win", CallKind::attributeValue, ax_attribute::placeholder), 0);
+    EXPECT_EQ(desktop.callCount("win", CallKind::attributeValue, ax_attribute::title), 0);
+
+    // With no names to go by, every attribute counts as listed.
+    desktop.setAttributeNamesError("win", AXError::cannotComplete);
+    platform::AttributeNodeMemo unlisted({});
+    unlisted.read(ax(), element("win"), NodeFact::role);
+    EXPECT_EQ(unlisted.answered(win, NodeFact::placeholder), nullptr);
 }
 
 TEST_F(SimAccessibilityTest, TwoHandlesOfOneElementAreDistinctObjectsThatCompareEqual) {
