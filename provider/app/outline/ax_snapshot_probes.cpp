@@ -62,6 +62,34 @@ Rect movedBy(const Rect& rect, const Rect& window) {
     return {rect.x - window.x, rect.y - window.y, rect.width, rect.height};
 }
 
+// Asks `wanted` of every element in one batch, where the backend can.
+void readEvery(AXSnapshotReader& reader, const std::vector<platform::Element>& elements,
+               platform::NodeFactSet wanted) {
+    std::vector<platform::NodeRequest> requests;
+    requests.reserve(elements.size());
+    for (const auto& element : elements)
+        requests.push_back({element, wanted});
+    reader.readAll(requests);
+}
+
+constexpr platform::NodeFactSet snippetTextFacts =
+    NodeFact::value | NodeFact::title | NodeFact::description;
+
+// What a snippet search reads of elements before it looks below them, one
+// batch per step: their roles, then the texts of the snippets among them and
+// the children of all.
+void readSnippetFacts(AXSnapshotReader& reader, const std::vector<platform::Element>& elements) {
+    readEvery(reader, elements, NodeFact::role);
+    std::vector<platform::NodeRequest> requests;
+    requests.reserve(elements.size());
+    for (const auto& element : elements) {
+        const bool snippet = isOneOf(reader.role(element), snippetRoles);
+        requests.push_back({element, snippet ? snippetTextFacts | NodeFact::children
+                                             : platform::NodeFactSet(NodeFact::children)});
+    }
+    reader.readAll(requests);
+}
+
 } // namespace
 
 platform::NodeFactSet AXSnapshotReader::traitFacts(const std::string& role) {
@@ -123,6 +151,7 @@ std::vector<std::string> AXSnapshotReader::descendantTextSnippets(const platform
             return;
         const auto role = text(e, NodeFact::role);
         if (role && isOneOf(*role, snippetRoles)) {
+            facts(e, snippetTextFacts);
             for (const auto fact : {NodeFact::value, NodeFact::title, NodeFact::description}) {
                 auto text = this->text(e, fact);
                 if (!text)
@@ -135,12 +164,16 @@ std::vector<std::string> AXSnapshotReader::descendantTextSnippets(const platform
                     return;
             }
         }
-        for (const auto& child : children(e)) {
+        const auto below = children(e);
+        if (depth < maxDepth && result.size() < limit)
+            readSnippetFacts(*this, below);
+        for (const auto& child : below) {
             if (result.size() >= limit)
                 return;
             self(self, child, depth + 1);
         }
     };
+    readSnippetFacts(*this, {element});
     collect(collect, element, 0);
     return result;
 }
@@ -156,9 +189,23 @@ bool AXSnapshotReader::isPlainTextSubtree(const platform::Element& element, int 
             return false;
         if (isOneOf(role, snippetRoles))
             sawText = true;
-        if (!SnapshotRenderHeuristics::meaningfulActions(actions(e), role).empty())
+        const auto& known = facts(e, NodeFact::actions | NodeFact::children);
+        if (!SnapshotRenderHeuristics::meaningfulActions(known.actions, role).empty())
             return false;
-        for (const auto& child : children(e))
+        const auto below = known.children;
+        if (below.empty())
+            return true;
+        // One child that is not plain text, or one level too deep, decides
+        // the answer before any subtree is looked at.
+        if (depth >= maxDepth)
+            return false;
+        readEvery(*this, below, NodeFact::role);
+        if (!std::all_of(below.begin(), below.end(), [&](const auto& child) {
+                return isOneOf(this->role(child), plainTextRoles);
+            }))
+            return false;
+        readEvery(*this, below, NodeFact::actions | NodeFact::children);
+        for (const auto& child : below)
             if (!self(self, child, depth + 1))
                 return false;
         return true;
