@@ -158,8 +158,9 @@ bool LinuxAccessibility::isProcessTrustedWithPrompt(bool prompt) {
 }
 
 std::vector<AccessibleApplication> LinuxAccessibility::applications() {
-    return onThread(
-        [](ServiceContext& context) { return context.directory.applications(context.bus); });
+    return onThread([](ServiceContext& context) {
+        return context.directory.applications(context.bus, context.bulkFacts);
+    });
 }
 
 bool LinuxAccessibility::scrollPaneAt(pid_t pid, Point point, double verticalLines,
