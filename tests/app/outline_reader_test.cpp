@@ -1,8 +1,12 @@
 #include "app/outline/ancestor_path.hpp"
 #include "app/outline/ax_snapshot_reader.hpp"
 #include "outline_fixture.hpp"
+#include "support/forwarding_accessibility.hpp"
 
 #include <gmock/gmock.h>
+#include <memory>
+#include <span>
+#include <unordered_map>
 
 namespace orvik::app {
 namespace {
@@ -245,6 +249,71 @@ TEST_F(OutlineReaderTest, PlainTextSubtreesHoldOnlyInertText) {
         parent = add("d" + std::to_string(i), ax_role::group, parent);
     add("d-t", ax_role::staticText, parent);
     EXPECT_FALSE(reader.isPlainTextSubtree(handle("deep"), 4));
+}
+
+// The desktop's node reads, counting those that ask something no earlier
+// read or batch asked: the reads a backend would make one at a time.
+class CountedNodeReads final : public orvik::testing::ForwardingAccessibility {
+  public:
+    using ForwardingAccessibility::ForwardingAccessibility;
+
+    std::unique_ptr<platform::NodeReader>
+    openNodeReader(const platform::NodeReadLimits& limits) override {
+        return std::make_unique<Reader>(*this, real_.openNodeReader(limits));
+    }
+
+    int singleReads = 0;
+
+  private:
+    class Reader final : public platform::NodeReader {
+      public:
+        Reader(CountedNodeReads& counts, std::unique_ptr<platform::NodeReader> real)
+            : counts_(counts), real_(std::move(real)) {}
+        const platform::NodeFacts& read(const platform::Element& element,
+                                        platform::NodeFactSet wanted) override {
+            auto& asked = asked_[element];
+            if (!asked.containsAll(wanted))
+                ++counts_.singleReads;
+            asked |= wanted;
+            return real_->read(element, wanted);
+        }
+        void readAll(std::span<const platform::NodeRequest> requests) override {
+            for (const auto& request : requests)
+                asked_[request.element] |= request.wanted;
+            real_->readAll(requests);
+        }
+        bool outOfTime() override { return real_->outOfTime(); }
+        std::int64_t unansweredReads() const override { return real_->unansweredReads(); }
+
+      private:
+        CountedNodeReads& counts_;
+        std::unique_ptr<platform::NodeReader> real_;
+        std::unordered_map<platform::Element, platform::NodeFactSet, platform::ElementHash> asked_;
+    };
+};
+
+// The probes below a line read their subtree a level at a time, so a
+// backend that batches waits once per level, not once per element and fact.
+TEST_F(OutlineReaderTest, ProbesReadTheirSubtreeALevelAtATime) {
+    add("root", ax_role::group);
+    for (int i = 0; i < 3; ++i) {
+        const auto group = add("g" + std::to_string(i), ax_role::group, "root");
+        for (int j = 0; j < 3; ++j) {
+            const auto id = add(group + "t" + std::to_string(j), ax_role::staticText, group);
+            desktop.setAttribute(id, ax_attribute::value, id);
+        }
+    }
+    CountedNodeReads counted(ax());
+    AXSnapshotReader batched(counted);
+    EXPECT_TRUE(batched.isPlainTextSubtree(handle("root"), 4));
+    // The root's role, then its actions and children; below it, batches only.
+    EXPECT_EQ(counted.singleReads, 2);
+
+    counted.singleReads = 0;
+    AXSnapshotReader snippets(counted);
+    EXPECT_THAT(snippets.descendantTextSnippets(handle("root"), 4, 4),
+                ElementsAre("g0t0", "g0t1", "g0t2", "g1t0"));
+    EXPECT_EQ(counted.singleReads, 0);
 }
 
 TEST_F(OutlineReaderTest, TablesWalkAtMostTwentyRowsPreferringVisibleOnes) {
