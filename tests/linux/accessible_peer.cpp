@@ -32,7 +32,6 @@ struct Served {
     const PeerScript& script;
     const std::string& address;
     std::atomic<std::uint64_t>& calls;
-    std::atomic<std::uint64_t>& listings;
     const std::atomic<bool>& hung;
 };
 
@@ -48,7 +47,6 @@ MessagePtr stackAnswer(DBusConnection& connection, DBusMessage& call, const Serv
         return methodReturn(call, [](DBusMessageIter&) {});
     }
     if (dbus_message_is_method_call(&call, name::accessibleInterface, name::getChildren)) {
-        ++served.listings;
         return methodReturn(call, [&](DBusMessageIter& iter) {
             appendContainer(iter, DBUS_TYPE_ARRAY, "(so)", [&](DBusMessageIter& list) {
                 appendReference(list, dbus_bus_get_unique_name(&connection), name::rootPath);
@@ -99,7 +97,7 @@ AccessiblePeer::AccessiblePeer(PeerScript script) : script_(std::move(script)) {
     }
     address_ = address;
     thread_ = std::thread([this, connection = std::move(connection)] {
-        Served served{script_, address_, calls_, listings_, hung_};
+        Served served{script_, address_, calls_, hung_};
         dbus_connection_add_filter(connection.get(), answer, &served, nullptr);
         while (!stopping_ && dbus_connection_read_write_dispatch(connection.get(), 20)) {
         }

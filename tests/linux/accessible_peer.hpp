@@ -74,8 +74,6 @@ class AccessiblePeer {
     pid_t pid() const;
     // How many calls reached the application's objects so far, answered or not.
     std::uint64_t callsReceived() const { return calls_.load(); }
-    // How many times the registry was asked for its applications.
-    std::uint64_t registryListings() const { return listings_.load(); }
     // From now on the application answers nothing, as a hung process does.
     void hang() { hung_ = true; }
 
@@ -85,7 +83,6 @@ class AccessiblePeer {
     PeerScript script_;
     std::atomic<bool> stopping_{false};
     std::atomic<std::uint64_t> calls_{0};
-    std::atomic<std::uint64_t> listings_{0};
     std::atomic<bool> hung_{false};
     std::thread thread_;
 };

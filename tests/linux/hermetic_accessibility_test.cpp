@@ -35,7 +35,6 @@ class ScriptedDesktop {
     LinuxAccessibility& ax() { return ax_; }
     FakeDesktopWindows& windows() { return windows_; }
     sim::VirtualClock& clock() { return clock_; }
-    DesktopGeneration& generation() { return generation_; }
     AccessiblePeer& peer() { return peer_; }
     Element application() { return ax_.applicationElement(peer_.pid()); }
 
@@ -117,31 +116,6 @@ TEST(HermeticAccessibility, TheApplicationAndItsWindowAreFoundOnThePrivateBus) {
     EXPECT_EQ(desktop.text(desktop.application(), ax_attribute::title), "scripted-app");
     EXPECT_EQ(desktop.text(desktop.window(), ax_attribute::role), ax_role::window);
     EXPECT_EQ(desktop.text(desktop.window(), ax_attribute::title), "Scripted");
-}
-
-// A snapshot lists the applications at several of its steps; each listing
-// is a round trip to the registry, asked once while the desktop's generation
-// stands and the listing is younger than the bulk facts.
-TEST(HermeticAccessibility, TheRegistryIsListedOncePerGenerationWhileTheListingIsYoung) {
-    ScriptedDesktop desktop(windowHolding({}, {}));
-    const auto pids = [&] {
-        std::vector<pid_t> listed;
-        for (const auto& application : desktop.ax().applications())
-            listed.push_back(application.pid);
-        return listed;
-    };
-    const std::vector<pid_t> alone{desktop.peer().pid()};
-    ASSERT_EQ(pids(), alone);
-    const auto asked = desktop.peer().registryListings();
-    EXPECT_EQ(pids(), alone);
-    EXPECT_EQ(desktop.peer().registryListings(), asked);
-
-    desktop.clock().advance(BulkFacts::maximumAge);
-    EXPECT_EQ(pids(), alone);
-    EXPECT_EQ(desktop.peer().registryListings(), asked + 1);
-    desktop.generation().advance();
-    EXPECT_EQ(pids(), alone);
-    EXPECT_EQ(desktop.peer().registryListings(), asked + 2);
 }
 
 // The X window stack is read for a window once while its facts stand, not

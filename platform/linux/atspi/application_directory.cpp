@@ -26,25 +26,9 @@ pid_t ApplicationDirectory::pidOf(AccessibilityBus& bus, const std::string& busN
     return pid;
 }
 
-std::vector<AccessibleApplication> ApplicationDirectory::applications(AccessibilityBus& bus,
-                                                                      const BulkFactsView* facts) {
-    const bool listedLately = facts && listing_ && listing_->generation == facts->generation &&
-                              facts->now - listing_->at < BulkFacts::maximumAge;
-    std::vector<std::string> busNames;
-    if (listedLately) {
-        busNames = listing_->busNames;
-    } else {
-        auto asked = refresh(bus);
-        if (!asked) {
-            return {};
-        }
-        busNames = std::move(*asked);
-        if (facts) {
-            listing_ = Listing{busNames, facts->generation, facts->now};
-        }
-    }
+std::vector<AccessibleApplication> ApplicationDirectory::applications(AccessibilityBus& bus) {
     std::vector<AccessibleApplication> listed;
-    for (const auto& busName : busNames) {
+    for (const auto& busName : refresh(bus)) {
         const pid_t pid = pids_[busName];
         auto known = names_.find(busName);
         if (known == names_.end()) {
@@ -75,12 +59,10 @@ const Toolkit& ApplicationDirectory::toolkitOf(AccessibilityBus& bus, const std:
     return toolkits_.emplace(busName, std::move(toolkit)).first->second;
 }
 
-std::optional<std::vector<std::string>> ApplicationDirectory::refresh(AccessibilityBus& bus) {
-    // The maps are rebuilt below: a listing kept from before would no longer match them.
-    listing_.reset();
+std::vector<std::string> ApplicationDirectory::refresh(AccessibilityBus& bus) {
     const auto applications = children(bus, registryRoot());
     if (!applications.succeeded()) {
-        return std::nullopt;
+        return {};
     }
     // Rebuilt whole, so that applications that left are forgotten.
     std::map<pid_t, std::string> busNames;

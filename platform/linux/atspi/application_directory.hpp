@@ -2,10 +2,8 @@
 
 #include "linux/accessible_applications.hpp"
 #include "linux/atspi/accessible_calls.hpp"
-#include "linux/atspi/bulk_facts.hpp"
 #include "linux/atspi/toolkit.hpp"
 
-#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -26,29 +24,16 @@ class ApplicationDirectory {
     pid_t pidOf(AccessibilityBus& bus, const std::string& busName);
     // The registry's applications in its order, each with its process and its
     // accessible name (asked once per bus name). Empty when the registry does
-    // not answer. With `facts`, a listing of the same desktop generation that
-    // is younger than the bulk facts may be answers again: a snapshot lists
-    // the applications for each of its steps, and each listing is a round
-    // trip through the bus to the registry.
-    std::vector<AccessibleApplication> applications(AccessibilityBus& bus,
-                                                    const BulkFactsView* facts);
+    // not answer.
+    std::vector<AccessibleApplication> applications(AccessibilityBus& bus);
     // The toolkit the application on `busName` names, asked once per bus name
     // (empty when it does not answer).
     const Toolkit& toolkitOf(AccessibilityBus& bus, const std::string& busName);
 
   private:
     // Asks the registry for its applications and rebuilds the maps from them;
-    // answers their bus names in the registry's order, nothing when it does
-    // not answer.
-    std::optional<std::vector<std::string>> refresh(AccessibilityBus& bus);
-
-    // The bus names of the last listing that applications() may answer again.
-    struct Listing {
-        std::vector<std::string> busNames;
-        std::uint64_t generation = 0;
-        BulkFacts::Clock::time_point at;
-    };
-    std::optional<Listing> listing_;
+    // answers their bus names in the registry's order.
+    std::vector<std::string> refresh(AccessibilityBus& bus);
 
     std::map<pid_t, std::string> busNames_;
     std::map<std::string, pid_t> pids_;

@@ -158,9 +158,8 @@ bool LinuxAccessibility::isProcessTrustedWithPrompt(bool prompt) {
 }
 
 std::vector<AccessibleApplication> LinuxAccessibility::applications() {
-    return onThread([](ServiceContext& context) {
-        return context.directory.applications(context.bus, context.bulkFacts);
-    });
+    return onThread(
+        [](ServiceContext& context) { return context.directory.applications(context.bus); });
 }
 
 bool LinuxAccessibility::scrollPaneAt(pid_t pid, Point point, double verticalLines,
