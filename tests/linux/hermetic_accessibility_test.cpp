@@ -35,6 +35,7 @@ class ScriptedDesktop {
     LinuxAccessibility& ax() { return ax_; }
     FakeDesktopWindows& windows() { return windows_; }
     sim::VirtualClock& clock() { return clock_; }
+    std::uint64_t jobsBegun() const { return thread_.jobsBegun(); }
     AccessiblePeer& peer() { return peer_; }
     Element application() { return ax_.applicationElement(peer_.pid()); }
 
@@ -116,6 +117,35 @@ TEST(HermeticAccessibility, TheApplicationAndItsWindowAreFoundOnThePrivateBus) {
     EXPECT_EQ(desktop.text(desktop.application(), ax_attribute::title), "scripted-app");
     EXPECT_EQ(desktop.text(desktop.window(), ax_attribute::role), ax_role::window);
     EXPECT_EQ(desktop.text(desktop.window(), ax_attribute::title), "Scripted");
+}
+
+// A level of the outline is read in one hand-over to the accessibility
+// thread: the roles, and then the facts each role decides on.
+TEST(HermeticAccessibility, ALevelsRolesAndTheFactsTheyDecideOnAreReadInOneJob) {
+    using platform::NodeFact;
+    ScriptedDesktop desktop(windowHolding({shownObject("ok", ATSPI_ROLE_PUSH_BUTTON, "OK"),
+                                           shownObject("note", ATSPI_ROLE_LABEL, "Note")},
+                                          {"ok", "note"}));
+    const auto reader = desktop.ax().openNodeReader({});
+    const std::vector<Element> level{desktop.object("ok"), desktop.object("note")};
+    std::vector<std::string> decidedOn;
+    const auto titleOfButtons = [&](const platform::NodeFacts& known) {
+        const auto role = known.role && known.role->string() ? *known.role->string() : "";
+        decidedOn.push_back(role);
+        return role == ax_role::button ? NodeFact::title : platform::NodeFactSet{};
+    };
+    const auto before = desktop.jobsBegun();
+    reader->readAllThen(level, NodeFact::role, titleOfButtons);
+    EXPECT_EQ(desktop.jobsBegun(), before + 1);
+    EXPECT_EQ(decidedOn, (std::vector<std::string>{ax_role::button, ax_role::staticText}));
+
+    // What both steps asked is known: reading it again takes no job; the
+    // label's title, which no step asked, takes one of its own.
+    EXPECT_EQ(*reader->read(level[0], NodeFact::title).title->string(), "OK");
+    reader->readAllThen(level, NodeFact::role, titleOfButtons);
+    EXPECT_EQ(desktop.jobsBegun(), before + 1);
+    EXPECT_EQ(*reader->read(level[1], NodeFact::title).title->string(), "Note");
+    EXPECT_EQ(desktop.jobsBegun(), before + 2);
 }
 
 // The X window stack is read for a window once while its facts stand, not

@@ -5,8 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace orvik::platform {
 
@@ -26,6 +28,11 @@ struct NodeRequest {
     NodeFactSet wanted;
 };
 
+// What to ask of an element once some of its facts are known, decided from
+// those facts alone: a backend may call it on a thread of its own in the
+// middle of a read, so it reads nothing itself.
+using FollowingFacts = std::function<NodeFactSet(const NodeFacts&)>;
+
 // The reads of one look at a tree (one outline), remembered: each fact of
 // each element is asked of the service at most once, and a fact that could
 // not be read is remembered as missing, never asked again. Handles of one
@@ -42,6 +49,20 @@ class NodeReader {
     virtual void readAll(std::span<const NodeRequest> requests) {
         for (const auto& request : requests)
             read(request.element, request.wanted);
+    }
+    // Asks `first` of every element, then of each what `following` names given
+    // what `first` found (the facts of a line, once its role is known), for a
+    // backend that can ask both steps in one go.
+    virtual void readAllThen(std::span<const Element> elements, NodeFactSet first,
+                             const FollowingFacts& following) {
+        std::vector<NodeRequest> requests;
+        requests.reserve(elements.size());
+        for (const auto& element : elements)
+            requests.push_back({element, first});
+        readAll(requests);
+        for (auto& request : requests)
+            request.wanted = following(read(request.element, first));
+        readAll(requests);
     }
     // Whether the deadline has passed, so that nothing more is asked.
     virtual bool outOfTime() = 0;

@@ -4,6 +4,7 @@
 #include "linux/atspi/read_ahead_requests.hpp"
 #include "linux/atspi/thread_calls.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace orvik::linux_desktop {
@@ -18,7 +19,52 @@ const platform::NodeFacts& LinuxNodeReader::read(const platform::Element& elemen
     return *facts;
 }
 
+bool LinuxNodeReader::allAnswered(std::span<const platform::NodeRequest> requests) {
+    return std::all_of(requests.begin(), requests.end(), [&](const auto& request) {
+        return memo_.answered(request.element, request.wanted) != nullptr;
+    });
+}
+
 void LinuxNodeReader::readAll(std::span<const platform::NodeRequest> requests) {
+    if (allAnswered(requests)) {
+        return;
+    }
+    service_.runReads([&](ThreadCalls& calls) { readBatch(calls, requests); });
+}
+
+void LinuxNodeReader::readAllThen(std::span<const platform::Element> elements,
+                                  platform::NodeFactSet first,
+                                  const platform::FollowingFacts& following) {
+    std::vector<platform::NodeRequest> requests;
+    requests.reserve(elements.size());
+    for (const auto& element : elements) {
+        requests.push_back({element, first});
+    }
+    const auto choose = [&](platform::AttributeCalls* calls) {
+        for (auto& request : requests) {
+            const auto* known = calls ? &memo_.read(*calls, request.element, first)
+                                      : memo_.answered(request.element, first);
+            request.wanted = following(*known);
+        }
+    };
+    // Known already, both steps: no job.
+    if (allAnswered(requests)) {
+        choose(nullptr);
+        if (allAnswered(requests)) {
+            return;
+        }
+        service_.runReads([&](ThreadCalls& calls) { readBatch(calls, requests); });
+        return;
+    }
+    service_.runReads([&](ThreadCalls& calls) {
+        readBatch(calls, requests);
+        choose(&calls);
+        readBatch(calls, requests);
+    });
+}
+
+void LinuxNodeReader::readBatch(ThreadCalls& calls,
+                                std::span<const platform::NodeRequest> requests) {
     std::vector<const platform::NodeRequest*> unknown;
     for (const auto& request : requests) {
         if (!memo_.answered(request.element, request.wanted)) {
@@ -28,33 +74,31 @@ void LinuxNodeReader::readAll(std::span<const platform::NodeRequest> requests) {
     if (unknown.empty()) {
         return;
     }
-    service_.runReads([&](ThreadCalls& calls) {
-        // Everything the batch is about to ask goes out first, so that the
-        // applications answer while the reads work through earlier answers:
-        // what every read asks first, then what each request wants.
-        std::vector<AccessibleRef> objects;
-        std::vector<const platform::NodeRequest*> ofObjects;
-        for (const auto* request : unknown) {
-            if (const auto ref = objectOf(request->element); ref.succeeded()) {
-                objects.push_back(*ref.value());
-                ofObjects.push_back(request);
-            }
+    // Everything the batch is about to ask goes out first, so that the
+    // applications answer while the reads work through earlier answers:
+    // what every read asks first, then what each request wants.
+    std::vector<AccessibleRef> objects;
+    std::vector<const platform::NodeRequest*> ofObjects;
+    for (const auto* request : unknown) {
+        if (const auto ref = objectOf(request->element); ref.succeeded()) {
+            objects.push_back(*ref.value());
+            ofObjects.push_back(request);
         }
-        readAttributeFactsAheadOf(calls.context(), objects);
-        std::vector<AccessibleRef> withActions;
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            const auto& request = *ofObjects[i];
-            const auto wanted = request.wanted.without(memo_.asked(request.element));
-            readFactsAheadOf(calls.context(), objects[i], wanted);
-            if (wanted.contains(platform::NodeFact::actions)) {
-                withActions.push_back(objects[i]);
-            }
+    }
+    readAttributeFactsAheadOf(calls.context(), objects);
+    std::vector<AccessibleRef> withActions;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const auto& request = *ofObjects[i];
+        const auto wanted = request.wanted.without(memo_.asked(request.element));
+        readFactsAheadOf(calls.context(), objects[i], wanted);
+        if (wanted.contains(platform::NodeFact::actions)) {
+            withActions.push_back(objects[i]);
         }
-        readActionNamesAheadOf(calls.context(), withActions);
-        for (const auto* request : unknown) {
-            memo_.read(calls, request->element, request->wanted);
-        }
-    });
+    }
+    readActionNamesAheadOf(calls.context(), withActions);
+    for (const auto* request : unknown) {
+        memo_.read(calls, request->element, request->wanted);
+    }
 }
 
 } // namespace orvik::linux_desktop

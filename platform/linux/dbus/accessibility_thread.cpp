@@ -42,6 +42,7 @@ void AccessibilityThread::run(const std::string& sessionBusAddress) {
             }
         }
         for (auto& job : ready) {
+            ++jobsBegun_;
             job(bus);
         }
         // Replies read while waiting for a call may have brought signals along.

@@ -3,6 +3,8 @@
 #include "linux/dbus/accessibility_bus.hpp"
 #include "lowlevel/system/wake_event.hpp"
 
+#include <atomic>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <future>
@@ -36,6 +38,9 @@ class AccessibilityThread {
         return future;
     }
 
+    // How many jobs have begun so far: each is one hand-over to the thread.
+    std::uint64_t jobsBegun() const { return jobsBegun_.load(); }
+
   private:
     using Job = std::function<void(AccessibilityBus&)>;
 
@@ -48,6 +53,7 @@ class AccessibilityThread {
     std::mutex mutex_;
     std::deque<Job> jobs_;
     bool stopping_ = false;
+    std::atomic<std::uint64_t> jobsBegun_{0};
     std::thread thread_;
 };
 

@@ -75,19 +75,13 @@ void readEvery(AXSnapshotReader& reader, const std::vector<platform::Element>& e
 constexpr platform::NodeFactSet snippetTextFacts =
     NodeFact::value | NodeFact::title | NodeFact::description;
 
-// What a snippet search reads of elements before it looks below them, one
-// batch per step: their roles, then the texts of the snippets among them and
-// the children of all.
+// What a snippet search reads of elements before it looks below them: their
+// roles, then the texts of the snippets among them and the children of all.
 void readSnippetFacts(AXSnapshotReader& reader, const std::vector<platform::Element>& elements) {
-    readEvery(reader, elements, NodeFact::role);
-    std::vector<platform::NodeRequest> requests;
-    requests.reserve(elements.size());
-    for (const auto& element : elements) {
-        const bool snippet = isOneOf(reader.role(element), snippetRoles);
-        requests.push_back({element, snippet ? snippetTextFacts | NodeFact::children
-                                             : platform::NodeFactSet(NodeFact::children)});
-    }
-    reader.readAll(requests);
+    reader.readAllByRole(elements, [](const std::string& role) {
+        return isOneOf(role, snippetRoles) ? snippetTextFacts | NodeFact::children
+                                           : platform::NodeFactSet(NodeFact::children);
+    });
 }
 
 } // namespace

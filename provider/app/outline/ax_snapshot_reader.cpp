@@ -33,12 +33,23 @@ void AXSnapshotReader::readAll(std::span<const platform::NodeRequest> requests) 
     nodes_->readAll(requests);
 }
 
+void AXSnapshotReader::readAllByRole(
+    std::span<const platform::Element> elements,
+    const std::function<platform::NodeFactSet(const std::string&)>& following) {
+    nodes_->readAllThen(elements, NodeFact::role,
+                        [&](const platform::NodeFacts& known) { return following(roleIn(known)); });
+}
+
 std::optional<std::string> AXSnapshotReader::text(const platform::Element& element, NodeFact fact) {
     return textOf(*facts(element, fact).text(fact));
 }
 
 std::string AXSnapshotReader::role(const platform::Element& element) {
-    return text(element, NodeFact::role).value_or(ax_role::unknown);
+    return roleIn(facts(element, NodeFact::role));
+}
+
+std::string AXSnapshotReader::roleIn(const platform::NodeFacts& facts) {
+    return textOf(facts.role).value_or(ax_role::unknown);
 }
 
 std::vector<std::string> AXSnapshotReader::actions(const platform::Element& element) {

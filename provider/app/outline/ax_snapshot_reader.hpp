@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -43,11 +44,17 @@ class AXSnapshotReader final {
                                      platform::NodeFactSet wanted);
     // Asks each request's facts together, where the backend can.
     void readAll(std::span<const platform::NodeRequest> requests);
+    // Asks the roles of `elements`, then of each the facts `following` names
+    // for its role, both steps together where the backend can.
+    void readAllByRole(std::span<const platform::Element> elements,
+                       const std::function<platform::NodeFactSet(const std::string&)>& following);
 
     // A text fact: trimmed string (absent when blank) or a URL's absolute string.
     std::optional<std::string> text(const platform::Element& element, platform::NodeFact fact);
     // The role, ax_role::unknown when the element reports none.
     std::string role(const platform::Element& element);
+    // The role among facts read, as role() answers it.
+    static std::string roleIn(const platform::NodeFacts& facts);
     std::vector<std::string> actions(const platform::Element& element);
     std::optional<Rect> absoluteFrame(const platform::Element& element);
     // The element's children; empty when missing.

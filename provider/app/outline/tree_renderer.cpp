@@ -286,23 +286,20 @@ void TreeRenderer::readAhead(const std::vector<platform::Element>& children,
         if (!retained || (*retained)[i])
             level.push_back(children[i]);
     for (int below = 0; below < readAheadLevels && !level.empty(); ++below) {
-        std::vector<platform::NodeRequest> requests;
-        for (const auto& element : level)
-            requests.push_back({element, NodeFact::role});
-        reader_.readAll(requests);
         // Only the children's own text may be said by their parent's line.
-        for (auto& request : requests)
-            request.wanted = elementFacts(roleOf(request.element), underText && below == 0);
-        reader_.readAll(requests);
+        const bool textOfParent = underText && below == 0;
+        reader_.readAllByRole(
+            level, [&](const std::string& role) { return elementFacts(role, textOfParent); });
         room -= level.size();
         // The next level: the children of those whose children the walk
         // visits as they are (a table's rows are chosen by their frames).
         std::vector<platform::Element> next;
-        for (const auto& request : requests) {
-            if (!request.wanted.contains(NodeFact::children) ||
-                SnapshotRenderHeuristics::mayPassOverChildren(roleOf(request.element)))
+        for (const auto& element : level) {
+            const auto role = roleOf(element);
+            if (!elementFacts(role, textOfParent).contains(NodeFact::children) ||
+                SnapshotRenderHeuristics::mayPassOverChildren(role))
                 continue;
-            for (const auto& child : reader_.facts(request.element, NodeFact::children).children)
+            for (const auto& child : reader_.facts(element, NodeFact::children).children)
                 if (next.size() < room && !visited_.contains(child))
                     next.push_back(child);
         }
