@@ -169,14 +169,34 @@ TEST_F(WindowServerOnDesktop, ScreensAreTheXvfbScreenWithItsWorkArea) {
 
 class ScreenCaptureOnDesktop : public WindowServerOnDesktop {};
 
-TEST_F(ScreenCaptureOnDesktop, ShareableContentIsTheWindowList) {
-    LinuxScreenCapture capture(*server);
+// The shareable windows are the window list's, their owners left unnamed:
+// naming them would list the accessibility registry for every capture.
+TEST_F(ScreenCaptureOnDesktop, ShareableContentIsTheWindowListWithoutItsNames) {
+    std::atomic<int> listings = 0;
+    LinuxWindowServer named(*connection, [&] {
+        ++listings;
+        return std::vector<AccessibleApplication>{};
+    });
+    LinuxScreenCapture capture(named);
     std::promise<std::vector<platform::ShareableWindow>> content;
     capture.getShareableContent([&](auto windows, auto error) {
         EXPECT_FALSE(error);
         content.set_value(windows.value_or(std::vector<platform::ShareableWindow>{}));
     });
     const auto shared = content.get_future().get();
+    EXPECT_EQ(listings, 0);
+    const auto list = named.onScreenWindowList();
+    EXPECT_EQ(listings, 1);
+    ASSERT_TRUE(list);
+    std::vector<platform::ShareableWindow> listed;
+    for (const auto& window : *list)
+        if (window.number)
+            listed.push_back({*window.number, window.bounds.value_or(Rect{})});
+    ASSERT_EQ(shared.size(), listed.size());
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        EXPECT_EQ(shared[i].windowId, listed[i].windowId);
+        EXPECT_EQ(shared[i].frame, listed[i].frame);
+    }
     for (const auto& [application, window] : windows) {
         auto it = std::find_if(shared.begin(), shared.end(),
                                [&](const auto& w) { return w.windowId == window; });

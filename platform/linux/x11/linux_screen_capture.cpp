@@ -4,21 +4,12 @@
 
 namespace orvik::linux_desktop {
 
-LinuxScreenCapture::LinuxScreenCapture(platform::WindowServer& windowServer)
+LinuxScreenCapture::LinuxScreenCapture(LinuxWindowServer& windowServer)
     : windowServer_(windowServer) {}
 
 void LinuxScreenCapture::getShareableContent(ContentCompletion completion) {
     worker_.post([this, completion = std::move(completion)] {
-        auto list = windowServer_.onScreenWindowList();
-        if (!list)
-            return completion(std::nullopt,
-                              platform::CaptureError{platform::capture_error::noCaptureSource,
-                                                     "the window list is not available"});
-        std::vector<platform::ShareableWindow> windows;
-        for (const auto& window : *list)
-            if (window.number)
-                windows.push_back({*window.number, window.bounds.value_or(Rect{})});
-        completion(std::move(windows), std::nullopt);
+        completion(windowServer_.shareableWindows(), std::nullopt);
     });
 }
 

@@ -1,18 +1,18 @@
 #pragma once
 
 #include "linux/worker_thread.hpp"
+#include "linux/x11/linux_window_server.hpp"
 #include "platform/screen_capture.hpp"
-#include "platform/window_server.hpp"
 
 namespace orvik::linux_desktop {
 
 // The screen-capture framework over the window server: the shareable windows
-// are the window list, a capture is the window's image sized to the
-// configuration. Every request completes exactly once, on the framework's own
-// worker thread (ending the framework completes the requests still queued).
+// are the window list's numbered windows and their bounds, a capture is the window's image sized to
+// the configuration. Every request completes exactly once, on the framework's own worker thread
+// (ending the framework completes the requests still queued).
 class LinuxScreenCapture final : public platform::ScreenCaptureFramework {
   public:
-    explicit LinuxScreenCapture(platform::WindowServer& windowServer);
+    explicit LinuxScreenCapture(LinuxWindowServer& windowServer);
 
     void getShareableContent(ContentCompletion completion) override;
     void captureImage(const platform::ContentFilter& filter,
@@ -20,7 +20,7 @@ class LinuxScreenCapture final : public platform::ScreenCaptureFramework {
                       ImageCompletion completion) override;
 
   private:
-    platform::WindowServer& windowServer_;
+    LinuxWindowServer& windowServer_;
     // Last member: its thread ends before the rest goes.
     WorkerThread worker_;
 };

@@ -11,18 +11,33 @@ LinuxWindowServer::LinuxWindowServer(WindowServerConnection& connection,
                                      AccessibleApplications applications)
     : connection_(connection), applications_(std::move(applications)) {}
 
+namespace {
+
+std::vector<StackedWindow> stackedOn(WindowServerConnection& connection) {
+    auto x = connection.access();
+    return stackedWindows(x);
+}
+
+} // namespace
+
 std::optional<std::vector<platform::WindowInfo>> LinuxWindowServer::onScreenWindowList() {
-    std::vector<StackedWindow> windows;
-    {
-        auto x = connection_.access();
-        windows = stackedWindows(x);
-    }
+    std::vector<StackedWindow> windows = stackedOn(connection_);
     addOwnerNames(windows, applications_);
     std::vector<platform::WindowInfo> list;
     list.reserve(windows.size());
     for (const auto& window : windows)
         list.push_back(windowInfo(window.facts));
     return list;
+}
+
+std::vector<platform::ShareableWindow> LinuxWindowServer::shareableWindows() {
+    std::vector<platform::ShareableWindow> shareable;
+    for (const auto& window : stackedOn(connection_)) {
+        const auto info = windowInfo(window.facts);
+        if (info.number)
+            shareable.push_back({*info.number, info.bounds.value_or(Rect{})});
+    }
+    return shareable;
 }
 
 // The frame holds the client and its decorations: its image is the window at

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "linux/accessible_applications.hpp"
+#include "platform/screen_capture.hpp"
 #include "platform/window_server.hpp"
 
 namespace orvik::linux_desktop {
@@ -17,6 +18,10 @@ class LinuxWindowServer final : public platform::WindowServer {
                                AccessibleApplications applications = {});
 
     std::optional<std::vector<platform::WindowInfo>> onScreenWindowList() override;
+    // The on-screen windows that have a number, with their bounds, as
+    // onScreenWindowList gives them but without naming their owners: a
+    // capture needs no names, and naming lists the accessibility registry.
+    std::vector<platform::ShareableWindow> shareableWindows();
     platform::ImageRef windowImage(std::uint32_t windowId) override;
     std::optional<bool> isInFrontAndFocused(std::uint32_t windowId) override;
     bool preflightScreenCaptureAccess() override;
