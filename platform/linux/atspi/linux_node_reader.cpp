@@ -40,25 +40,21 @@ void LinuxNodeReader::readAllThen(std::span<const platform::Element> elements,
     for (const auto& element : elements) {
         requests.push_back({element, first});
     }
-    const auto choose = [&](platform::AttributeCalls* calls) {
+    // Once `first` has been asked of an element, what is known of it answers
+    // (failures and a spent deadline included).
+    const auto decideFollowing = [&] {
         for (auto& request : requests) {
-            const auto* known = calls ? &memo_.read(*calls, request.element, first)
-                                      : memo_.answered(request.element, first);
-            request.wanted = following(*known);
+            request.wanted = following(*memo_.answered(request.element, first));
         }
     };
-    // Known already, both steps: no job.
     if (allAnswered(requests)) {
-        choose(nullptr);
-        if (allAnswered(requests)) {
-            return;
-        }
-        service_.runReads([&](ThreadCalls& calls) { readBatch(calls, requests); });
+        decideFollowing();
+        readAll(requests);
         return;
     }
     service_.runReads([&](ThreadCalls& calls) {
         readBatch(calls, requests);
-        choose(&calls);
+        decideFollowing();
         readBatch(calls, requests);
     });
 }
