@@ -252,7 +252,8 @@ TEST_F(OutlineReaderTest, PlainTextSubtreesHoldOnlyInertText) {
 }
 
 // The desktop's node reads, counting those that ask something no earlier
-// read or batch asked: the reads a backend would make one at a time.
+// read or batch asked (the reads a backend would make one at a time) and the
+// batches (each a wait for a backend that batches).
 class CountedNodeReads final : public orvik::testing::ForwardingAccessibility {
   public:
     using ForwardingAccessibility::ForwardingAccessibility;
@@ -263,6 +264,7 @@ class CountedNodeReads final : public orvik::testing::ForwardingAccessibility {
     }
 
     int singleReads = 0;
+    int batches = 0;
 
   private:
     class Reader final : public platform::NodeReader {
@@ -278,9 +280,18 @@ class CountedNodeReads final : public orvik::testing::ForwardingAccessibility {
             return real_->read(element, wanted);
         }
         void readAll(std::span<const platform::NodeRequest> requests) override {
+            ++counts_.batches;
             for (const auto& request : requests)
                 asked_[request.element] |= request.wanted;
             real_->readAll(requests);
+        }
+        void readAllThen(std::span<const platform::Element> elements, platform::NodeFactSet first,
+                         const platform::FollowingFacts& following) override {
+            ++counts_.batches;
+            real_->readAllThen(elements, first, following);
+            // What followed from each element's first facts, which are known now.
+            for (const auto& element : elements)
+                asked_[element] |= first | following(real_->read(element, first));
         }
         bool outOfTime() override { return real_->outOfTime(); }
         std::int64_t unansweredReads() const override { return real_->unansweredReads(); }
@@ -303,17 +314,19 @@ TEST_F(OutlineReaderTest, ProbesReadTheirSubtreeALevelAtATime) {
             desktop.setAttribute(id, ax_attribute::value, id);
         }
     }
+    // Three levels: three batches, and no read on its own.
     CountedNodeReads counted(ax());
     AXSnapshotReader batched(counted);
     EXPECT_TRUE(batched.isPlainTextSubtree(handle("root"), 4));
-    // The root's role, then its actions and children; below it, batches only.
-    EXPECT_EQ(counted.singleReads, 2);
+    EXPECT_EQ(counted.singleReads, 0);
+    EXPECT_EQ(counted.batches, 3);
 
-    counted.singleReads = 0;
+    counted.singleReads = counted.batches = 0;
     AXSnapshotReader snippets(counted);
     EXPECT_THAT(snippets.descendantTextSnippets(handle("root"), 4, 4),
                 ElementsAre("g0t0", "g0t1", "g0t2", "g1t0"));
     EXPECT_EQ(counted.singleReads, 0);
+    EXPECT_EQ(counted.batches, 3);
 }
 
 TEST_F(OutlineReaderTest, TablesWalkAtMostTwentyRowsPreferringVisibleOnes) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <unordered_set>
 
 namespace orvik::app {
 
@@ -60,16 +61,6 @@ std::string snippetText(const std::string& text) {
 
 Rect movedBy(const Rect& rect, const Rect& window) {
     return {rect.x - window.x, rect.y - window.y, rect.width, rect.height};
-}
-
-// Asks `wanted` of every element in one batch, where the backend can.
-void readEvery(AXSnapshotReader& reader, const std::vector<platform::Element>& elements,
-               platform::NodeFactSet wanted) {
-    std::vector<platform::NodeRequest> requests;
-    requests.reserve(elements.size());
-    for (const auto& element : elements)
-        requests.push_back({element, wanted});
-    reader.readAll(requests);
 }
 
 constexpr platform::NodeFactSet snippetTextFacts =
@@ -137,15 +128,38 @@ bool AXSnapshotReader::isSecureTextElement(const platform::Element& element,
 
 std::vector<std::string> AXSnapshotReader::descendantTextSnippets(const platform::Element& element,
                                                                   std::size_t limit, int maxDepth) {
-    std::vector<std::string> result;
+    // The search runs over what is read, and reads in one batch the elements
+    // it reached but could not look at yet, until it reaches none of those
+    // before its limit: one batch per level, whatever the subtree's width.
+    ElementSet read;
+    std::vector<platform::Element> unread{element};
+    for (;;) {
+        readSnippetFacts(*this, unread);
+        read.insert(unread.begin(), unread.end());
+        auto search = searchSnippets(element, limit, maxDepth, read);
+        if (search.unread.empty())
+            return std::move(search.snippets);
+        unread = std::move(search.unread);
+    }
+}
+
+AXSnapshotReader::SnippetSearch AXSnapshotReader::searchSnippets(const platform::Element& element,
+                                                                 std::size_t limit, int maxDepth,
+                                                                 const ElementSet& read) {
+    SnippetSearch search;
     std::unordered_set<std::string> taken;
+    // An unread element is passed over: what it holds comes before the later
+    // snippets, so those only tell whether the search needs to go on.
     // Recursion is bounded by maxDepth, which callers keep small.
-    auto collect = [&](auto& self, const platform::Element& e, int depth) -> void {
-        if (depth > maxDepth || result.size() >= limit)
+    auto visit = [&](auto& self, const platform::Element& e, int depth) -> void {
+        if (depth > maxDepth || search.snippets.size() >= limit)
             return;
+        if (!read.contains(e)) {
+            search.unread.push_back(e);
+            return;
+        }
         const auto role = text(e, NodeFact::role);
         if (role && isOneOf(*role, snippetRoles)) {
-            facts(e, snippetTextFacts);
             for (const auto fact : {NodeFact::value, NodeFact::title, NodeFact::description}) {
                 auto text = this->text(e, fact);
                 if (!text)
@@ -153,58 +167,55 @@ std::vector<std::string> AXSnapshotReader::descendantTextSnippets(const platform
                 auto snippet = snippetText(*text);
                 if (snippet.empty() || !taken.insert(snippet).second)
                     continue;
-                result.push_back(std::move(snippet));
-                if (result.size() >= limit)
+                search.snippets.push_back(std::move(snippet));
+                if (search.snippets.size() >= limit)
                     return;
             }
         }
-        const auto below = children(e);
-        if (depth < maxDepth && result.size() < limit)
-            readSnippetFacts(*this, below);
-        for (const auto& child : below) {
-            if (result.size() >= limit)
+        for (const auto& child : children(e)) {
+            if (search.snippets.size() >= limit)
                 return;
             self(self, child, depth + 1);
         }
     };
-    readSnippetFacts(*this, {element});
-    collect(collect, element, 0);
-    return result;
+    visit(visit, element, 0);
+    return search;
 }
 
 bool AXSnapshotReader::isPlainTextSubtree(const platform::Element& element, int maxDepth) {
-    bool sawText = false;
-    // Recursion is bounded by maxDepth, which callers keep small.
-    auto visit = [&](auto& self, const platform::Element& e, int depth) -> bool {
-        if (depth > maxDepth)
-            return false;
-        const auto role = this->role(e);
-        if (!isOneOf(role, plainTextRoles))
-            return false;
-        if (isOneOf(role, snippetRoles))
-            sawText = true;
-        const auto& known = facts(e, NodeFact::actions | NodeFact::children);
-        if (!SnapshotRenderHeuristics::meaningfulActions(known.actions, role).empty())
-            return false;
-        const auto below = known.children;
-        if (below.empty())
-            return true;
-        // One child that is not plain text, or one level too deep, decides
-        // the answer before any subtree is looked at.
-        if (depth >= maxDepth)
-            return false;
-        readEvery(*this, below, NodeFact::role);
-        if (!std::all_of(below.begin(), below.end(), [&](const auto& child) {
-                return isOneOf(this->role(child), plainTextRoles);
-            }))
-            return false;
-        readEvery(*this, below, NodeFact::actions | NodeFact::children);
-        for (const auto& child : below)
-            if (!self(self, child, depth + 1))
-                return false;
-        return true;
+    if (maxDepth < 0)
+        return false;
+    // Only a plain-text element's actions and children matter.
+    const auto plainTextFacts = [](const std::string& role) {
+        return isOneOf(role, plainTextRoles)
+                   ? platform::NodeFactSet(NodeFact::actions | NodeFact::children)
+                   : platform::NodeFactSet{};
     };
-    return visit(visit, element, 0) && sawText;
+    bool sawText = false;
+    // A level at a time: any element that is not plain text, or that has
+    // children one level too deep, decides the answer.
+    std::vector<platform::Element> level{element};
+    for (int depth = 0; !level.empty(); ++depth) {
+        readAllByRole(level, plainTextFacts);
+        std::vector<platform::Element> next;
+        for (const auto& e : level) {
+            const auto role = this->role(e);
+            if (!isOneOf(role, plainTextRoles))
+                return false;
+            if (isOneOf(role, snippetRoles))
+                sawText = true;
+            const auto& known = facts(e, NodeFact::actions | NodeFact::children);
+            if (!SnapshotRenderHeuristics::meaningfulActions(known.actions, role).empty())
+                return false;
+            if (known.children.empty())
+                continue;
+            if (depth >= maxDepth)
+                return false;
+            next.insert(next.end(), known.children.begin(), known.children.end());
+        }
+        level = std::move(next);
+    }
+    return sawText;
 }
 
 platform::NodeFactSet AXSnapshotReader::primaryChildrenFacts(const std::string& role) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace orvik::app {
@@ -102,6 +103,16 @@ class AXSnapshotReader final {
     std::int64_t unansweredReads() const { return nodes_->unansweredReads(); }
 
   private:
+    using ElementSet = std::unordered_set<platform::Element, platform::ElementHash>;
+    // A snippet search over the elements read so far: the snippets found in
+    // order, and the unread elements it reached before its limit.
+    struct SnippetSearch {
+        std::vector<std::string> snippets;
+        std::vector<platform::Element> unread;
+    };
+    SnippetSearch searchSnippets(const platform::Element& element, std::size_t limit, int maxDepth,
+                                 const ElementSet& read);
+
     std::unique_ptr<platform::NodeReader> nodes_;
 };
 
