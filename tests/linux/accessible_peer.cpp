@@ -32,6 +32,7 @@ struct Served {
     const PeerScript& script;
     const std::string& address;
     std::atomic<std::uint64_t>& calls;
+    std::atomic<std::uint64_t>& bulkCalls;
     const std::atomic<bool>& hung;
 };
 
@@ -68,6 +69,9 @@ DBusHandlerResult answer(DBusConnection* connection, DBusMessage* call, void* da
         reply = stackAnswer(*connection, *call, served);
     } else {
         ++served.calls;
+        if (dbus_message_is_method_call(call, name::cacheInterface, name::getItems)) {
+            ++served.bulkCalls;
+        }
         if (!served.hung) {
             reply = peerAnswer(served.script, *call, dbus_bus_get_unique_name(connection));
         }
@@ -97,7 +101,7 @@ AccessiblePeer::AccessiblePeer(PeerScript script) : script_(std::move(script)) {
     }
     address_ = address;
     thread_ = std::thread([this, connection = std::move(connection)] {
-        Served served{script_, address_, calls_, hung_};
+        Served served{script_, address_, calls_, bulkCalls_, hung_};
         dbus_connection_add_filter(connection.get(), answer, &served, nullptr);
         while (!stopping_ && dbus_connection_read_write_dispatch(connection.get(), 20)) {
         }

@@ -74,6 +74,8 @@ class AccessiblePeer {
     pid_t pid() const;
     // How many calls reached the application's objects so far, answered or not.
     std::uint64_t callsReceived() const { return calls_.load(); }
+    // How many of them were the bulk call (GetItems).
+    std::uint64_t bulkCallsReceived() const { return bulkCalls_.load(); }
     // From now on the application answers nothing, as a hung process does.
     void hang() { hung_ = true; }
 
@@ -83,6 +85,7 @@ class AccessiblePeer {
     PeerScript script_;
     std::atomic<bool> stopping_{false};
     std::atomic<std::uint64_t> calls_{0};
+    std::atomic<std::uint64_t> bulkCalls_{0};
     std::atomic<bool> hung_{false};
     std::thread thread_;
 };

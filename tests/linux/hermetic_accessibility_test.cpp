@@ -148,6 +148,32 @@ TEST(HermeticAccessibility, ALevelsRolesAndTheFactsTheyDecideOnAreReadInOneJob) 
     EXPECT_EQ(desktop.jobsBegun(), before + 2);
 }
 
+// Asking for an application's element sends its bulk call ahead, so that
+// the application answers it while the request goes on; the answer serves the
+// first read of its objects, and a table still current is not asked again.
+TEST(HermeticAccessibility, AnApplicationsElementAsksItsBulkTableAhead) {
+    ScriptedDesktop desktop(windowHolding({}, {}));
+    auto& peer = desktop.peer();
+    // The registry's answer comes from the application's own connection, after
+    // everything sent to it before.
+    const auto askedSoFar = [&] {
+        EXPECT_TRUE(desktop.ax().isProcessTrusted());
+        return peer.bulkCallsReceived();
+    };
+    ASSERT_EQ(askedSoFar(), 0u);
+    const auto application = desktop.application();
+    EXPECT_EQ(askedSoFar(), 1u);
+    EXPECT_EQ(desktop.text(desktop.window(), ax_attribute::title), "Scripted");
+    EXPECT_EQ(askedSoFar(), 1u);
+    desktop.application();
+    EXPECT_EQ(askedSoFar(), 1u);
+    desktop.clock().advance(BulkFacts::maximumAge + 1ms);
+    desktop.application();
+    EXPECT_EQ(askedSoFar(), 2u);
+    EXPECT_EQ(desktop.text(application, ax_attribute::title), "scripted-app");
+    EXPECT_EQ(askedSoFar(), 2u);
+}
+
 // The X window stack is read for a window once while its facts stand, not
 // once per attribute that needs its X window.
 TEST(HermeticAccessibility, AWindowsXWindowIsLookedUpOncePerGeneration) {

@@ -6,6 +6,15 @@ namespace orvik::linux_desktop {
 
 using platform::AXError;
 
+namespace {
+
+MessagePtr itemsRequest(const std::string& busName) {
+    return objectRequest({busName, atspi_name::cachePath}, atspi_name::cacheInterface,
+                         atspi_name::getItems);
+}
+
+} // namespace
+
 bool readValue(DBusMessageIter& iter, TableItem& item) {
     if (dbus_message_iter_get_arg_type(&iter) != DBUS_TYPE_STRUCT) {
         return false;
@@ -46,6 +55,23 @@ ObjectFacts ObjectFacts::of(const TableItem& item) {
     return facts;
 }
 
+bool BulkFacts::hasCurrentTable(const std::string& busName, std::uint64_t generation,
+                                Clock::time_point now) const {
+    const auto it = tables_.find(busName);
+    return it != tables_.end() && it->second.generation == generation &&
+           now - it->second.readAt <= maximumAge;
+}
+
+void BulkFacts::askAhead(AccessibilityBus& bus, const std::string& busName,
+                         std::uint64_t generation, Clock::time_point now) {
+    if (hasCurrentTable(busName, generation, now) || !asksBulk(busName, generation, now)) {
+        return;
+    }
+    if (const auto request = itemsRequest(busName)) {
+        bus.sendAhead(*request);
+    }
+}
+
 bool BulkFacts::asksBulk(const std::string& busName, std::uint64_t generation,
                          Clock::time_point now) const {
     auto it = unansweredBulk_.find(busName);
@@ -65,16 +91,13 @@ std::shared_ptr<ObjectFacts> BulkFacts::facts(AccessibilityBus& bus, const Acces
         it->second.endpointSeenAt = now;
         return !bus.endpointOpen(object.busName);
     };
-    if (it == tables_.end() || it->second.generation != generation ||
-        now - it->second.readAt > maximumAge || exited()) {
+    if (!hasCurrentTable(object.busName, generation, now) || exited()) {
         Table table{generation, now, now, {}};
         // A bridge without the bulk call, or one that fails it, leaves an empty
         // table: its objects are read one call at a time until the table ages.
         const bool asked = asksBulk(object.busName, generation, now);
         auto items =
-            asked ? callObject<std::vector<TableItem>>(bus, {object.busName, atspi_name::cachePath},
-                                                       atspi_name::cacheInterface,
-                                                       atspi_name::getItems)
+            asked ? ask<std::vector<TableItem>>(bus, itemsRequest(object.busName))
                   : platform::AXResult<std::vector<TableItem>>::failed(AXError::cannotComplete);
         std::erase_if(unansweredBulk_, [&](const auto& entry) {
             return now - entry.second.at >= unansweredBulkPause;

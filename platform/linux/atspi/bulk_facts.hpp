@@ -88,6 +88,10 @@ class BulkFacts {
     // the table be replaced while they are in use.
     std::shared_ptr<ObjectFacts> facts(AccessibilityBus& bus, const AccessibleRef& object,
                                        std::uint64_t generation, Clock::time_point now);
+    // Sends the bulk call of `busName` ahead when the next read of its objects
+    // would make it, so that the application answers it meanwhile.
+    void askAhead(AccessibilityBus& bus, const std::string& busName, std::uint64_t generation,
+                  Clock::time_point now);
 
   private:
     struct Table {
@@ -103,6 +107,9 @@ class BulkFacts {
         std::uint64_t generation = 0;
         Clock::time_point at;
     };
+    // Whether the application has a table of `generation` young enough to read.
+    bool hasCurrentTable(const std::string& busName, std::uint64_t generation,
+                         Clock::time_point now) const;
     // Whether `busName`'s bulk call is to be made now.
     bool asksBulk(const std::string& busName, std::uint64_t generation,
                   Clock::time_point now) const;
@@ -120,6 +127,9 @@ struct BulkFactsView {
 
     std::shared_ptr<ObjectFacts> facts(AccessibilityBus& bus, const AccessibleRef& object) const {
         return table.facts(bus, object, generation, now);
+    }
+    void askAhead(AccessibilityBus& bus, const std::string& busName) const {
+        table.askAhead(bus, busName, generation, now);
     }
 };
 

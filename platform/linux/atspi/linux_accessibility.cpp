@@ -179,8 +179,14 @@ Element LinuxAccessibility::systemWideElement() {
 }
 
 Element LinuxAccessibility::applicationElement(pid_t pid) {
-    auto element =
-        onThread([pid](ServiceContext& context) { return context.applicationElement(pid); });
+    auto element = onThread([pid](ServiceContext& context) {
+        auto element = context.applicationElement(pid);
+        // Whoever asks for an application's element reads its objects next.
+        if (element && context.bulkFacts) {
+            context.bulkFacts->askAhead(context.bus, AtspiElement::from(*element)->ref().busName);
+        }
+        return element;
+    });
     return element ? *element : AtspiElement::missing(pid);
 }
 
