@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace orvik::linux_desktop {
 namespace {
 
@@ -32,6 +34,21 @@ TEST(AccessibilityThread, RunsJobsInOrderAndPassesExceptionsOn) {
     ASSERT_EQ(order.size(), 20u);
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(order[i], i);
+    }
+}
+
+// A caller waiting for its job looks for the result a while before it sleeps,
+// and the thread for the next job: neither may miss one. With no spin every
+// wait sleeps; with the default one, short jobs end while the caller looks.
+TEST(AccessibilityThread, CallAnswersEachJobWithOrWithoutTheSpin) {
+    for (const auto spin :
+         {std::chrono::microseconds(0), AccessibilityThread::defaultHandOverSpin}) {
+        AccessibilityThread thread("unix:path=/nonexistent/orvik-test-bus", spin);
+        for (int i = 0; i < 200; ++i) {
+            EXPECT_EQ(thread.call([i](AccessibilityBus&) { return i; }), i);
+        }
+        EXPECT_THROW(thread.call([](AccessibilityBus&) -> int { throw std::runtime_error("no"); }),
+                     std::runtime_error);
     }
 }
 

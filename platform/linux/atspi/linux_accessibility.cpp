@@ -57,28 +57,26 @@ LinuxAccessibility::LinuxAccessibility(AccessibilityThread& thread, DesktopWindo
 
 template <typename Work> auto LinuxAccessibility::onThread(Work work, Facts facts) {
     const bool useTable = bulkFacts_ && facts == Facts::bulk;
-    return thread_
-        .submit([this, useTable, work = std::move(work)](AccessibilityBus& bus) {
-            bus.reconnectIfLost();
-            // The generation is read on the thread, after every earlier job has run.
-            const BulkFactsView view{table_, generation_.current(), bus.now()};
-            // Answers sent ahead are as old as the table's facts may be, and
-            // none for a call that reads live.
-            if (useTable) {
-                bus.beginSnapshotCall(view.generation, view.now - BulkFacts::maximumAge);
-            } else {
-                bus.beginLiveCall();
-            }
-            ServiceContext context{bus, directory_, windows_, useTable ? &view : nullptr};
-            auto deadline = view.now + callBudget;
-            if (const auto limit = callsDeadline_.load(); limit != noCallsDeadline) {
-                deadline = std::min(deadline,
-                                    AccessibilityBus::TimePoint(platform::Clock::Duration(limit)));
-            }
-            const CallLimit limit(bus, deadline);
-            return work(context);
-        })
-        .get();
+    return thread_.call([this, useTable, work = std::move(work)](AccessibilityBus& bus) {
+        bus.reconnectIfLost();
+        // The generation is read on the thread, after every earlier job has run.
+        const BulkFactsView view{table_, generation_.current(), bus.now()};
+        // Answers sent ahead are as old as the table's facts may be, and
+        // none for a call that reads live.
+        if (useTable) {
+            bus.beginSnapshotCall(view.generation, view.now - BulkFacts::maximumAge);
+        } else {
+            bus.beginLiveCall();
+        }
+        ServiceContext context{bus, directory_, windows_, useTable ? &view : nullptr};
+        auto deadline = view.now + callBudget;
+        if (const auto limit = callsDeadline_.load(); limit != noCallsDeadline) {
+            deadline =
+                std::min(deadline, AccessibilityBus::TimePoint(platform::Clock::Duration(limit)));
+        }
+        const CallLimit limit(bus, deadline);
+        return work(context);
+    });
 }
 
 template <typename Work>

@@ -6,7 +6,9 @@
 
 namespace orvik::linux_desktop {
 
-AccessibilityThread::AccessibilityThread(std::string sessionBusAddress) {
+AccessibilityThread::AccessibilityThread(std::string sessionBusAddress,
+                                         std::chrono::microseconds handOverSpin)
+    : handOverSpin_(handOverSpin) {
     if (!wake_.isOpen()) {
         throw std::runtime_error("eventfd: " + wake_.error().message());
     }
@@ -27,6 +29,7 @@ void AccessibilityThread::enqueue(Job job) {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
     }
+    jobsQueued_.fetch_add(1, std::memory_order_release);
     wake_.signal();
 }
 
@@ -34,9 +37,12 @@ void AccessibilityThread::run(const std::string& sessionBusAddress) {
     AccessibilityBus bus(sessionBusAddress);
     for (;;) {
         std::deque<Job> ready;
+        std::uint64_t queuedBefore = 0;
         {
             std::lock_guard lock(mutex_);
             ready.swap(jobs_);
+            // A job queued after the swap counts after this.
+            queuedBefore = jobsQueued_.load(std::memory_order_acquire);
             if (ready.empty() && stopping_) {
                 return;
             }
@@ -49,6 +55,8 @@ void AccessibilityThread::run(const std::string& sessionBusAddress) {
         bus.dispatchIncoming();
         if (ready.empty()) {
             waitForWork(bus);
+        } else {
+            spinUntil([&] { return jobsQueued_.load(std::memory_order_acquire) != queuedBefore; });
         }
     }
 }

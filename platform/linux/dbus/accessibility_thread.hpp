@@ -4,6 +4,7 @@
 #include "lowlevel/system/wake_event.hpp"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -19,9 +20,18 @@ namespace orvik::linux_desktop {
 // The one thread that owns the accessibility bus connection. Work from any
 // thread runs on it as a closure, in the order submitted; the caller waits on
 // the future. Between jobs the thread reads and dispatches incoming messages.
+//
+// A hand-over that finds the other side asleep costs a wake-up, tens of
+// microseconds on an idle processor of a virtual machine, and reading a window
+// hands over dozens of times in quick succession. So each side keeps looking
+// for `handOverSpin` before it sleeps: the thread for the next job after its
+// last one, a caller of `call` for the result of its job.
 class AccessibilityThread {
   public:
-    explicit AccessibilityThread(std::string sessionBusAddress);
+    static constexpr std::chrono::microseconds defaultHandOverSpin{100};
+
+    explicit AccessibilityThread(std::string sessionBusAddress,
+                                 std::chrono::microseconds handOverSpin = defaultHandOverSpin);
     // Finishes the jobs already submitted, then ends the thread.
     ~AccessibilityThread();
     AccessibilityThread(const AccessibilityThread&) = delete;
@@ -38,11 +48,28 @@ class AccessibilityThread {
         return future;
     }
 
+    // Runs `work(bus)` on the thread and waits for its result (or exception).
+    template <typename Work> auto call(Work work) {
+        auto future = submit(std::move(work));
+        spinUntil(
+            [&] { return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        return future.get();
+    }
+
     // How many jobs have begun so far: each is one hand-over to the thread.
     std::uint64_t jobsBegun() const { return jobsBegun_.load(); }
 
   private:
     using Job = std::function<void(AccessibilityBus&)>;
+
+    // Returns once `done()` holds or `handOverSpin_` has passed, giving the
+    // processor away between looks.
+    template <typename Done> void spinUntil(Done done) const {
+        const auto giveUp = std::chrono::steady_clock::now() + handOverSpin_;
+        while (!done() && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::yield();
+        }
+    }
 
     void enqueue(Job job);
     void run(const std::string& sessionBusAddress);
@@ -52,7 +79,10 @@ class AccessibilityThread {
     lowlevel::WakeEvent wake_;
     std::mutex mutex_;
     std::deque<Job> jobs_;
+    // Counts every job queued, so that the thread sees one come without the lock.
+    std::atomic<std::uint64_t> jobsQueued_{0};
     bool stopping_ = false;
+    const std::chrono::microseconds handOverSpin_;
     std::atomic<std::uint64_t> jobsBegun_{0};
     std::thread thread_;
 };
