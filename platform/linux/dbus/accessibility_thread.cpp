@@ -56,7 +56,9 @@ void AccessibilityThread::run(const std::string& sessionBusAddress) {
         if (ready.empty()) {
             waitForWork(bus);
         } else {
-            spinUntil([&] { return jobsQueued_.load(std::memory_order_acquire) != queuedBefore; });
+            lowlevel::spinUntil(handOverSpin_, [&] {
+                return jobsQueued_.load(std::memory_order_acquire) != queuedBefore;
+            });
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "linux/dbus/accessibility_bus.hpp"
+#include "lowlevel/system/brief_spin.hpp"
 #include "lowlevel/system/wake_event.hpp"
 
 #include <atomic>
@@ -51,8 +52,9 @@ class AccessibilityThread {
     // Runs `work(bus)` on the thread and waits for its result (or exception).
     template <typename Work> auto call(Work work) {
         auto future = submit(std::move(work));
-        spinUntil(
-            [&] { return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        lowlevel::spinUntil(handOverSpin_, [&] {
+            return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
         return future.get();
     }
 
@@ -61,15 +63,6 @@ class AccessibilityThread {
 
   private:
     using Job = std::function<void(AccessibilityBus&)>;
-
-    // Returns once `done()` holds or `handOverSpin_` has passed, giving the
-    // processor away between looks.
-    template <typename Done> void spinUntil(Done done) const {
-        const auto giveUp = std::chrono::steady_clock::now() + handOverSpin_;
-        while (!done() && std::chrono::steady_clock::now() < giveUp) {
-            std::this_thread::yield();
-        }
-    }
 
     void enqueue(Job job);
     void run(const std::string& sessionBusAddress);
