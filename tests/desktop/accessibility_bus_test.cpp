@@ -195,8 +195,8 @@ TEST_F(AccessibilityBusOnDesktop, AnAnswerSentAheadIsTakenOnceWithinItsGeneratio
 
         bus.beginSnapshotCall(1, aSecondAgo);
         auto sent = bus.callsSent();
-        bus.sendAhead(*childrenRequest(root));
-        bus.sendAhead(*childrenRequest(root));
+        bus.sendAhead(childrenRequest(root));
+        bus.sendAhead(childrenRequest(root));
         EXPECT_EQ(bus.callsSent(), sent + 1);
         bus.beginSnapshotCall(1, aSecondAgo);
         EXPECT_EQ(children(bus, root).value(), live);
@@ -211,7 +211,7 @@ TEST_F(AccessibilityBusOnDesktop, AnAnswerSentAheadIsTakenOnceWithinItsGeneratio
                  [&] { bus.beginSnapshotCall(1, bus.now() + std::chrono::seconds(1)); },
                  [&] { bus.beginLiveCall(); }}) {
             bus.beginSnapshotCall(1, aSecondAgo);
-            bus.sendAhead(*childrenRequest(root));
+            bus.sendAhead(childrenRequest(root));
             begin();
             sent = bus.callsSent();
             EXPECT_EQ(children(bus, root).value(), live);
@@ -229,20 +229,20 @@ TEST_F(AccessibilityBusOnDesktop, AnAnswerLookedAtAheadIsKeptForItsRequest) {
 
         bus.beginSnapshotCall(1, aSecondAgo);
         auto sent = bus.callsSent();
-        EXPECT_FALSE(bus.answerSentAheadKept(*childrenRequest(root)).succeeded())
+        EXPECT_FALSE(bus.answerSentAheadKept(childrenRequest(root)).succeeded())
             << "nothing was sent ahead";
         EXPECT_EQ(bus.callsSent(), sent);
-        bus.sendAhead(*childrenRequest(root));
-        EXPECT_TRUE(bus.answerSentAheadKept(*childrenRequest(root)).succeeded());
-        EXPECT_TRUE(bus.answerSentAheadKept(*childrenRequest(root)).succeeded());
+        bus.sendAhead(childrenRequest(root));
+        EXPECT_TRUE(bus.answerSentAheadKept(childrenRequest(root)).succeeded());
+        EXPECT_TRUE(bus.answerSentAheadKept(childrenRequest(root)).succeeded());
         EXPECT_EQ(children(bus, root).value(), live);
         EXPECT_EQ(bus.callsSent(), sent + 1);
         EXPECT_EQ(children(bus, root).value(), live);
         EXPECT_EQ(bus.callsSent(), sent + 2);
 
         // A kept answer goes with the generation it was sent in.
-        bus.sendAhead(*childrenRequest(root));
-        EXPECT_TRUE(bus.answerSentAheadKept(*childrenRequest(root)).succeeded());
+        bus.sendAhead(childrenRequest(root));
+        EXPECT_TRUE(bus.answerSentAheadKept(childrenRequest(root)).succeeded());
         bus.beginSnapshotCall(2, aSecondAgo);
         sent = bus.callsSent();
         EXPECT_EQ(children(bus, root).value(), live);
@@ -262,7 +262,7 @@ TEST_F(AccessibilityBusOnDesktop, AnErrorSentAheadIsTheErrorALiveCallGets) {
             ASSERT_FALSE(live.succeeded());
 
             bus.beginSnapshotCall(1, bus.now() - std::chrono::seconds(1));
-            bus.sendAhead(*childrenRequest(missing));
+            bus.sendAhead(childrenRequest(missing));
             const auto sent = bus.callsSent();
             const auto ahead = children(bus, missing);
             EXPECT_EQ(bus.callsSent(), sent);

@@ -30,71 +30,68 @@ bool isNullObject(const AccessibleRef& object) {
 
 AXError setProperty(AccessibilityBus& bus, const AccessibleRef& object, const char* interface,
                     const char* name, double value) {
-    MessagePtr message(dbus_message_new_method_call(object.busName.c_str(), object.path.c_str(),
-                                                    atspi_name::propertiesInterface,
-                                                    atspi_name::setProperty));
-    if (!message || !appendArguments(*message, interface, name, VariantDouble{value})) {
-        return AXError::failure;
-    }
-    CallResult result = bus.call(*message);
+    CallResult result =
+        bus.call(objectRequest(object, atspi_name::propertiesInterface, atspi_name::setProperty,
+                               interface, name, VariantDouble{value}));
     return result.succeeded()
                ? AXError::success
                : axErrorForDBusError(result.errorName, result.errorMessage, CallPurpose::attribute);
 }
 
-MessagePtr propertyRequest(const AccessibleRef& object, const char* interface, const char* name) {
+MethodRequest propertyRequest(const AccessibleRef& object, const char* interface,
+                              const char* name) {
     return objectRequest(object, atspi_name::propertiesInterface, atspi_name::getProperty,
                          interface, name);
 }
 
-MessagePtr statesRequest(const AccessibleRef& object) {
+MethodRequest statesRequest(const AccessibleRef& object) {
     return objectRequest(object, atspi_name::accessibleInterface, atspi_name::getState);
 }
 
-MessagePtr roleRequest(const AccessibleRef& object) {
+MethodRequest roleRequest(const AccessibleRef& object) {
     return objectRequest(object, atspi_name::accessibleInterface, atspi_name::getRole);
 }
 
-MessagePtr interfacesRequest(const AccessibleRef& object) {
+MethodRequest interfacesRequest(const AccessibleRef& object) {
     return objectRequest(object, atspi_name::accessibleInterface, atspi_name::getInterfaces);
 }
 
-MessagePtr nameRequest(const AccessibleRef& object) {
+MethodRequest nameRequest(const AccessibleRef& object) {
     return propertyRequest(object, atspi_name::accessibleInterface, atspi_name::nameProperty);
 }
 
-MessagePtr descriptionRequest(const AccessibleRef& object) {
+MethodRequest descriptionRequest(const AccessibleRef& object) {
     return propertyRequest(object, atspi_name::accessibleInterface,
                            atspi_name::descriptionProperty);
 }
 
-MessagePtr childrenRequest(const AccessibleRef& object) {
+MethodRequest childrenRequest(const AccessibleRef& object) {
     return objectRequest(object, atspi_name::accessibleInterface, atspi_name::getChildren);
 }
 
-MessagePtr screenExtentsRequest(const AccessibleRef& object) {
+MethodRequest screenExtentsRequest(const AccessibleRef& object) {
     return objectRequest(object, atspi_name::componentInterface, atspi_name::getExtents,
                          atspi_name::screenCoordinates);
 }
 
-MessagePtr actionCountRequest(const AccessibleRef& object) {
+MethodRequest actionCountRequest(const AccessibleRef& object) {
     return propertyRequest(object, atspi_name::actionInterface, atspi_name::nActionsProperty);
 }
 
-MessagePtr actionNameRequest(const AccessibleRef& object, std::int32_t index) {
+MethodRequest actionNameRequest(const AccessibleRef& object, std::int32_t index) {
     return objectRequest(object, atspi_name::actionInterface, atspi_name::getName, index);
 }
 
-MessagePtr attributesRequest(const AccessibleRef& object) {
+MethodRequest attributesRequest(const AccessibleRef& object) {
     return objectRequest(object, atspi_name::accessibleInterface, atspi_name::getAttributes);
 }
 
-MessagePtr textRequest(const AccessibleRef& object, std::int32_t end) {
+MethodRequest textRequest(const AccessibleRef& object, std::int32_t end) {
     return objectRequest(object, atspi_name::textInterface, atspi_name::getText, std::int32_t{0},
                          std::min(end, mostTextCharacters));
 }
 
-MessagePtr numberRangeRequest(const AccessibleRef& object) {
+MethodRequest numberRangeRequest(const AccessibleRef& object) {
     return objectRequest(object, atspi_name::propertiesInterface, atspi_name::getAllProperties,
                          atspi_name::valueInterface);
 }

@@ -30,15 +30,11 @@ AccessibleRef applicationRoot(const std::string& busName);
 // The path toolkits answer for "no object".
 bool isNullObject(const AccessibleRef& object);
 
-// A method call with its arguments; null when it could not be made.
+// A method call with its arguments.
 template <typename... Args>
-MessagePtr methodCall(const char* destination, const char* path, const char* interface,
-                      const char* method, const Args&... args) {
-    MessagePtr message(dbus_message_new_method_call(destination, path, interface, method));
-    if (!message || !appendArguments(*message, args...)) {
-        return nullptr;
-    }
-    return message;
+MethodRequest methodCall(const char* destination, const char* path, const char* interface,
+                         const char* method, const Args&... args) {
+    return MethodRequest(destination, path, interface, method, args...);
 }
 
 // What a call's result says, read into a `T` (several reply arguments read
@@ -60,25 +56,19 @@ platform::AXResult<T> answerOf(const CallResult& result, CallPurpose purpose) {
     return AXResult<T>::ok(std::move(value));
 }
 
-// Sends `message` and reads its reply as `answerOf` does; a message that
-// could not be made is `failure`. Runs on the accessibility thread.
+// Sends `request` and reads its reply as `answerOf` does; a request whose
+// message could not be made is `failure`. Runs on the accessibility thread.
 template <typename T>
-platform::AXResult<T> ask(AccessibilityBus& bus, const MessagePtr& message,
+platform::AXResult<T> ask(AccessibilityBus& bus, const MethodRequest& request,
                           CallPurpose purpose = CallPurpose::attribute) {
-    if (!message) {
-        return platform::AXResult<T>::failed(platform::AXError::failure);
-    }
-    return answerOf<T>(bus.call(*message), purpose);
+    return answerOf<T>(bus.call(request), purpose);
 }
 
 // The answer to a request sent ahead, read as `ask` reads it and kept for
 // the equal `ask` that follows (AccessibilityBus::answerSentAheadKept).
 template <typename T>
-platform::AXResult<T> answerKept(AccessibilityBus& bus, const MessagePtr& message) {
-    if (!message) {
-        return platform::AXResult<T>::failed(platform::AXError::failure);
-    }
-    return answerOf<T>(bus.answerSentAheadKept(*message), CallPurpose::attribute);
+platform::AXResult<T> answerKept(AccessibilityBus& bus, const MethodRequest& request) {
+    return answerOf<T>(bus.answerSentAheadKept(request), CallPurpose::attribute);
 }
 
 // A call answered true succeeded; false, that the toolkit could not do it.
@@ -94,13 +84,13 @@ platform::AXResult<T> callMethod(AccessibilityBus& bus, const char* destination,
 
 // A method call to an accessible object's interface.
 template <typename... Args>
-MessagePtr objectRequest(const AccessibleRef& object, const char* interface, const char* method,
-                         const Args&... args) {
-    return methodCall(object.busName.c_str(), object.path.c_str(), interface, method, args...);
+MethodRequest objectRequest(const AccessibleRef& object, const char* interface, const char* method,
+                            const Args&... args) {
+    return MethodRequest(object.busName, object.path, interface, method, args...);
 }
 
 // A request for a property of an accessible object's interface.
-MessagePtr propertyRequest(const AccessibleRef& object, const char* interface, const char* name);
+MethodRequest propertyRequest(const AccessibleRef& object, const char* interface, const char* name);
 
 // A method of an accessible object's interface.
 template <typename T, typename... Args>
@@ -122,26 +112,26 @@ platform::AXError setProperty(AccessibilityBus& bus, const AccessibleRef& object
 
 // The requests a snapshot makes of most objects, made in one place so that a
 // request sent ahead (AccessibilityBus::sendAhead) equals the later one.
-MessagePtr statesRequest(const AccessibleRef& object);
-MessagePtr roleRequest(const AccessibleRef& object);
-MessagePtr interfacesRequest(const AccessibleRef& object);
-MessagePtr nameRequest(const AccessibleRef& object);
-MessagePtr descriptionRequest(const AccessibleRef& object);
-MessagePtr childrenRequest(const AccessibleRef& object);
+MethodRequest statesRequest(const AccessibleRef& object);
+MethodRequest roleRequest(const AccessibleRef& object);
+MethodRequest interfacesRequest(const AccessibleRef& object);
+MethodRequest nameRequest(const AccessibleRef& object);
+MethodRequest descriptionRequest(const AccessibleRef& object);
+MethodRequest childrenRequest(const AccessibleRef& object);
 // The extents in screen coordinates.
-MessagePtr screenExtentsRequest(const AccessibleRef& object);
+MethodRequest screenExtentsRequest(const AccessibleRef& object);
 // How many actions the object has, and the name of one of them.
-MessagePtr actionCountRequest(const AccessibleRef& object);
-MessagePtr actionNameRequest(const AccessibleRef& object, std::int32_t index);
+MethodRequest actionCountRequest(const AccessibleRef& object);
+MethodRequest actionNameRequest(const AccessibleRef& object, std::int32_t index);
 // The object's attributes (a{ss}), its text, and its Value interface's
 // properties in one answer.
-MessagePtr attributesRequest(const AccessibleRef& object);
+MethodRequest attributesRequest(const AccessibleRef& object);
 // The text up to `mostTextCharacters`: an editor holding a log of gigabytes
 // is not asked for all of it, since no reader of a value shows that much.
 inline constexpr std::int32_t mostTextCharacters = 1 << 20;
 // Up to `end` characters (fewer than `mostTextCharacters`) when given.
-MessagePtr textRequest(const AccessibleRef& object, std::int32_t end = mostTextCharacters);
-MessagePtr numberRangeRequest(const AccessibleRef& object);
+MethodRequest textRequest(const AccessibleRef& object, std::int32_t end = mostTextCharacters);
+MethodRequest numberRangeRequest(const AccessibleRef& object);
 
 platform::AXResult<std::vector<AccessibleRef>> children(AccessibilityBus& bus,
                                                         const AccessibleRef& object);

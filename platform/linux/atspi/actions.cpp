@@ -75,9 +75,7 @@ AXResult<std::vector<std::string>> toolkitNames(AccessibleObject& object) {
     }
     const std::int32_t asked = std::min(*count.value(), mostActions);
     for (std::int32_t i = 0; i < asked; ++i) {
-        if (auto request = actionNameRequest(object.ref(), i)) {
-            object.bus().sendAhead(*request);
-        }
+        object.bus().sendAhead(actionNameRequest(object.ref(), i));
     }
     std::vector<std::string> names;
     for (std::int32_t i = 0; i < asked; ++i) {

@@ -8,7 +8,7 @@ using platform::AXError;
 
 namespace {
 
-MessagePtr itemsRequest(const std::string& busName) {
+MethodRequest itemsRequest(const std::string& busName) {
     return objectRequest({busName, atspi_name::cachePath}, atspi_name::cacheInterface,
                          atspi_name::getItems);
 }
@@ -67,9 +67,7 @@ void BulkFacts::askAhead(AccessibilityBus& bus, const std::string& busName,
     if (hasCurrentTable(busName, generation, now) || !asksBulk(busName, generation, now)) {
         return;
     }
-    if (const auto request = itemsRequest(busName)) {
-        bus.sendAhead(*request);
-    }
+    bus.sendAhead(itemsRequest(busName));
 }
 
 bool BulkFacts::asksBulk(const std::string& busName, std::uint64_t generation,

@@ -186,7 +186,7 @@ ValueKind valueKindOf(AccessibleObject& object) {
     return ValueKind::none;
 }
 
-MessagePtr valueRequest(AccessibleObject& object) {
+std::optional<MethodRequest> valueRequest(AccessibleObject& object) {
     switch (valueKindOf(object)) {
     case ValueKind::text:
         return textRequest(object.ref());
@@ -201,7 +201,7 @@ MessagePtr valueRequest(AccessibleObject& object) {
     case ValueKind::none:
         break;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 AXResult<Value> readElementValue(AccessibleObject& object) {

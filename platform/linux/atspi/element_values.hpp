@@ -4,6 +4,7 @@
 #include "platform/value.hpp"
 
 #include <cstdint>
+#include <optional>
 
 namespace orvik::linux_desktop {
 
@@ -35,9 +36,9 @@ struct NumberRange {
 };
 platform::AXResult<NumberRange> numberRange(AccessibleObject& object);
 
-// The request a read of the value starts with, for reading it ahead; null for
+// The request a read of the value starts with, for reading it ahead; none for
 // values read from the states or the name.
-MessagePtr valueRequest(AccessibleObject& object);
+std::optional<MethodRequest> valueRequest(AccessibleObject& object);
 // The value as a platform value; the object must have a value kind.
 platform::AXResult<platform::Value> readElementValue(AccessibleObject& object);
 bool isValueSettable(AccessibleObject& object);

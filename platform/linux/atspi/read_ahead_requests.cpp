@@ -10,10 +10,8 @@ namespace orvik::linux_desktop {
 namespace {
 
 // Sends `request` ahead within the context's snapshot.
-void sendAhead(ServiceContext& context, const MessagePtr& request) {
-    if (request) {
-        context.bus.sendAhead(*request);
-    }
+void sendAhead(ServiceContext& context, const MethodRequest& request) {
+    context.bus.sendAhead(request);
 }
 
 // The states, role and interfaces of each object the table lacks, and with
@@ -79,7 +77,9 @@ void readFactsAheadOf(ServiceContext& context, const AccessibleRef& ref,
         sendAhead(context, actionNameRequest(ref, 0));
     }
     if (wanted.contains(NodeFact::value)) {
-        sendAhead(context, valueRequest(object));
+        if (const auto request = valueRequest(object)) {
+            sendAhead(context, *request);
+        }
     }
     // An entry's placeholder is one of its attributes.
     if (wanted.contains(NodeFact::placeholderValue) && isTextEntry(object)) {

@@ -100,6 +100,16 @@ int AccessibilityBus::timeoutMilliseconds() const {
 }
 
 CallResult AccessibilityBus::call(DBusMessage& message) {
+    return call(requestKey(message), destinationOf(message),
+                [&] { return MessagePtr(dbus_message_ref(&message)); });
+}
+
+CallResult AccessibilityBus::call(const MethodRequest& request) {
+    return call(request.key(), request.destination(), [&] { return request.message(); });
+}
+
+CallResult AccessibilityBus::call(const std::string& key, const std::string& application,
+                                  const std::function<MessagePtr()>& message) {
     if (!connected()) {
         return {nullptr, DBUS_ERROR_NO_SERVER, connectionError_};
     }
@@ -107,7 +117,6 @@ CallResult AccessibilityBus::call(DBusMessage& message) {
         // Not the application's fault: no pause of it follows.
         return {nullptr, DBUS_ERROR_TIMEOUT, "the request's time for reading is spent"};
     }
-    const std::string application = destinationOf(message);
     if (failFast_.failsAtOnce(application, now())) {
         return {nullptr, DBUS_ERROR_NO_REPLY,
                 application + " did not answer lately; not asked again yet"};
@@ -115,9 +124,13 @@ CallResult AccessibilityBus::call(DBusMessage& message) {
     // A wait the deadline cut short says nothing about the application.
     const bool waitsFully = timeoutMilliseconds() >= std::chrono::milliseconds(callTimeout).count();
     ScopedDBusError error;
-    MessagePtr reply = answerSentAhead(message, error);
+    MessagePtr reply = answerSentAhead(key, error);
     if (!reply && !error.isSet()) {
-        reply = sendNow(application, message, error);
+        const MessagePtr made = message();
+        if (!made) {
+            return {nullptr, DBUS_ERROR_FAILED, "the request could not be made"};
+        }
+        reply = sendNow(application, *made, error);
     }
     if (reply) {
         failFast_.recordAnswer(application);
@@ -152,8 +165,8 @@ MessagePtr AccessibilityBus::sendNow(const std::string& application, DBusMessage
     return reply;
 }
 
-MessagePtr AccessibilityBus::answerSentAhead(DBusMessage& message, ScopedDBusError& error) {
-    auto taken = readAhead_.take(requestKey(message));
+MessagePtr AccessibilityBus::answerSentAhead(const std::string& key, ScopedDBusError& error) {
+    auto taken = readAhead_.take(key);
     MessagePtr reply = awaitAnswer(taken);
     if (!reply || !dbus_connection_get_is_connected(taken.connection.get())) {
         return nullptr;
@@ -173,8 +186,8 @@ MessagePtr AccessibilityBus::awaitAnswer(ReadAhead::Taken& taken) {
     return MessagePtr(dbus_pending_call_steal_reply(taken.call.get()));
 }
 
-CallResult AccessibilityBus::answerSentAheadKept(DBusMessage& message) {
-    std::string key = requestKey(message);
+CallResult AccessibilityBus::answerSentAheadKept(const MethodRequest& request) {
+    std::string key = request.key();
     auto taken = readAhead_.take(key);
     MessagePtr kept = awaitAnswer(taken);
     if (!kept || !dbus_connection_get_is_connected(taken.connection.get())) {
@@ -189,24 +202,28 @@ CallResult AccessibilityBus::answerSentAheadKept(DBusMessage& message) {
     return {std::move(reply), {}, {}};
 }
 
-void AccessibilityBus::sendAhead(DBusMessage& message) {
-    const std::string application = destinationOf(message);
+void AccessibilityBus::sendAhead(const MethodRequest& request) {
+    const std::string& application = request.destination();
     if (!connected() || failFast_.failsAtOnce(application, now())) {
         return;
     }
-    std::string key = requestKey(message);
-    if (!readAhead_.wants(key)) {
+    if (!readAhead_.wants(request.key())) {
+        return;
+    }
+    const MessagePtr message = request.message();
+    if (!message) {
         return;
     }
     DBusConnection* peer = peerConnection(application);
     DBusConnection& through = peer && dbus_connection_get_is_connected(peer) ? *peer : *connection_;
     DBusPendingCall* pending = nullptr;
-    if (!dbus_connection_send_with_reply(&through, &message, &pending, timeoutMilliseconds()) ||
+    if (!dbus_connection_send_with_reply(&through, message.get(), &pending,
+                                         timeoutMilliseconds()) ||
         !pending) {
         return;
     }
     ++callsSent_;
-    readAhead_.add(std::move(key), through, PendingCallPtr(pending), now());
+    readAhead_.add(request.key(), through, PendingCallPtr(pending), now());
 }
 
 bool AccessibilityBus::endpointOpen(const std::string& busName) {

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -68,16 +69,18 @@ class AccessibilityBus {
     // an application's endpoint has closed, the call is asked of the bus, which
     // knows whether the application is gone. An equal request sent ahead
     // answers instead, once.
+    // The message of a request is made only when it has to go out.
     CallResult call(DBusMessage& message);
+    CallResult call(const MethodRequest& request);
 
     // Sends a method call without waiting, for a later equal call() to take
     // its answer (see ReadAhead). Nothing is sent to an application in its
     // fail-fast pause, or when an equal request is already out.
-    void sendAhead(DBusMessage& message);
+    void sendAhead(const MethodRequest& request);
     // The answer to a request sent ahead, waited for and kept for the equal
     // call() that follows, so that what it says can decide what else to send
     // ahead; a failure when none was sent ahead or none came.
-    CallResult answerSentAheadKept(DBusMessage& message);
+    CallResult answerSentAheadKept(const MethodRequest& request);
     // Begins a platform call of `generation`: the answers sent ahead in it
     // since `oldest` are kept, the others forgotten. A call that reads live
     // forgets them all, and what it sends ahead does not outlive it.
@@ -127,9 +130,13 @@ class AccessibilityBus {
     // To the application's endpoint, or the bus when it has none or it closed.
     MessagePtr sendNow(const std::string& application, DBusMessage& message,
                        ScopedDBusError& error);
+    // The call of the request with `key` to `application`, its message made
+    // by `message` only when no answer was sent ahead.
+    CallResult call(const std::string& key, const std::string& application,
+                    const std::function<MessagePtr()>& message);
     // The answer of an equal request sent ahead; null with no error set when
     // there is none or its connection closed meanwhile.
-    MessagePtr answerSentAhead(DBusMessage& message, ScopedDBusError& error);
+    MessagePtr answerSentAhead(const std::string& key, ScopedDBusError& error);
     // The answer of a call taken from the requests sent ahead, waited for
     // when it has not come yet; null when none came.
     static MessagePtr awaitAnswer(ReadAhead::Taken& taken);

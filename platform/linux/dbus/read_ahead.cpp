@@ -1,55 +1,8 @@
 #include "linux/dbus/read_ahead.hpp"
 
 #include <algorithm>
-#include <cstring>
 
 namespace orvik::linux_desktop {
-
-namespace {
-
-void appendText(std::string& key, const char* text) {
-    key += text ? text : "";
-    key += '\0';
-}
-
-// Every argument's type and bytes, containers by their contents.
-void appendArgumentsToKey(std::string& key, DBusMessageIter& iter) {
-    for (int type; (type = dbus_message_iter_get_arg_type(&iter)) != DBUS_TYPE_INVALID;
-         dbus_message_iter_next(&iter)) {
-        key += static_cast<char>(type);
-        if (dbus_type_is_container(type)) {
-            DBusMessageIter inner;
-            dbus_message_iter_recurse(&iter, &inner);
-            appendArgumentsToKey(key, inner);
-            key += ')';
-        } else if (type == DBUS_TYPE_STRING || type == DBUS_TYPE_OBJECT_PATH ||
-                   type == DBUS_TYPE_SIGNATURE) {
-            const char* text = nullptr;
-            dbus_message_iter_get_basic(&iter, &text);
-            appendText(key, text);
-        } else {
-            DBusBasicValue value;
-            std::memset(&value, 0, sizeof value);
-            dbus_message_iter_get_basic(&iter, &value);
-            key.append(reinterpret_cast<const char*>(&value), sizeof value);
-        }
-    }
-}
-
-} // namespace
-
-std::string requestKey(DBusMessage& message) {
-    std::string key;
-    appendText(key, dbus_message_get_destination(&message));
-    appendText(key, dbus_message_get_path(&message));
-    appendText(key, dbus_message_get_interface(&message));
-    appendText(key, dbus_message_get_member(&message));
-    DBusMessageIter iter;
-    if (dbus_message_iter_init(&message, &iter)) {
-        appendArgumentsToKey(key, iter);
-    }
-    return key;
-}
 
 void ReadAhead::begin(std::optional<std::uint64_t> generation, Clock::time_point oldest) {
     // Every call begins here: the entries are looked through only when some

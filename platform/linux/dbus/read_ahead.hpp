@@ -1,6 +1,7 @@
 #pragma once
 
 #include "linux/dbus/dbus_handles.hpp"
+#include "linux/dbus/method_request.hpp"
 
 #include <chrono>
 #include <cstddef>
@@ -19,10 +20,6 @@ struct PendingCallRelease {
     }
 };
 using PendingCallPtr = std::unique_ptr<DBusPendingCall, PendingCallRelease>;
-
-// What makes two method calls the same request: destination, object, interface,
-// method and every argument.
-std::string requestKey(DBusMessage& message);
 
 // Requests sent before they are needed, so that an application answers them
 // while earlier answers are being used instead of one round trip at a time.
