@@ -34,16 +34,19 @@ struct ScreenState {
     std::vector<Monitor> monitors;
     std::optional<Rect> workArea;
     double scaleFactor = 1;
+    // Read only when asked for: the main screen is the one holding it.
     std::optional<Rect> activeFrame;
 };
 
-ScreenState readScreens(WindowServerConnection& connection) {
+ScreenState readScreens(WindowServerConnection& connection, bool withActiveFrame) {
     auto x = connection.access();
     ScreenState state;
     state.monitors = readMonitors(x);
     state.workArea = workArea(x);
     state.scaleFactor = scaleFactorFromResources(
         textProperty(x.display(), x.root(), XA_RESOURCE_MANAGER).value_or(""));
+    if (!withActiveFrame)
+        return state;
     if (auto active = activeWindow(x))
         if (auto facts = windowFacts(x, *active))
             state.activeFrame = facts->frame();
@@ -74,12 +77,12 @@ double scaleFactorFromResources(const std::string& resources) {
 LinuxScreens::LinuxScreens(WindowServerConnection& connection) : connection_(connection) {}
 
 std::vector<platform::Screen> LinuxScreens::screens() {
-    const auto state = readScreens(connection_);
+    const auto state = readScreens(connection_, false);
     return screensFromMonitors(state.monitors, state.workArea, state.scaleFactor);
 }
 
 std::optional<platform::Screen> LinuxScreens::mainScreen() {
-    const auto state = readScreens(connection_);
+    const auto state = readScreens(connection_, true);
     const auto screens = screensFromMonitors(state.monitors, state.workArea, state.scaleFactor);
     if (screens.empty())
         return std::nullopt;
