@@ -30,7 +30,9 @@ struct LinuxDesktop::Services {
           screens(*connection), applicationIds(sessionBusAddress),
           workspace(*connection, generation, applications(),
                     [this](pid_t pid) { return applicationIds.applicationIdOf(pid); }),
-          events(generation, routing(), display), pasteboard(generation, display) {}
+          events(generation, routing(), display), pasteboard(generation, display) {
+        connection->followGeneration(generation);
+    }
 
     // The registry's applications, for the X services to name window owners
     // and to list applications without windows.

@@ -12,6 +12,7 @@
 #include "app/snapshot/build_snapshot.hpp"
 #include "app/snapshot/element_validation.hpp"
 #include "app/snapshot/snapshot_json.hpp"
+#include "app/snapshot/window_readings_held.hpp"
 #include "app/windows/window_listing.hpp"
 #include "app/windows/window_recovery.hpp"
 #include "core/actions/action_metadata.hpp"
@@ -68,6 +69,7 @@ nlohmann::json Provider::getAppState(const core::Params& params) {
 }
 
 Snapshot Provider::observe(const core::AppStateRequest& request) {
+    const WindowReadingsHeld held(platform_.windowServer);
     const auto app = resolveApp(platform_.workspace, request.app);
     if (request.restoreWindow)
         recoverWindow(platform_, *services_.launcher, app, std::nullopt, std::nullopt);

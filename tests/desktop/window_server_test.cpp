@@ -1,4 +1,5 @@
 #include "desktop/x_windows_fixture.hpp"
+#include "linux/desktop_generation.hpp"
 #include "linux/x11/linux_screen_capture.hpp"
 #include "linux/x11/linux_screens.hpp"
 #include "linux/x11/linux_window_server.hpp"
@@ -70,6 +71,44 @@ TEST_F(WindowServerOnDesktop, ListsTheApplicationWindowsFrontToBackWithTheirXFac
             std::find(stacking.begin(), stacking.end(), *entry.number) != stacking.end())
             listed.push_back(*entry.number);
     EXPECT_EQ(listed, stacking);
+}
+
+// Sets a window's _NET_WM_NAME from a connection of its own, as its
+// application would, and waits until the server has done it.
+void retitle(const std::string& display, std::uint32_t window, const std::string& title) {
+    Display* other = XOpenDisplay(display.c_str());
+    ASSERT_NE(other, nullptr);
+    XChangeProperty(other, window, XInternAtom(other, "_NET_WM_NAME", False),
+                    XInternAtom(other, "UTF8_STRING", False), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(title.data()),
+                    static_cast<int>(title.size()));
+    XSync(other, False);
+    XCloseDisplay(other);
+}
+
+// While an observation holds the readings, the window stack is read once per
+// desktop generation: a change made since is seen once the generation moves,
+// or the hold ends.
+TEST_F(WindowServerOnDesktop, AHeldObservationReadsTheWindowsOncePerGeneration) {
+    DesktopGeneration generation;
+    connection->followGeneration(generation);
+    const auto window = windows.at("zenity");
+    const auto listedTitle = [&] {
+        const auto list = server->onScreenWindowList();
+        const auto* entry = list ? entryFor(*list, window) : nullptr;
+        return entry ? entry->name.value_or("") : std::string("(not listed)");
+    };
+    const std::string original = listedTitle();
+    server->holdWindowReadings(true);
+    EXPECT_EQ(listedTitle(), original);
+    retitle(session.variable("DISPLAY"), window, "Renamed");
+    EXPECT_EQ(listedTitle(), original);
+    generation.advance();
+    EXPECT_EQ(listedTitle(), "Renamed");
+    retitle(session.variable("DISPLAY"), window, original);
+    EXPECT_EQ(listedTitle(), "Renamed");
+    server->holdWindowReadings(false);
+    EXPECT_EQ(listedTitle(), original);
 }
 
 TEST_F(WindowServerOnDesktop, OwnerNamesComeFromTheAccessibilitySourceWhenItKnowsThePid) {

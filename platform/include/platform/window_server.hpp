@@ -33,6 +33,12 @@ class WindowServer {
     // Asks the system to prompt for screen recording; answers the current grant.
     virtual bool requestScreenCaptureAccess() = 0;
 
+    // While held, one observation of the desktop is under way: a backend may
+    // answer every reading of its windows from one reading per change it
+    // makes to the desktop, so that the observation's steps agree and do not
+    // each read them again. Holding changes nothing by default.
+    virtual void holdWindowReadings(bool held) { (void)held; }
+
     virtual DisplayId mainDisplay() = 0;
     // Bounds of a display in global coordinates; a zero rectangle for an unknown display.
     virtual Rect displayBounds(DisplayId display) = 0;

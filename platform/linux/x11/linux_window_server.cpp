@@ -3,6 +3,7 @@
 #include "linux/x11/front_window.hpp"
 #include "linux/x11/monitors.hpp"
 #include "linux/x11/window_facts.hpp"
+#include "linux/x11/window_server_connection.hpp"
 #include "linux/x11/x_window_info.hpp"
 
 namespace orvik::linux_desktop {
@@ -56,6 +57,10 @@ platform::ImageRef LinuxWindowServer::windowImage(std::uint32_t windowId) {
 std::optional<bool> LinuxWindowServer::isInFrontAndFocused(std::uint32_t windowId) {
     auto x = connection_.access();
     return linux_desktop::isInFrontAndFocused(x, windowId);
+}
+
+void LinuxWindowServer::holdWindowReadings(bool held) {
+    connection_.holdStack(held);
 }
 
 // No grant exists on X: capture works when the frames are redirected.

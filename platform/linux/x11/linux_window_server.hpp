@@ -24,6 +24,8 @@ class LinuxWindowServer final : public platform::WindowServer {
     std::vector<platform::ShareableWindow> shareableWindows();
     platform::ImageRef windowImage(std::uint32_t windowId) override;
     std::optional<bool> isInFrontAndFocused(std::uint32_t windowId) override;
+    // Holds the window stack of the X services (WindowServerConnection::holdStack).
+    void holdWindowReadings(bool held) override;
     bool preflightScreenCaptureAccess() override;
     bool requestScreenCaptureAccess() override;
     platform::DisplayId mainDisplay() override;

@@ -160,7 +160,9 @@ bool windowManagerRuns(WindowServerConnection::Access& x) {
     return confirmed && !confirmed->empty() && confirmed->front() == named->front();
 }
 
-std::vector<StackedWindow> stackedWindows(WindowServerConnection::Access& x) {
+namespace {
+
+std::vector<StackedWindow> readStackedWindows(WindowServerConnection::Access& x) {
     Display* display = x.display();
     const bool managedDesktop = windowManagerRuns(x);
     std::map<Window, Window> clientOfTopLevel;
@@ -209,6 +211,16 @@ std::vector<StackedWindow> stackedWindows(WindowServerConnection::Access& x) {
         facts[i]->managed = managed[i];
         windows.push_back(std::move(*facts[i]));
     }
+    return windows;
+}
+
+} // namespace
+
+std::vector<StackedWindow> stackedWindows(WindowServerConnection::Access& x) {
+    if (const auto* held = x.heldStack())
+        return *held;
+    auto windows = readStackedWindows(x);
+    x.keepStack(windows);
     return windows;
 }
 

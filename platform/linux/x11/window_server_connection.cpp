@@ -1,8 +1,18 @@
 #include "linux/x11/window_server_connection.hpp"
 
+#include "linux/desktop_generation.hpp"
+#include "linux/x11/window_facts.hpp"
+
 #include <X11/extensions/Xcomposite.h>
 
+#include <optional>
+
 namespace orvik::linux_desktop {
+
+struct WindowServerConnection::HeldStack {
+    std::optional<std::uint64_t> generation;
+    std::vector<StackedWindow> windows;
+};
 
 std::unique_ptr<WindowServerConnection>
 WindowServerConnection::open(const std::string& displayName) {
@@ -24,8 +34,29 @@ WindowServerConnection::WindowServerConnection(DisplayPtr display)
     }
 }
 
+WindowServerConnection::~WindowServerConnection() = default;
+
 WindowServerConnection::Access WindowServerConnection::access() {
     return Access(*this);
+}
+
+void WindowServerConnection::holdStack(bool held) {
+    const std::lock_guard lock(mutex_);
+    heldStack_ = held && generation_ ? std::make_unique<HeldStack>() : nullptr;
+}
+
+const std::vector<StackedWindow>* WindowServerConnection::Access::heldStack() const {
+    const auto& held = connection_->heldStack_;
+    if (!held || held->generation != connection_->generation_->current())
+        return nullptr;
+    return &held->windows;
+}
+
+void WindowServerConnection::Access::keepStack(const std::vector<StackedWindow>& windows) {
+    if (auto& held = connection_->heldStack_) {
+        held->generation = connection_->generation_->current();
+        held->windows = windows;
+    }
 }
 
 Atom WindowServerConnection::Access::atom(const char* name) {

@@ -7,8 +7,12 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace orvik::linux_desktop {
+
+class DesktopGeneration;
+struct StackedWindow;
 
 // The window server's X connection: window lists, images, screens and window
 // manager requests of every X window service go through it, one call at a
@@ -21,12 +25,24 @@ class WindowServerConnection {
     // Null when the display cannot be opened.
     static std::unique_ptr<WindowServerConnection> open(const std::string& displayName = {});
 
+    ~WindowServerConnection();
+
     class Access;
     // Exclusive use of the connection until the access ends.
     Access access();
 
+    // The desktop's generation, which tells a held reading of the window
+    // stack from an old one.
+    void followGeneration(const DesktopGeneration& generation) { generation_ = &generation; }
+    // While held, one observation of the desktop is under way: the window
+    // stack is read once per desktop generation, and that reading answers
+    // every later read of it. Nothing is held without a generation to follow.
+    void holdStack(bool held);
+
   private:
     explicit WindowServerConnection(DisplayPtr display);
+
+    struct HeldStack;
 
     std::mutex mutex_;
     DisplayPtr display_;
@@ -34,6 +50,9 @@ class WindowServerConnection {
     std::map<std::string, Atom> atoms_;
     std::map<Atom, std::string> atomNames_;
     std::unique_ptr<WindowImageReader> images_;
+    const DesktopGeneration* generation_ = nullptr;
+    // Set while the stack is held.
+    std::unique_ptr<HeldStack> heldStack_;
 };
 
 class WindowServerConnection::Access {
@@ -46,6 +65,11 @@ class WindowServerConnection::Access {
     Atom atom(const char* name);
     const std::string& atomName(Atom atom);
     WindowImageReader& images() { return *connection_->images_; }
+    // The stack read while held, in the desktop's current generation; null
+    // when there is none.
+    const std::vector<StackedWindow>* heldStack() const;
+    // Keeps `windows` as the held reading of the stack, while it is held.
+    void keepStack(const std::vector<StackedWindow>& windows);
 
   private:
     friend class WindowServerConnection;
