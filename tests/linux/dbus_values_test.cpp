@@ -130,6 +130,41 @@ TEST(DBusValues, ValuesOfAnotherShapeAreRefused) {
     EXPECT_FALSE(readValue(iter, real));
 }
 
+// States come as an array of 32-bit words, plain or in a variant, empty or
+// not; an array of other numbers is not one.
+TEST(DBusValues, StateWordsAreReadInOnePiece) {
+    auto message = newMessage();
+    DBusMessageIter iter;
+    dbus_message_iter_init_append(message.get(), &iter);
+    const auto appendArray = [](DBusMessageIter& into, int type, const char* signature,
+                                std::vector<dbus_uint32_t> words) {
+        DBusMessageIter array;
+        dbus_message_iter_open_container(&into, DBUS_TYPE_ARRAY, signature, &array);
+        const dbus_uint32_t* items = words.data();
+        dbus_message_iter_append_fixed_array(&array, type, &items, static_cast<int>(words.size()));
+        dbus_message_iter_close_container(&into, &array);
+    };
+    appendArray(iter, DBUS_TYPE_UINT32, "u", {0x80000001u, 7u});
+    appendArray(iter, DBUS_TYPE_UINT32, "u", {});
+    {
+        DBusMessageIter variant;
+        dbus_message_iter_open_container(&iter, DBUS_TYPE_VARIANT, "au", &variant);
+        appendArray(variant, DBUS_TYPE_UINT32, "u", {3u});
+        dbus_message_iter_close_container(&iter, &variant);
+    }
+    appendArray(iter, DBUS_TYPE_INT32, "i", {1u});
+    auto read = begin(*message);
+    const std::vector<std::vector<std::uint32_t>> expected{{0x80000001u, 7u}, {}, {3u}};
+    for (const auto& words : expected) {
+        std::vector<std::uint32_t> got{99u};
+        ASSERT_TRUE(readValue(read, got));
+        EXPECT_EQ(got, words);
+        dbus_message_iter_next(&read);
+    }
+    std::vector<std::uint32_t> notWords;
+    EXPECT_FALSE(readValue(read, notWords));
+}
+
 // Builds what the toolkits answer: an array of (so) children, a{ss}
 // attributes, (iiii) extents and two ints for a selection.
 TEST(DBusValues, ContainersOfReplies) {

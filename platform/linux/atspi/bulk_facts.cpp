@@ -31,14 +31,15 @@ bool readValue(DBusMessageIter& iter, TableItem& item) {
            next() && readValue(field, item.description) && next() && readValue(field, item.states);
 }
 
-ObjectFacts ObjectFacts::of(const TableItem& item) {
+ObjectFacts ObjectFacts::of(TableItem&& item) {
     using platform::AXResult;
-    ObjectFacts facts{AXResult<std::vector<std::uint32_t>>::ok(item.states),
+    const bool leaf = item.childCount == 0;
+    ObjectFacts facts{AXResult<std::vector<std::uint32_t>>::ok(std::move(item.states)),
                       AXResult<std::uint32_t>::ok(item.role),
-                      AXResult<std::vector<std::string>>::ok(item.interfaces),
-                      AXResult<std::string>::ok(item.name),
-                      AXResult<std::string>::ok(item.description),
-                      AXResult<AccessibleRef>::ok(item.parent),
+                      AXResult<std::vector<std::string>>::ok(std::move(item.interfaces)),
+                      AXResult<std::string>::ok(std::move(item.name)),
+                      AXResult<std::string>::ok(std::move(item.description)),
+                      AXResult<AccessibleRef>::ok(std::move(item.parent)),
                       std::nullopt,
                       std::nullopt,
                       std::nullopt,
@@ -47,8 +48,8 @@ ObjectFacts ObjectFacts::of(const TableItem& item) {
     // A leaf needs no call for its children. The count is what the children
     // call would list, except below an object that manages its descendants
     // or is transient, whose children the bridge makes only when asked.
-    const States states(item.states);
-    if (item.childCount == 0 && !states.has(ATSPI_STATE_MANAGES_DESCENDANTS) &&
+    const States states(*facts.states->value());
+    if (leaf && !states.has(ATSPI_STATE_MANAGES_DESCENDANTS) &&
         !states.has(ATSPI_STATE_TRANSIENT)) {
         facts.children = AXResult<std::vector<AccessibleRef>>::ok({});
     }
@@ -106,10 +107,12 @@ std::shared_ptr<ObjectFacts> BulkFacts::facts(AccessibilityBus& bus, const Acces
             unansweredBulk_.erase(object.busName);
         }
         if (items.succeeded()) {
-            for (auto& entry : *items.value()) {
+            auto listed = *std::move(items).value();
+            for (auto& entry : listed) {
                 if (entry.object.busName == object.busName) {
-                    table.objects.emplace(entry.object.path,
-                                          std::make_shared<ObjectFacts>(ObjectFacts::of(entry)));
+                    auto path = std::move(entry.object.path);
+                    table.objects.emplace(std::move(path), std::make_shared<ObjectFacts>(
+                                                               ObjectFacts::of(std::move(entry))));
                 }
             }
         }

@@ -57,7 +57,7 @@ struct ObjectFacts {
     // that needs it.
     std::optional<platform::AXResult<std::uint32_t>> xWindow;
 
-    static ObjectFacts of(const TableItem& item);
+    static ObjectFacts of(TableItem&& item);
 };
 
 // Per application, the facts of every object its bridge tracks, read with one

@@ -117,6 +117,21 @@ bool readValue(DBusMessageIter& iter, std::uint32_t& value) {
     return readBasic<dbus_uint32_t>(iter, DBUS_TYPE_UINT32, value);
 }
 
+bool readValue(DBusMessageIter& iter, std::vector<std::uint32_t>& values) {
+    DBusMessageIter inner = unwrapVariant(iter);
+    if (dbus_message_iter_get_arg_type(&inner) != DBUS_TYPE_ARRAY ||
+        dbus_message_iter_get_element_type(&inner) != DBUS_TYPE_UINT32) {
+        return false;
+    }
+    DBusMessageIter elements;
+    dbus_message_iter_recurse(&inner, &elements);
+    const dbus_uint32_t* items = nullptr;
+    int count = 0;
+    dbus_message_iter_get_fixed_array(&elements, &items, &count);
+    values.assign(items, items + count);
+    return true;
+}
+
 bool readValue(DBusMessageIter& iter, bool& value) {
     dbus_bool_t wire = FALSE;
     if (!readBasic<dbus_bool_t>(iter, DBUS_TYPE_BOOLEAN, wire)) {

@@ -59,6 +59,9 @@ bool readValue(DBusMessageIter& iter, std::map<std::string, std::string>& value)
 // A dictionary of variants (a{sv}), keeping the entries that hold doubles.
 bool readValue(DBusMessageIter& iter, std::map<std::string, double>& value);
 
+// An array of 32-bit unsigned numbers (states), read in one piece.
+bool readValue(DBusMessageIter& iter, std::vector<std::uint32_t>& values);
+
 template <typename T> bool readValue(DBusMessageIter& iter, std::vector<T>& values) {
     DBusMessageIter inner = unwrapVariant(iter);
     if (dbus_message_iter_get_arg_type(&inner) != DBUS_TYPE_ARRAY) {
