@@ -173,9 +173,10 @@ void AttributeNodeMemo::ask(AttributeCalls& calls, const Element& element, Eleme
         return;
     }
     case NodeFact::rows: {
-        const auto rows = attribute(calls, element, memo, ax_attribute::rows);
-        if (rows && rows->elements())
-            facts.rows = *rows->elements();
+        // Moved, not copied: a view may list tens of thousands.
+        auto rows = attribute(calls, element, memo, ax_attribute::rows);
+        if (auto* listed = rows ? std::get_if<std::vector<Element>>(&rows->variant) : nullptr)
+            facts.rows = std::move(*listed);
         return;
     }
     case NodeFact::actions: {

@@ -17,11 +17,20 @@ bool hasRole(AccessibleObject& object, AtspiRole role) {
     return number.succeeded() && *number.value() == static_cast<std::uint32_t>(role);
 }
 
-// The children a list keeps, as elements.
+// The children a list keeps, as elements. Their process is looked up once per
+// run of children of one application, which a list's are (a view may hold
+// tens of thousands).
 AXResult<Value> keptElements(ServiceContext& context, const std::vector<AccessibleRef>& kept) {
     std::vector<Element> elements;
+    elements.reserve(kept.size());
+    const std::string* busName = nullptr;
+    pid_t pid = 0;
     for (const auto& child : kept) {
-        elements.push_back(context.elementFor(child));
+        if (!busName || child.busName != *busName) {
+            busName = &child.busName;
+            pid = context.directory.pidOf(context.bus, child.busName);
+        }
+        elements.push_back(AtspiElement::object(child, pid));
     }
     return AXResult<Value>::ok(Value(std::move(elements)));
 }
