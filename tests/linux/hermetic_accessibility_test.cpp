@@ -428,11 +428,17 @@ TEST(HermeticAccessibility, FactsReadAheadAndInBulkEqualThoseReadOneByOne) {
     entry.text = "Ada";
     PeerObject hidden = shownObject("hidden", ATSPI_ROLE_LABEL, "Hidden");
     hidden.states = {ATSPI_STATE_ENABLED};
+    // A combo box whose role name turns on its editable child.
+    PeerObject typed = shownObject("typed", ATSPI_ROLE_TEXT, "");
+    typed.interfaces.push_back(atspi_name::textInterface);
+    typed.states.push_back(ATSPI_STATE_EDITABLE);
+    typed.text = "Lovelace";
     const PeerScript script =
         windowHolding({shownObject("panel", ATSPI_ROLE_PANEL, "", {"label", "entry", "hidden"}),
                        shownObject("label", ATSPI_ROLE_LABEL, "Name:"), entry, hidden,
-                       shownObject("ok", ATSPI_ROLE_PUSH_BUTTON, "OK")},
-                      {"panel", "ok"});
+                       shownObject("ok", ATSPI_ROLE_PUSH_BUTTON, "OK"),
+                       shownObject("combo", ATSPI_ROLE_COMBO_BOX, "Surname", {"typed"}), typed},
+                      {"panel", "ok", "combo"});
     PeerScript withoutBulk = script;
     withoutBulk.answersBulk = false;
 
@@ -440,7 +446,7 @@ TEST(HermeticAccessibility, FactsReadAheadAndInBulkEqualThoseReadOneByOne) {
     ScriptedDesktop inBulk(script, true);
     ScriptedDesktop readAheadOnly(withoutBulk, true);
     const auto expected = outlineFacts(oneByOne);
-    EXPECT_EQ(expected.size(), 5u * 9u) << "every shown element is read";
+    EXPECT_EQ(expected.size(), 7u * 9u) << "every shown element is read";
     EXPECT_EQ(outlineFacts(inBulk), expected);
     EXPECT_EQ(outlineFacts(readAheadOnly), expected);
     // The bulk table was read, not passed over for calls of their own.

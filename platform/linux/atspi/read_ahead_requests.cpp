@@ -15,7 +15,7 @@ void sendAhead(ServiceContext& context, const MethodRequest& request) {
 }
 
 // The states, role and interfaces of each object the table lacks, and with
-// `description` its description too.
+// `description` its description too; the children of a combo box.
 void readOwnFactsAheadOf(ServiceContext& context, std::span<const AccessibleRef> objects,
                          bool description) {
     if (!context.bulkFacts) {
@@ -35,6 +35,11 @@ void readOwnFactsAheadOf(ServiceContext& context, std::span<const AccessibleRef>
         }
         if (description && !known.description) {
             sendAhead(context, descriptionRequest(ref));
+        }
+        // A combo box's role name turns on whether it holds an editable text.
+        if (!known.children && known.role && known.role->succeeded() &&
+            *known.role->value() == ATSPI_ROLE_COMBO_BOX) {
+            sendAhead(context, childrenRequest(ref));
         }
     }
 }
