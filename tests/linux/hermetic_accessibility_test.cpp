@@ -381,8 +381,10 @@ TEST(HermeticAccessibility, ErrorRepliesAndSilenceBecomeTheirErrors) {
 TEST(HermeticAccessibility, AHungApplicationIsPausedAndAskedAgainAfterThePause) {
     ScriptedDesktop desktop(
         windowHolding({shownObject("button", ATSPI_ROLE_PUSH_BUTTON, "OK")}, {"button"}));
-    const Element button = desktop.object("button");
+    // Hung before it is asked anything: finding its element already sends
+    // its bulk call ahead.
     desktop.peer().hang();
+    const Element button = desktop.object("button");
     EXPECT_EQ(desktop.ax().attributeValue(button, ax_attribute::title).error(),
               AXError::cannotComplete);
     const auto asked = desktop.peer().callsReceived();
