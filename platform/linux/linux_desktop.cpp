@@ -93,9 +93,8 @@ void LinuxDesktop::handOverClipboard() {
 }
 
 std::uint64_t LinuxDesktop::accessibilityCalls() {
-    return services_->accessibilityThread
-        .submit([](AccessibilityBus& bus) { return bus.callsSent(); })
-        .get();
+    return services_->accessibilityThread.call(
+        [](AccessibilityBus& bus) { return bus.callsSent(); });
 }
 
 } // namespace orvik::linux_desktop

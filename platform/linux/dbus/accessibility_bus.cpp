@@ -10,11 +10,6 @@ namespace orvik::linux_desktop {
 
 namespace {
 
-std::string destinationOf(DBusMessage& message) {
-    const char* destination = dbus_message_get_destination(&message);
-    return destination ? destination : "";
-}
-
 std::optional<std::string> accessibilityBusAddress(DBusConnection& sessionBus, std::string& error) {
     MessagePtr request(
         dbus_message_new_method_call(atspi_name::busLauncher, atspi_name::busLauncherPath,
@@ -99,17 +94,8 @@ int AccessibilityBus::timeoutMilliseconds() const {
     return static_cast<int>(std::max<std::chrono::milliseconds::rep>(timeout.count(), 1));
 }
 
-CallResult AccessibilityBus::call(DBusMessage& message) {
-    return call(requestKey(message), destinationOf(message),
-                [&] { return MessagePtr(dbus_message_ref(&message)); });
-}
-
 CallResult AccessibilityBus::call(const MethodRequest& request) {
-    return call(request.key(), request.destination(), [&] { return request.message(); });
-}
-
-CallResult AccessibilityBus::call(const std::string& key, const std::string& application,
-                                  const std::function<MessagePtr()>& message) {
+    const std::string& application = request.destination();
     if (!connected()) {
         return {nullptr, DBUS_ERROR_NO_SERVER, connectionError_};
     }
@@ -124,9 +110,9 @@ CallResult AccessibilityBus::call(const std::string& key, const std::string& app
     // A wait the deadline cut short says nothing about the application.
     const bool waitsFully = timeoutMilliseconds() >= std::chrono::milliseconds(callTimeout).count();
     ScopedDBusError error;
-    MessagePtr reply = answerSentAhead(key, error);
+    MessagePtr reply = answerSentAhead(request.key(), error);
     if (!reply && !error.isSet()) {
-        const MessagePtr made = message();
+        const MessagePtr made = request.message();
         if (!made) {
             return {nullptr, DBUS_ERROR_FAILED, "the request could not be made"};
         }

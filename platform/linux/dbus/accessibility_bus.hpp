@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -69,8 +68,7 @@ class AccessibilityBus {
     // an application's endpoint has closed, the call is asked of the bus, which
     // knows whether the application is gone. An equal request sent ahead
     // answers instead, once.
-    // The message of a request is made only when it has to go out.
-    CallResult call(DBusMessage& message);
+    // The request's message is made only when it has to go out.
     CallResult call(const MethodRequest& request);
 
     // Sends a method call without waiting, for a later equal call() to take
@@ -130,10 +128,6 @@ class AccessibilityBus {
     // To the application's endpoint, or the bus when it has none or it closed.
     MessagePtr sendNow(const std::string& application, DBusMessage& message,
                        ScopedDBusError& error);
-    // The call of the request with `key` to `application`, its message made
-    // by `message` only when no answer was sent ahead.
-    CallResult call(const std::string& key, const std::string& application,
-                    const std::function<MessagePtr()>& message);
     // The answer of an equal request sent ahead; null with no error set when
     // there is none or its connection closed meanwhile.
     MessagePtr answerSentAhead(const std::string& key, ScopedDBusError& error);

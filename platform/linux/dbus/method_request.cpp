@@ -23,12 +23,6 @@ DBusBasicValue zeroed() {
     return value;
 }
 
-void appendBoolean(std::string& key, bool flag) {
-    DBusBasicValue value = zeroed();
-    value.bool_val = flag ? TRUE : FALSE;
-    appendBasic(key, DBUS_TYPE_BOOLEAN, value);
-}
-
 // Every argument's type and bytes, containers by their contents.
 void appendArgumentsToKey(std::string& key, DBusMessageIter& iter) {
     for (int type; (type = dbus_message_iter_get_arg_type(&iter)) != DBUS_TYPE_INVALID;
@@ -88,7 +82,9 @@ void appendKeyArgument(std::string& key, std::uint32_t value) {
 }
 
 void appendKeyArgument(std::string& key, bool value) {
-    appendBoolean(key, value);
+    DBusBasicValue basic = zeroed();
+    basic.bool_val = value ? TRUE : FALSE;
+    appendBasic(key, DBUS_TYPE_BOOLEAN, basic);
 }
 
 void appendKeyArgument(std::string& key, const std::string& value) {

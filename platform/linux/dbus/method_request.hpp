@@ -12,7 +12,8 @@
 namespace orvik::linux_desktop {
 
 // What makes two method calls the same request: destination, object, interface,
-// method and every argument, written as one string.
+// method and every argument, written as one string. Read back from a message,
+// it is what MethodRequest::key writes from the request's parts.
 std::string requestKey(DBusMessage& message);
 
 // How each kind of argument is written into a request's key, as requestKey
